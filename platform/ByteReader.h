@@ -1,0 +1,102 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The one set of bounded little- and big-endian readers for outside input (game files,
+// saved games, CONFIG files). A read past the end returns false and leaves the value at 0;
+// the caller turns that into its own fatal error or warning. Never cast a struct over bytes.
+class ByteReader {
+public:
+    ByteReader(const uint8_t* data, size_t size) : data(data), size(size) {}
+    explicit ByteReader(const std::vector<uint8_t>& bytes) : data(bytes.data()), size(bytes.size()) {}
+
+    size_t Size() const { return size; }
+    size_t Position() const { return position; }
+    size_t Remaining() const { return position <= size ? size - position : 0; }
+    bool Seek(size_t offset)
+    {
+        if (offset > size)
+            return false;
+        position = offset;
+        return true;
+    }
+    bool Skip(size_t count) { return count <= Remaining() && Seek(position + count); }
+
+    bool U8(uint8_t& value) { return Read(value, 1, false); }
+    bool U16LE(uint16_t& value) { return Read(value, 2, false); }
+    bool U32LE(uint32_t& value) { return Read(value, 4, false); }
+    bool U16BE(uint16_t& value) { return Read(value, 2, true); }
+    bool U32BE(uint32_t& value) { return Read(value, 4, true); }
+    bool I16LE(int16_t& value) { return ReadSigned(value); }
+    bool I32LE(int32_t& value) { return ReadSigned(value); }
+    bool Bytes(uint8_t* out, size_t count)
+    {
+        if (count > Remaining())
+            return false;
+        for (size_t i = 0; i < count; i++)
+            out[i] = data[position + i];
+        position += count;
+        return true;
+    }
+
+private:
+    template <typename T> bool Read(T& value, size_t width, bool bigEndian)
+    {
+        value = 0;
+        if (width > Remaining())
+            return false;
+        uint64_t v = 0;
+        for (size_t i = 0; i < width; i++) {
+            const uint64_t byte = data[position + i];
+            v |= bigEndian ? byte << (8 * (width - 1 - i)) : byte << (8 * i);
+        }
+        value = static_cast<T>(v);
+        position += width;
+        return true;
+    }
+    template <typename T> bool ReadSigned(T& value)
+    {
+        using U = std::make_unsigned_t<T>;
+        U raw = 0;
+        const bool ok = Read(raw, sizeof(T), false);
+        value = static_cast<T>(raw);
+        return ok;
+    }
+
+    const uint8_t* data;
+    size_t size;
+    size_t position = 0;
+};
+
+// Unchecked loads for buffers whose bounds the caller has already checked.
+inline uint16_t LoadU16LE(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+inline uint32_t LoadU32LE(const uint8_t* p)
+{
+    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
+           (static_cast<uint32_t>(p[3]) << 24);
+}
+
+// Writers for the files the program and the generator produce.
+inline void AppendU8(std::vector<uint8_t>& out, uint8_t v) { out.push_back(v); }
+inline void AppendU16LE(std::vector<uint8_t>& out, uint16_t v)
+{
+    out.push_back(static_cast<uint8_t>(v));
+    out.push_back(static_cast<uint8_t>(v >> 8));
+}
+inline void AppendU32LE(std::vector<uint8_t>& out, uint32_t v)
+{
+    AppendU16LE(out, static_cast<uint16_t>(v));
+    AppendU16LE(out, static_cast<uint16_t>(v >> 16));
+}
+inline void AppendU16BE(std::vector<uint8_t>& out, uint16_t v)
+{
+    out.push_back(static_cast<uint8_t>(v >> 8));
+    out.push_back(static_cast<uint8_t>(v));
+}
+inline void AppendU32BE(std::vector<uint8_t>& out, uint32_t v)
+{
+    AppendU16BE(out, static_cast<uint16_t>(v >> 16));
+    AppendU16BE(out, static_cast<uint16_t>(v));
+}

@@ -1,0 +1,68 @@
+#include "platform/GameFiles.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <system_error>
+
+namespace {
+bool EqualsIgnoringCase(const std::string& a, const std::string& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); i++) {
+        unsigned char x = static_cast<unsigned char>(a[i]);
+        unsigned char y = static_cast<unsigned char>(b[i]);
+        if (x >= 'a' && x <= 'z')
+            x = static_cast<unsigned char>(x - 32);
+        if (y >= 'a' && y <= 'z')
+            y = static_cast<unsigned char>(y - 32);
+        if (x != y)
+            return false;
+    }
+    return true;
+}
+}
+
+std::filesystem::path ResolveGameFile(const std::filesystem::path& folder, const std::string& name)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path exact = folder / name;
+    if (fs::exists(exact, ec))
+        return exact;
+    std::vector<std::string> matches;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string entry = it->path().filename().string();
+        if (EqualsIgnoringCase(entry, name))
+            matches.push_back(entry);
+    }
+    if (matches.empty())
+        return exact;
+    std::sort(matches.begin(), matches.end());
+    return folder / matches.front();
+}
+
+ReadFileResult ReadWholeFile(const std::filesystem::path& path, uint64_t maxBytes, std::vector<uint8_t>& out)
+{
+    namespace fs = std::filesystem;
+    out.clear();
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec))
+        return ReadFileResult::Missing;
+    const uintmax_t size = fs::file_size(path, ec);
+    if (ec)
+        return ReadFileResult::Unreadable;
+    if (size > maxBytes)
+        return ReadFileResult::TooLarge;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return ReadFileResult::Unreadable;
+    out.resize(static_cast<size_t>(size));
+    const size_t got = size ? std::fread(out.data(), 1, out.size(), file) : 0;
+    std::fclose(file);
+    if (got != out.size()) {
+        out.clear();
+        return ReadFileResult::Unreadable;
+    }
+    return ReadFileResult::Ok;
+}

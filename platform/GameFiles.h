@@ -1,0 +1,19 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// Players copy DOS files with either case and Linux compares names exactly, so every reader
+// of game files goes through this resolver.
+
+// The path of `name` inside `folder`: the exact name when it exists, else the first entry
+// (in byte order of names) whose name equals it ignoring ASCII case, else the exact path
+// (which does not exist). Never throws.
+std::filesystem::path ResolveGameFile(const std::filesystem::path& folder, const std::string& name);
+
+enum class ReadFileResult { Ok, Missing, TooLarge, Unreadable };
+
+// Reads a whole regular file into `out`, refusing anything larger than `maxBytes` before
+// allocating. Never throws.
+ReadFileResult ReadWholeFile(const std::filesystem::path& path, uint64_t maxBytes, std::vector<uint8_t>& out);

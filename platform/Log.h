@@ -1,0 +1,30 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// The one process-wide record of what the program reports. Every message stays in
+// memory for the console overlay and is appended to the log file at once; the file is
+// opened and closed per message so every line is on disk even after an abrupt end.
+class Log {
+public:
+    // Called by FatalError after the message is logged; tests install one that throws
+    // so they can read the message instead of the process exiting.
+    using FatalHandler = void (*)(const std::string& message);
+
+    static Log& Instance();
+
+    void StartFile(const std::filesystem::path& path);
+    void Append(const std::string& message);
+    const std::vector<std::string>& GetMessages() const { return messages; }
+    [[noreturn]] void FatalError(const std::string& message);
+
+    // Returns the handler that was installed before; nullptr restores the default.
+    static FatalHandler SetFatalHandler(FatalHandler handler);
+
+private:
+    Log() = default;
+
+    std::vector<std::string> messages;
+    std::filesystem::path filePath;
+};

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer and
+# runs every test under a virtual 24-bit screen; then runs each fuzz target for a few
+# seconds and the thread tests under ThreadSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+tools/install-deps.sh
+jobs="$(nproc)"
+export SDL_AUDIODRIVER=dummy HOLLOWDEEP_NO_MESSAGE_BOX=1 LIBGL_ALWAYS_SOFTWARE=1
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+xvfb="xvfb-run -a -s \"-screen 0 1920x1080x24\""
+
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHOLLOWDEEP_SANITIZE=address,undefined
+cmake --build build-test -j"$jobs"
+eval "$xvfb" ctest --test-dir build-test --output-on-failure -j"$jobs" --timeout 600
+
+if compgen -G "tests/fuzz/fuzz_*.cpp" >/dev/null; then
+  CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHOLLOWDEEP_FUZZ=ON \
+    -DHOLLOWDEEP_FUZZ_SECONDS="${HOLLOWDEEP_FUZZ_SECONDS:-5}"
+  cmake --build build-fuzz -j"$jobs" --target fuzz_all
+  ctest --test-dir build-fuzz --output-on-failure -j"$jobs"
+fi
+
+# tests/thread-tests.txt: one "program gtest-filter" per line, run under ThreadSanitizer.
+if grep -q '[^[:space:]]' tests/thread-tests.txt 2>/dev/null; then
+  cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHOLLOWDEEP_SANITIZE=thread
+  while read -r program filter; do
+    [ -n "$program" ] || continue
+    cmake --build build-tsan -j"$jobs" --target "$program"
+    path=$(find build-tsan -type f -name "$program" | head -n1)
+    TSAN_OPTIONS="halt_on_error=1" "$path" --gtest_filter="$filter"
+  done < tests/thread-tests.txt
+fi
