@@ -66,3 +66,25 @@ ReadFileResult ReadWholeFile(const std::filesystem::path& path, uint64_t maxByte
     }
     return ReadFileResult::Ok;
 }
+
+bool WriteFileReplacing(const std::filesystem::path& path, const std::vector<uint8_t>& bytes)
+{
+    std::filesystem::path temporary = path;
+    temporary += ".tmp";
+    std::FILE* file = std::fopen(temporary.c_str(), "wb");
+    if (!file)
+        return false;
+    const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    if (std::fclose(file) != 0 || !written) {
+        std::error_code ec;
+        std::filesystem::remove(temporary, ec);
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::rename(temporary, path, ec);
+    if (ec) {
+        std::filesystem::remove(temporary, ec);
+        return false;
+    }
+    return true;
+}

@@ -17,3 +17,7 @@ enum class ReadFileResult { Ok, Missing, TooLarge, Unreadable };
 // Reads a whole regular file into `out`, refusing anything larger than `maxBytes` before
 // allocating. Never throws.
 ReadFileResult ReadWholeFile(const std::filesystem::path& path, uint64_t maxBytes, std::vector<uint8_t>& out);
+
+// Writes `bytes` to a temporary file beside `path` and renames it over `path`, so a failed
+// write never leaves the player with a damaged or empty file. Returns false on any failure.
+bool WriteFileReplacing(const std::filesystem::path& path, const std::vector<uint8_t>& bytes);

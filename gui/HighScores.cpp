@@ -1,0 +1,129 @@
+#include "gui/HighScores.h"
+
+#include "platform/ByteReader.h"
+#include "platform/GameFiles.h"
+#include "platform/Log.h"
+
+#include <vector>
+
+namespace {
+constexpr const char* configFileName = "CONFIG.G3D";
+constexpr size_t nameFieldSize = 58;
+constexpr uint16_t configVersion = 1;
+
+const std::array<HighScoreEntry, HighScores::entryCount>& DefaultTable()
+{
+    static const std::array<HighScoreEntry, HighScores::entryCount> table{{
+        {"Sir Razevozu", 500, 0},
+        {"", 0, 0},
+        {"", 0, 0},
+        {"", 0, 0},
+        {"", 0, 0},
+        {"", 0, 0},
+        {"", 0, 0},
+    }};
+    return table;
+}
+}
+
+HighScores::HighScores() : entries(DefaultTable()) {}
+
+bool HighScores::AddScore(uint32_t score, uint16_t level)
+{
+    uint8_t place = 0;
+    while (place < entryCount && entries[place].score >= score)
+        place++;
+    if (place == entryCount) {
+        typingIndex = entryCount;
+        return false;
+    }
+    for (uint8_t i = entryCount - 1; i > place; i--)
+        entries[i] = entries[i - 1];
+    entries[place] = HighScoreEntry{"", score, level};
+    typingIndex = place;
+    return true;
+}
+
+void HighScores::AddCharacter(const std::string& text)
+{
+    if (typingIndex >= entryCount)
+        return;
+    std::string& name = entries[typingIndex].name;
+    if (text.size() + name.size() < nameFieldSize)
+        name += text;
+}
+
+void HighScores::RemoveCharacter()
+{
+    if (typingIndex < entryCount && !entries[typingIndex].name.empty())
+        entries[typingIndex].name.pop_back();
+}
+
+std::string HighScores::GetDisplayName(uint8_t index, uint32_t timeMs) const
+{
+    if (index >= entryCount)
+        return "";
+    std::string name = entries[index].name;
+    if (index == typingIndex && (timeMs / 1000) % 2 == 0)
+        name += "|";
+    return name;
+}
+
+bool HighScores::LoadConfigFile(const std::filesystem::path& folder)
+{
+    const std::filesystem::path path = ResolveGameFile(folder, configFileName);
+    std::vector<uint8_t> bytes;
+    // Anything larger than the real file is refused before it is read.
+    const ReadFileResult result = ReadWholeFile(path, 1 << 20, bytes);
+    if (result == ReadFileResult::Missing || result == ReadFileResult::Unreadable) {
+        Log::Instance().Append("WARNING: File not found: " + path.string());
+        return false;
+    }
+    if (result == ReadFileResult::TooLarge || bytes.size() != configFileSize) {
+        std::error_code ec;
+        const uintmax_t size = std::filesystem::file_size(path, ec);
+        Log::Instance().Append(std::string("WARNING: ") + configFileName + " has the wrong file size (expected: " +
+                               std::to_string(configFileSize) + ", actual: " + std::to_string(ec ? 0 : size) + ")");
+        return false;
+    }
+    ByteReader reader(bytes);
+    uint16_t version = 0;
+    if (!reader.Skip(4) || !reader.U16LE(version)) {
+        Log::Instance().Append("WARNING: Unable to read header from " + path.string());
+        return false;
+    }
+    if (version != configVersion) {
+        Log::Instance().Append(std::string("WARNING: ") + configFileName +
+                               " has an unsupported version (expected: 1, found: " + std::to_string(version) + ")");
+        return false;
+    }
+    for (auto& entry : entries) {
+        uint8_t nameField[nameFieldSize];
+        HighScoreEntry read;
+        if (!reader.Bytes(nameField, nameFieldSize) || !reader.U32LE(read.score) || !reader.U16LE(read.level)) {
+            Log::Instance().Append("WARNING: Unable to read high scores from " + path.string());
+            return false;
+        }
+        // A field without a terminating zero is cut to the longest name that can be written back.
+        for (size_t i = 0; i < maxNameLength && nameField[i] != 0; i++)
+            read.name.push_back(static_cast<char>(nameField[i]));
+        entry = read;
+    }
+    reader.Bytes(keptBytes.data(), keptBytes.size());
+    return true;
+}
+
+bool HighScores::SaveConfigFile(const std::filesystem::path& folder) const
+{
+    std::vector<uint8_t> bytes{'G', '3', 'D', 0};
+    AppendU16LE(bytes, configVersion);
+    for (const auto& entry : entries) {
+        for (size_t i = 0; i < nameFieldSize; i++)
+            bytes.push_back(i < entry.name.size() && i < maxNameLength ? static_cast<uint8_t>(entry.name[i]) : 0);
+        AppendU32LE(bytes, entry.score);
+        AppendU16LE(bytes, entry.level);
+    }
+    bytes.insert(bytes.end(), keptBytes.begin(), keptBytes.end());
+
+    return WriteFileReplacing(folder / configFileName, bytes);
+}

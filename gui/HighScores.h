@@ -1,0 +1,44 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+// The first game's table of the seven best scores, kept in its CONFIG.G3D file.
+struct HighScoreEntry {
+    std::string name; // at most 57 characters
+    uint32_t score = 0;
+    uint16_t level = 0;
+    bool operator==(const HighScoreEntry&) const = default;
+};
+
+class HighScores {
+public:
+    static constexpr uint8_t entryCount = 7;
+    static constexpr size_t maxNameLength = 57;
+    static constexpr size_t keptByteCount = 20;
+    static constexpr size_t configFileSize = 474;
+
+    HighScores();
+
+    // Places a new entry below every entry whose score is not lower and starts typing its name.
+    bool AddScore(uint32_t score, uint16_t level);
+    void AddCharacter(const std::string& text);
+    void RemoveCharacter();
+    void StopEditing() { typingIndex = entryCount; }
+
+    bool LoadConfigFile(const std::filesystem::path& folder);
+    bool SaveConfigFile(const std::filesystem::path& folder) const;
+
+    const std::array<HighScoreEntry, entryCount>& GetEntries() const { return entries; }
+    const std::array<uint8_t, keptByteCount>& GetKeptBytes() const { return keptBytes; }
+    uint8_t GetTypingIndex() const { return typingIndex; }
+
+    // The name as drawn at `timeMs`: the entry being typed shows a cursor in even seconds.
+    std::string GetDisplayName(uint8_t index, uint32_t timeMs) const;
+
+private:
+    std::array<HighScoreEntry, entryCount> entries;
+    std::array<uint8_t, keptByteCount> keptBytes{};
+    uint8_t typingIndex = entryCount;
+};
