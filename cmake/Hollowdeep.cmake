@@ -25,6 +25,9 @@ function(hd_test_folder folder)
   string(REPLACE "/" "_" exe "hd_tests_${folder}")
   add_executable(${exe} ${srcs})
   target_link_libraries(${exe} PRIVATE hd_test_support ${A_DEPENDS} GTest::gtest GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_AUDIODRIVER=dummy;HOLLOWDEEP_NO_MESSAGE_BOX=1;HOLLOWDEEP_SOURCE_DIR=${PROJECT_SOURCE_DIR};HOLLOWDEEP_BINARY_DIR=${PROJECT_BINARY_DIR}")
+  # gtest_discover_tests flattens a PROPERTIES list, so an ENVIRONMENT of several
+  # variables arrives as one; the tests' environment is set by running them through env.
+  set_target_properties(${exe} PROPERTIES CROSSCOMPILING_EMULATOR
+    "env;SDL_AUDIODRIVER=dummy;HOLLOWDEEP_NO_MESSAGE_BOX=1;HOLLOWDEEP_SOURCE_DIR=${PROJECT_SOURCE_DIR};HOLLOWDEEP_BINARY_DIR=${PROJECT_BINARY_DIR}")
+  gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endfunction()
