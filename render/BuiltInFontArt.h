@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+#include <span>
+
+// The designs of the built-in glyphs, turned into glyph tables by BuiltInFonts.
+// `rows` holds one word per pixel row from `firstRow` down, '#' for ink and '.' for
+// background, words separated by single spaces.
+struct GlyphArt {
+    uint8_t code;
+    uint8_t firstRow;
+    const char* rows;
+};
+
+// An accented letter: the base glyph moved down by `shift` rows, with the accent glyph's ink
+// laid over it, the accent moved right by `accentX`.
+struct ComposedGlyph {
+    uint8_t code;
+    uint8_t base;
+    uint8_t accent;
+    uint8_t shift;
+    uint8_t accentX;
+};
+
+std::span<const GlyphArt> GetGlyphArt10();
+std::span<const GlyphArt> GetGlyphArt7();
+std::span<const ComposedGlyph> GetComposedGlyphs10();
+std::span<const ComposedGlyph> GetComposedGlyphs7();

@@ -1,0 +1,263 @@
+#include "render/RendererOpenGL.h"
+
+#include "platform/Log.h"
+#include "render/EgaPalette.h"
+#include "render/Font.h"
+#include "render/GlHelpers.h"
+#include "render/Picture.h"
+#include "render/ScreenGeometry.h"
+#include "render/TextDrawList.h"
+#include "render/TextureAtlas.h"
+#include "render/TileDrawList.h"
+
+#include <SDL.h>
+#include <SDL_opengl.h>
+
+namespace {
+// Takes errors left by earlier, unrelated calls off the queue, so only the next call's own
+// error is judged. Bounded: a lost context may report errors forever.
+void DrainGlErrors()
+{
+    for (int i = 0; i < 64 && glGetError() != GL_NO_ERROR; ++i) {
+    }
+}
+
+const char* GlText(GLenum name)
+{
+    const auto* text = reinterpret_cast<const char*>(glGetString(name));
+    return text ? text : "";
+}
+
+void Quad(float x0, float y0, float x1, float y1, float s0, float t0, float s1, float t1)
+{
+    glTexCoord2f(s0, t0);
+    glVertex2f(x0, y0);
+    glTexCoord2f(s1, t0);
+    glVertex2f(x1, y0);
+    glTexCoord2f(s1, t1);
+    glVertex2f(x1, y1);
+    glTexCoord2f(s0, t1);
+    glVertex2f(x0, y1);
+}
+}
+
+void RendererOpenGL::Setup()
+{
+    for (int32_t colour = 0; colour < 16; ++colour) {
+        colourTextures[colour] = CreateSingleColourTexture(colour);
+    }
+    vsyncSupported = SDL_GL_SetSwapInterval(0) == 0;
+    Log::Instance().Append(vsyncSupported ? "VSync is supported" : "VSync is NOT supported");
+    graphicsApiVersion = std::string("OpenGL ") + GlText(GL_VERSION);
+    graphicsVendor = GlText(GL_VENDOR);
+    graphicsAdapterModel = GlText(GL_RENDERER);
+    glClearColor(0, 0, 0, 1);
+    glClearDepth(1);
+    glClearStencil(0);
+}
+
+uint32_t RendererOpenGL::CreateSingleColourTexture(int32_t colour)
+{
+    const EgaColour rgb = GetEgaColour(colour);
+    uint8_t pixels[8 * 8 * 4];
+    for (int i = 0; i < 64; ++i) {
+        pixels[i * 4 + 0] = rgb.red;
+        pixels[i * 4 + 1] = rgb.green;
+        pixels[i * 4 + 2] = rgb.blue;
+        pixels[i * 4 + 3] = 255;
+    }
+    const uint32_t id = GenerateTextureId();
+    LoadPixelDataIntoTexture(8, 8, pixels, id);
+    return id;
+}
+
+uint32_t RendererOpenGL::GetColourTexture(int32_t colour) const
+{
+    return colourTextures[colour >= 0 && colour < 16 ? colour : 0];
+}
+
+void RendererOpenGL::SetWindowDimensions(uint16_t width, uint16_t height)
+{
+    windowWidth = width;
+    windowHeight = height;
+}
+
+void RendererOpenGL::SetFrameSettings(const FrameSettings& settings)
+{
+    textureFilter = settings.linearFilter != 0 ? GL_LINEAR : GL_NEAREST;
+    const int32_t vsync = settings.vsync != 0 ? 1 : 0;
+    if (vsync != swapInterval) {
+        SDL_GL_SetSwapInterval(vsync); // a refusal changes nothing; the probe logged support
+        swapInterval = vsync;
+    }
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+uint32_t RendererOpenGL::GenerateTextureId()
+{
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    return id;
+}
+
+void RendererOpenGL::LoadPixelDataIntoTexture(uint16_t width, uint16_t height, const uint8_t* pixels, uint32_t textureId)
+{
+    DrainGlErrors();
+    glBindTexture(GL_TEXTURE_2D, textureId);
+    GLenum error = glGetError();
+    if (error != GL_NO_ERROR) {
+        Log::Instance().FatalError("Error binding texture (id=" + std::to_string(textureId)
+            + "): glBindTexture returned " + GetGlErrorName(error));
+    }
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    error = glGetError();
+    if (error != GL_NO_ERROR) {
+        Log::Instance().FatalError("Error loading pixel data into texture (id=" + std::to_string(textureId)
+            + ";width=" + std::to_string(width) + ";height=" + std::to_string(height)
+            + "): glTexImage2D returned " + GetGlErrorName(error));
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+void RendererOpenGL::BindTexture(uint32_t textureId)
+{
+    DrainGlErrors();
+    glBindTexture(GL_TEXTURE_2D, textureId);
+    if (glGetError() == GL_INVALID_VALUE) {
+        Log::Instance().FatalError("Error binding texture (id=" + std::to_string(textureId)
+            + "): glBindTexture returned GL_INVALID_VALUE");
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, textureFilter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, textureFilter);
+}
+
+void RendererOpenGL::Set2DStates()
+{
+    glColor4f(1, 1, 1, 1);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    // The 3-D view leaves its camera in the model-view matrix; 2-D drawing wants none.
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+}
+
+void RendererOpenGL::Prepare2DRendering(bool wide)
+{
+    glViewport(0, 0, windowWidth, windowHeight);
+    Set2DStates();
+    const Ortho2DBox box = ComputeOrtho2D(windowWidth, windowHeight, wide);
+    Ortho2D(box.left, box.right, box.bottom, box.top);
+    glDisable(GL_LIGHTING);
+}
+
+void RendererOpenGL::Prepare2DRenderingInRect(float aspectRatioLimit, const ViewArea& viewArea, uint16_t scale)
+{
+    const ViewportRect viewport = ComputeViewport(windowWidth, windowHeight, aspectRatioLimit, viewArea);
+    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    Set2DStates();
+    Ortho2D(0, static_cast<double>(viewArea.width) * scale, static_cast<double>(viewArea.bottom) * scale, 0);
+    glDisable(GL_LIGHTING);
+}
+
+void RendererOpenGL::Unprepare2DRendering()
+{
+    glDisable(GL_BLEND);
+}
+
+uint16_t RendererOpenGL::GetWideScreenMargin(float aspectRatioLimit) const
+{
+    return ComputeWideScreenMargin(windowWidth, windowHeight, aspectRatioLimit);
+}
+
+void RendererOpenGL::Render2DPicture(const Picture* picture, int16_t x, int16_t y)
+{
+    if (picture == nullptr) {
+        return;
+    }
+    BindTexture(picture->GetTextureId());
+    const float w = picture->GetImageWidth();
+    const float h = picture->GetImageHeight();
+    glBegin(GL_QUADS);
+    Quad(x, y, x + w, y + h, 0, 0, w / picture->GetTextureWidth(), h / picture->GetTextureHeight());
+    glEnd();
+}
+
+void RendererOpenGL::Render2DPictureSegment(const Picture* picture, int16_t x, int16_t y, uint16_t sourceX,
+    uint16_t sourceY, uint16_t width, uint16_t height)
+{
+    if (picture == nullptr) {
+        return;
+    }
+    BindTexture(picture->GetTextureId());
+    const float tw = picture->GetTextureWidth();
+    const float th = picture->GetTextureHeight();
+    glBegin(GL_QUADS);
+    Quad(x, y, static_cast<float>(x + width), static_cast<float>(y + height), sourceX / tw, sourceY / th,
+        (sourceX + width) / tw, (sourceY + height) / th);
+    glEnd();
+}
+
+void RendererOpenGL::Render2DBar(int16_t x, int16_t y, uint16_t width, uint16_t height, int32_t colour)
+{
+    BindTexture(GetColourTexture(colour));
+    glBegin(GL_QUADS);
+    Quad(x, y, static_cast<float>(x + width), static_cast<float>(y + height), 0, 0, 1, 1);
+    glEnd();
+}
+
+void RendererOpenGL::RenderTiles(const TileDrawList& tiles)
+{
+    const TextureAtlas* atlas = tiles.GetAtlas();
+    if (tiles.GetTiles().empty() || atlas == nullptr) {
+        return;
+    }
+    BindTexture(atlas->GetTextureId());
+    const float size = atlas->GetImageWidth();
+    const float rw = atlas->GetRelativeImageWidth();
+    const float rh = atlas->GetRelativeImageHeight();
+    glBegin(GL_QUADS);
+    for (const TileItem& item : tiles.GetTiles()) {
+        const float s0 = atlas->GetTextureCoordinateX(item.tile);
+        const float t0 = atlas->GetTextureCoordinateY(item.tile);
+        Quad(item.x, item.y, item.x + size, item.y + size, s0, t0, s0 + rw, t0 + rh);
+    }
+    glEnd();
+}
+
+void RendererOpenGL::RenderText(const TextDrawList& text)
+{
+    const Font* font = text.GetFont();
+    if (text.GetGlyphs().empty() || font == nullptr) {
+        return;
+    }
+    const TextureAtlas* atlas = font->GetTextureAtlas();
+    BindTexture(atlas->GetTextureId());
+    const float imageWidth = atlas->GetImageWidth();
+    const float h = atlas->GetImageHeight();
+    const float rw = atlas->GetRelativeImageWidth();
+    const float rh = atlas->GetRelativeImageHeight();
+    constexpr float kColourScale = 0.00390625f; // 1/256: white is drawn as 255/256
+    bool first = true;
+    int32_t lastColour = 0;
+    glBegin(GL_QUADS);
+    for (const GlyphItem& glyph : text.GetGlyphs()) {
+        if (first || glyph.colour != lastColour) {
+            const EgaColour rgb = GetEgaColour(glyph.colour);
+            glColor3f(rgb.red * kColourScale, rgb.green * kColourScale, rgb.blue * kColourScale);
+            lastColour = glyph.colour;
+            first = false;
+        }
+        const float w = font->GetCharacterWidth(glyph.character);
+        const float s0 = atlas->GetTextureCoordinateX(glyph.character);
+        const float t0 = atlas->GetTextureCoordinateY(glyph.character);
+        Quad(glyph.x, glyph.y, glyph.x + w, glyph.y + h, s0, t0, s0 + rw * (w / imageWidth), t0 + rh);
+    }
+    glEnd();
+    glColor3f(1, 1, 1);
+}

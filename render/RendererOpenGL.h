@@ -1,0 +1,65 @@
+#pragma once
+#include "render/IRenderer.h"
+#include "render/ViewArea.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+// IRenderer on OpenGL 1.x in immediate mode. Needs a current GL context from construction on.
+// Each drawing operation sets the GL state it needs; nothing else is kept between them.
+class RendererOpenGL : public IRenderer {
+public:
+    RendererOpenGL();
+    ~RendererOpenGL() override;
+
+    void Setup() override;
+    void SetWindowDimensions(uint16_t width, uint16_t height) override;
+    uint16_t GetWindowWidth() const override { return windowWidth; }
+    uint16_t GetWindowHeight() const override { return windowHeight; }
+    void SetFrameSettings(const FrameSettings& settings) override;
+    uint32_t GenerateTextureId() override;
+    void LoadPixelDataIntoTexture(uint16_t width, uint16_t height, const uint8_t* pixels, uint32_t textureId) override;
+    void Prepare2DRendering(bool wide) override;
+    void Unprepare2DRendering() override;
+    void Render2DPicture(const Picture* picture, int16_t x, int16_t y) override;
+    void Render2DPictureSegment(const Picture* picture, int16_t x, int16_t y, uint16_t sourceX, uint16_t sourceY,
+        uint16_t width, uint16_t height) override;
+    void Render2DBar(int16_t x, int16_t y, uint16_t width, uint16_t height, int32_t colour) override;
+    void RenderTiles(const TileDrawList& tiles) override;
+    void RenderText(const TextDrawList& text) override;
+    uint16_t GetWideScreenMargin(float aspectRatioLimit) const override;
+    void Render3DScene(const Scene3DDrawList& scene) override;
+    void RenderTopDownAutomap(const TopDownAutomapDrawList& automap) override;
+    void RenderIsometricAutomap(const IsoAutomapDrawList& automap) override;
+    std::unique_ptr<Picture> CaptureScreenToTexture(uint32_t textureId) override;
+    void RenderFadeMask(const std::vector<ScreenPixel>& pixels) override;
+    void RenderPictureOutsideFadeMask(const Picture* picture) override;
+    const std::string& GetGraphicsApiVersion() const override { return graphicsApiVersion; }
+    const std::string& GetGraphicsVendor() const override { return graphicsVendor; }
+    const std::string& GetGraphicsAdapterModel() const override { return graphicsAdapterModel; }
+    bool IsVSyncSupported() const override { return vsyncSupported; }
+    bool IsFrameBufferSupported() const override;
+
+    // 2-D drawing inside a view area's viewport, in its own pixels times `scale`.
+    void Prepare2DRenderingInRect(float aspectRatioLimit, const ViewArea& viewArea, uint16_t scale);
+    // Binds for drawing and applies the present texture filter; a texture GL rejects is fatal.
+    void BindTexture(uint32_t textureId);
+    uint32_t GetColourTexture(int32_t colour) const;
+
+private:
+    uint32_t CreateSingleColourTexture(int32_t colour);
+    void Set2DStates();
+    // The 3-D scene, automap and fade resources are made and released next to their drawing.
+    void CreateSceneResources();
+
+    uint16_t windowWidth = 800;
+    uint16_t windowHeight = 600;
+    std::array<uint32_t, 16> colourTextures {};
+    int32_t textureFilter = 9729; // GL_LINEAR
+    int32_t swapInterval = -1;
+    bool vsyncSupported = false;
+    std::string graphicsApiVersion;
+    std::string graphicsVendor;
+    std::string graphicsAdapterModel;
+};

@@ -1,0 +1,39 @@
+#pragma once
+#include <SDL.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class RendererOpenGL;
+
+// A real SDL window with an OpenGL context and a set-up RendererOpenGL of the window's size,
+// for pixel tests (under Xvfb with Mesa's software renderer). Read pixels back before any
+// buffer swap: the back buffer is undefined after it.
+class GlTestWindow {
+public:
+    GlTestWindow(uint16_t width, uint16_t height);
+    ~GlTestWindow();
+    GlTestWindow(const GlTestWindow&) = delete;
+    GlTestWindow& operator=(const GlTestWindow&) = delete;
+
+    RendererOpenGL& Renderer() { return *renderer; }
+    SDL_Window* Window() { return window; }
+    uint16_t Width() const { return width; }
+    uint16_t Height() const { return height; }
+
+    // Clears to black with nearest filtering (linear when asked) and no vsync.
+    void BeginFrame(bool linearFilter = false);
+    // RGB of the pixel at (x, y), y counted from the window's top.
+    std::array<uint8_t, 3> ReadPixel(int x, int y) const;
+    // The whole frame, rows from the top, RGB.
+    std::vector<uint8_t> ReadFrame() const;
+
+private:
+    uint16_t width;
+    uint16_t height;
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    std::unique_ptr<RendererOpenGL> renderer;
+};
