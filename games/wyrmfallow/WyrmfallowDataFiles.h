@@ -1,0 +1,19 @@
+#pragma once
+#include "audio/AudioArchiveLayout.h"
+#include "data/GraphicsArchiveLayout.h"
+#include "data/MapArchiveLayout.h"
+
+#include <cstdint>
+#include <vector>
+
+// The constant layouts of Wyrmfallow's three data files (*.WYF), built on first use and handed
+// out by reference for the whole run.
+namespace WyrmfallowDataFiles {
+
+const AudioArchiveLayout& GetAudioArchiveLayout();
+const GraphicsArchiveLayout& GetGraphicsArchiveLayout();
+const MapArchiveLayout& GetMapArchiveLayout();
+// Wall-plane values that wall changers step through; one-value sequences change nothing.
+const std::vector<std::vector<uint16_t>>& GetWallTileSequences();
+
+} // namespace WyrmfallowDataFiles
