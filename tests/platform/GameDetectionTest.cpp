@@ -1,0 +1,278 @@
+#include "platform/GameDetection.h"
+
+#include "platform/Log.h"
+#include "platform/Settings.h"
+
+#include "tests/support/SparseGameFiles.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+DetectionResult Check(GameId id, const fs::path& folder)
+{
+    GameDetection detection;
+    detection.CheckGameFolder(id, folder, GetGameFileSizeTable(id));
+    return detection.GetBest();
+}
+
+}
+
+// Counts and byte sums worked out from the published size lists, so a mistyped row shows.
+TEST(GameFileSizeTableTest, HoldsEveryEditionsFilesAndSizes)
+{
+    struct Expected {
+        GameId id;
+        size_t files;
+        uint64_t totalBytes;
+        const char* name;
+    };
+    const Expected expected[] = {
+        {GameIdOsselV113, 15, 446600, "Gravlund Ossel v1.13"},
+        {GameIdOsselV124, 15, 438413, "Gravlund Ossel v1.24"},
+        {GameIdWyrmfallow, 17, 472762, "Gravlund Wyrmfallow v1.02"},
+        {GameIdThornreach, 17, 502442, "Gravlund Thornreach v1.01"},
+        {GameIdGravlund3D, 3, 276249, "Gravlund 3-D v1.22"},
+    };
+    ASSERT_EQ(GetGameIds(), (std::vector<GameId>{GameIdOsselV113, GameIdOsselV124, GameIdWyrmfallow, GameIdThornreach, GameIdGravlund3D}));
+    for (const Expected& e : expected) {
+        const GameFileSizeTable& table = GetGameFileSizeTable(e.id);
+        const uint64_t total = std::accumulate(table.begin(), table.end(), uint64_t{0},
+            [](uint64_t sum, const auto& row) { return sum + row.second; });
+        EXPECT_EQ(table.size(), e.files) << e.id;
+        EXPECT_EQ(total, e.totalBytes) << e.id;
+        EXPECT_STREQ(GetGameName(e.id), e.name);
+        EXPECT_EQ(GetGameFolderSettingId(e.id), e.id + 10);
+    }
+    EXPECT_EQ(GetGameFileSizeTable(GameIdGravlund3D).at("GAMEMAPS.G3D"), 14288u);
+    EXPECT_EQ(GetGameFileSizeTable(GameIdOsselV113).at("SHP12.OSL"), 9182u);
+    EXPECT_EQ(GetGameFileSizeTable(GameIdOsselV124).at("SHP12.OSL"), 1652u);
+    EXPECT_EQ(GetGameFileSizeTable(GameIdThornreach).at("SHP14.THR"), 1668u);
+}
+
+TEST(GameDetectionTest, ScoresAndReportsEachKindOfFault)
+{
+    TempFolder root;
+    const fs::path complete = root.Path() / "complete";
+    WriteSparseGameFiles(complete, GameIdGravlund3D);
+
+    const fs::path shortMap = root.Path() / "short";
+    WriteSparseGameFiles(shortMap, GameIdGravlund3D);
+    WriteSparseFile(shortMap / "GAMEMAPS.G3D", 14000);
+
+    // Players copy DOS files with any case.
+    const fs::path lowerCase = root.Path() / "lower";
+    fs::create_directories(lowerCase);
+    for (const auto& [name, size] : GetGameFileSizeTable(GameIdGravlund3D)) {
+        std::string lower = name;
+        for (char& c : lower)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        WriteSparseFile(lowerCase / lower, size);
+    }
+
+    // A folder bearing a data file's name is no file of the right size.
+    const fs::path folderAsFile = root.Path() / "folder-as-file";
+    WriteSparseGameFiles(folderAsFile, GameIdGravlund3D);
+    fs::remove(folderAsFile / "EGAGRAPH.G3D");
+    fs::create_directory(folderAsFile / "EGAGRAPH.G3D");
+
+    // A file larger than 4 GiB must not wrap round to a matching 32-bit size.
+    const fs::path huge = root.Path() / "huge";
+    WriteSparseGameFiles(huge, GameIdGravlund3D);
+    WriteSparseFile(huge / "AUDIO.G3D", (uint64_t{1} << 32) + 5062);
+
+    const fs::path empty = root.Path() / "empty";
+    fs::create_directories(empty);
+
+    struct Case {
+        fs::path folder;
+        uint16_t score;
+        std::string report;
+    };
+    const Case cases[] = {
+        {complete, 0, ""},
+        {lowerCase, 0, ""},
+        {shortMap, 1, "File GAMEMAPS.G3D has incorrect length (Expected: 14288, Actual: 14000); "},
+        {folderAsFile, 1, "File EGAGRAPH.G3D has incorrect length (Expected: 256899, Actual: unreadable); "},
+        {huge, 1, "File AUDIO.G3D has incorrect length (Expected: 5062, Actual: 4294972358); "},
+        {empty, 6, "File not found: AUDIO.G3D; File not found: EGAGRAPH.G3D; File not found: GAMEMAPS.G3D; "},
+        {root.Path() / "does-not-exist", 6,
+            "File not found: AUDIO.G3D; File not found: EGAGRAPH.G3D; File not found: GAMEMAPS.G3D; "},
+    };
+    for (const Case& c : cases) {
+        const DetectionResult result = Check(GameIdGravlund3D, c.folder);
+        EXPECT_EQ(result.gameId, GameIdGravlund3D) << c.folder;
+        EXPECT_EQ(result.folder, c.folder);
+        EXPECT_EQ(result.score, c.score) << c.folder;
+        EXPECT_EQ(result.report, c.report) << c.folder;
+    }
+}
+
+TEST(GameDetectionTest, ReportsFilesInByteOrderOfTheirNames)
+{
+    TempFolder folder;
+    WriteSparseGameFiles(folder.Path(), GameIdWyrmfallow);
+    for (const char* name : {"SHP2.WYF", "SHP10.WYF", "SHP1.WYF", "AUDIO.WYF"})
+        fs::remove(folder.Path() / name);
+    WriteSparseFile(folder.Path() / "SHP14.WYF", 1);
+
+    const DetectionResult result = Check(GameIdWyrmfallow, folder.Path());
+    EXPECT_EQ(result.score, 9);
+    EXPECT_EQ(result.report,
+        "File not found: AUDIO.WYF; File not found: SHP1.WYF; File not found: SHP10.WYF; "
+        "File SHP14.WYF has incorrect length (Expected: 1688, Actual: 1); File not found: SHP2.WYF; ");
+}
+
+TEST(GameDetectionTest, TheOtherOsselEditionIsNeverReady)
+{
+    TempFolder folder;
+    WriteSparseGameFiles(folder.Path(), GameIdOsselV124);
+    EXPECT_EQ(Check(GameIdOsselV113, folder.Path()).score, 5);
+    EXPECT_EQ(Check(GameIdOsselV124, folder.Path()).score, 0);
+}
+
+TEST(GameDetectionTest, KeepsTheEarliestOfTheBestFolders)
+{
+    TempFolder root;
+    const fs::path empty = root.Path() / "empty";
+    const fs::path oneWrong = root.Path() / "one-wrong";
+    const fs::path otherWrong = root.Path() / "other-wrong";
+    fs::create_directories(empty);
+    WriteSparseGameFiles(oneWrong, GameIdGravlund3D);
+    WriteSparseFile(oneWrong / "AUDIO.G3D", 1);
+    WriteSparseGameFiles(otherWrong, GameIdGravlund3D);
+    WriteSparseFile(otherWrong / "GAMEMAPS.G3D", 1);
+
+    GameDetection detection;
+    EXPECT_EQ(detection.GetBest().gameId, GameIdNone);
+    EXPECT_EQ(detection.GetBest().score, 65535);
+
+    const GameFileSizeTable& table = GetGameFileSizeTable(GameIdGravlund3D);
+    detection.CheckGameFolder(GameIdGravlund3D, empty, table);
+    EXPECT_EQ(detection.GetBest().folder, empty);
+    detection.CheckGameFolder(GameIdGravlund3D, oneWrong, table);
+    EXPECT_EQ(detection.GetBest().folder, oneWrong);
+    detection.CheckGameFolder(GameIdGravlund3D, otherWrong, table); // equal score: the earlier stays
+    EXPECT_EQ(detection.GetBest().folder, oneWrong);
+    EXPECT_EQ(detection.GetBest().report, "File AUDIO.G3D has incorrect length (Expected: 5062, Actual: 1); ");
+    detection.CheckGameFolder(GameIdGravlund3D, empty, table); // worse: nothing changes
+    EXPECT_EQ(detection.GetBest().folder, oneWrong);
+    EXPECT_EQ(detection.GetBest().score, 1);
+}
+
+TEST(GameDetectionTest, FolderCheckLooksOnlyForGamesNotFoundYet)
+{
+    TempFolder root;
+    const fs::path first = root.Path() / "first";
+    const fs::path second = root.Path() / "second";
+    WriteSparseGameFiles(first, GameIdGravlund3D);
+    WriteSparseGameFiles(second, GameIdGravlund3D);
+    WriteSparseGameFiles(second, GameIdThornreach);
+
+    DetectionMap detections;
+    DetectGamesInFolder(detections, first);
+    DetectGamesInFolder(detections, second);
+
+    EXPECT_EQ(GetDetectionScore(detections, GameIdGravlund3D), 0);
+    EXPECT_EQ(GetGameFolder(detections, GameIdGravlund3D), first);
+    EXPECT_EQ(GetDetectionScore(detections, GameIdThornreach), 0);
+    EXPECT_EQ(GetGameFolder(detections, GameIdThornreach), second);
+    // Nothing of the shareware edition anywhere: its best is the first folder's full miss.
+    const DetectionResult shareware = GetDetectionResult(detections, GameIdOsselV113);
+    EXPECT_EQ(shareware.gameId, 0);
+    EXPECT_EQ(shareware.folder, first);
+    EXPECT_EQ(shareware.score, 30);
+}
+
+namespace {
+
+// Detection starts from the current working folder; the test moves there and back.
+class WorkingFolder {
+public:
+    explicit WorkingFolder(const fs::path& folder) : previous(fs::current_path()) { fs::current_path(folder); }
+    ~WorkingFolder() { fs::current_path(previous); }
+
+private:
+    fs::path previous;
+};
+
+size_t CountMessages(const std::string& text)
+{
+    const auto& messages = Log::Instance().GetMessages();
+    return static_cast<size_t>(std::count(messages.begin(), messages.end(), text));
+}
+
+}
+
+TEST(DetectGamesTest, SearchesCurrentRememberedAndPackFoldersThenStoresWhatItFound)
+{
+    TempFolder root;
+    const fs::path current = root.Path() / "current";
+    // A remembered folder with a name that is not ASCII: kept as UTF-8 in the settings.
+    const std::string rememberedName = "Spielst\xC3\xA4nde \xCE\xA9";
+    const fs::path remembered = root.Path() / rememberedName;
+    const fs::path vanished = root.Path() / "vanished";
+    fs::create_directories(current);
+    WriteSparseGameFiles(remembered, GameIdGravlund3D);
+    // The pack's sub-folders lie in the current folder when no pack is installed. The
+    // shareware files in its Ossel folder must not make the shareware edition ready.
+    WriteSparseGameFiles(current / "Ossel", GameIdOsselV113);
+    WriteSparseGameFiles(current / "Thornreach", GameIdThornreach);
+    WriteSparseGameFiles(current / "Grv3D", GameIdGravlund3D);
+
+    Settings settings;
+    settings.GetString(SettingPathGravlund3DV122).SetIniValue((root.Path() / rememberedName).string());
+    settings.GetString(SettingPathWyrmfallowV102).SetIniValue(vanished.string());
+
+    const size_t notFoundBefore = CountMessages("Path to Vendrel Gravlunds Pack not found");
+    DetectionMap detections;
+    {
+        WorkingFolder inCurrent(current);
+        detections = DetectGames(settings);
+    }
+    EXPECT_EQ(CountMessages("Path to Vendrel Gravlunds Pack not found"), notFoundBefore + 1);
+    ASSERT_EQ(detections.size(), 5u);
+
+    // The remembered folder comes before the pack: of two complete folders it stays.
+    EXPECT_EQ(GetDetectionScore(detections, GameIdGravlund3D), 0);
+    EXPECT_EQ(GetGameFolder(detections, GameIdGravlund3D), remembered);
+    EXPECT_EQ(GetDetectionScore(detections, GameIdThornreach), 0);
+    EXPECT_EQ(GetGameFolder(detections, GameIdThornreach), current / "Thornreach");
+    // Ossel v1.24 was looked for in the pack's Ossel folder (five sizes differ there)...
+    EXPECT_EQ(GetDetectionScore(detections, GameIdOsselV124), 5);
+    EXPECT_EQ(GetGameFolder(detections, GameIdOsselV124), current / "Ossel");
+    // ...the shareware edition never: it is not in the pack.
+    EXPECT_EQ(GetDetectionScore(detections, GameIdOsselV113), 30);
+    EXPECT_EQ(GetGameFolder(detections, GameIdOsselV113), current);
+    EXPECT_EQ(GetDetectionScore(detections, GameIdWyrmfallow), 34);
+
+    StoreDetectedGameFolders(detections, settings);
+    EXPECT_EQ(settings.GetString(SettingPathGravlund3DV122).GetValue(), (root.Path() / rememberedName).string());
+    EXPECT_EQ(settings.GetString(SettingPathThornreachV101).GetValue(), (current / "Thornreach").string());
+    EXPECT_EQ(settings.GetString(SettingPathWyrmfallowV102).GetValue(), vanished.string()) << "not found: kept";
+    EXPECT_EQ(settings.GetString(SettingPathOsselV113).GetValue(), "");
+    EXPECT_EQ(settings.GetString(SettingPathOsselV124).GetValue(), "");
+}
+
+TEST(DetectGamesTest, AGameInTheCurrentFolderIsFoundThere)
+{
+    TempFolder current;
+    WriteSparseGameFiles(current.Path(), GameIdOsselV113);
+    WriteSparseGameFiles(current.Path() / "Ossel", GameIdOsselV124);
+    Settings settings;
+    DetectionMap detections;
+    {
+        WorkingFolder inCurrent(current.Path());
+        detections = DetectGames(settings);
+    }
+    EXPECT_EQ(GetDetectionScore(detections, GameIdOsselV113), 0);
+    EXPECT_EQ(GetGameFolder(detections, GameIdOsselV113), current.Path());
+    EXPECT_EQ(GetGameFolder(detections, GameIdOsselV124), current.Path() / "Ossel");
+    StoreDetectedGameFolders(detections, settings);
+    EXPECT_EQ(settings.GetString(SettingPathOsselV113).GetValue(), current.Path().string());
+}

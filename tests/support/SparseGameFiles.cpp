@@ -1,0 +1,23 @@
+#include "tests/support/SparseGameFiles.h"
+
+#include "platform/GameFileSizeTable.h"
+
+#include <fstream>
+#include <stdexcept>
+
+void WriteSparseFile(const std::filesystem::path& path, uint64_t size)
+{
+    {
+        std::ofstream file(path, std::ios::binary | std::ios::trunc);
+        if (!file)
+            throw std::runtime_error("cannot create " + path.string());
+    }
+    std::filesystem::resize_file(path, size);
+}
+
+void WriteSparseGameFiles(const std::filesystem::path& folder, GameId id)
+{
+    std::filesystem::create_directories(folder);
+    for (const auto& [name, size] : GetGameFileSizeTable(id))
+        WriteSparseFile(folder / name, size);
+}
