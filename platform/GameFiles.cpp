@@ -88,3 +88,23 @@ bool WriteFileReplacing(const std::filesystem::path& path, const std::vector<uin
     }
     return true;
 }
+
+ReadFileResult ReadFileStart(const std::filesystem::path& path, uint64_t byteCount, std::vector<uint8_t>& out)
+{
+    namespace fs = std::filesystem;
+    out.clear();
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec))
+        return ReadFileResult::Missing;
+    const uintmax_t size = fs::file_size(path, ec);
+    if (ec)
+        return ReadFileResult::Unreadable;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return ReadFileResult::Unreadable;
+    out.resize(static_cast<size_t>(std::min<uintmax_t>(size, byteCount)));
+    const size_t got = out.empty() ? 0 : std::fread(out.data(), 1, out.size(), file);
+    std::fclose(file);
+    out.resize(got);
+    return ReadFileResult::Ok;
+}

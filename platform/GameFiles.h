@@ -21,3 +21,9 @@ ReadFileResult ReadWholeFile(const std::filesystem::path& path, uint64_t maxByte
 // Writes `bytes` to a temporary file beside `path` and renames it over `path`, so a failed
 // write never leaves the player with a damaged or empty file. Returns false on any failure.
 bool WriteFileReplacing(const std::filesystem::path& path, const std::vector<uint8_t>& bytes);
+
+// Reads at most the first `byteCount` bytes of a regular file into `out`; a shorter file
+// gives all it has (the caller compares out.size()). Only what the file holds is
+// allocated. Missing when no regular file is there, Unreadable when it cannot be opened or
+// read. Never throws.
+ReadFileResult ReadFileStart(const std::filesystem::path& path, uint64_t byteCount, std::vector<uint8_t>& out);

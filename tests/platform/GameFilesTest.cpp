@@ -26,3 +26,16 @@ TEST(GameFilesTest, ReadWholeFileRefusesLargeFilesBeforeReading)
     EXPECT_EQ(ReadWholeFile(folder.Path() / "none", 10, bytes), ReadFileResult::Missing);
     EXPECT_EQ(ReadWholeFile(folder.Path(), 10, bytes), ReadFileResult::Missing);
 }
+
+TEST(GameFilesTest, ReadFileStartReadsAtMostTheBytesAsked)
+{
+    TempFolder folder;
+    const auto path = folder.Write("data.bin", std::vector<uint8_t>{1, 2, 3, 4});
+    std::vector<uint8_t> bytes;
+    EXPECT_EQ(ReadFileStart(path, 3, bytes), ReadFileResult::Ok);
+    EXPECT_EQ(bytes, (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_EQ(ReadFileStart(path, 1000000000, bytes), ReadFileResult::Ok);
+    EXPECT_EQ(bytes, (std::vector<uint8_t>{1, 2, 3, 4}));
+    EXPECT_EQ(ReadFileStart(folder.Path() / "none", 10, bytes), ReadFileResult::Missing);
+    EXPECT_EQ(ReadFileStart(folder.Path(), 10, bytes), ReadFileResult::Missing);
+}

@@ -1,0 +1,165 @@
+#include "data/MapArchive.h"
+
+#include "data/RlewExpand.h"
+#include "data/WordCopyExpand.h"
+#include "platform/ByteReader.h"
+#include "platform/GameFiles.h"
+#include "platform/Log.h"
+
+#include <algorithm>
+
+namespace {
+constexpr uint16_t rlewTag = 0xABCD;
+constexpr size_t headerSize = 22;
+}
+
+MapArchive::MapArchive(const MapArchiveLayout& layout, const std::filesystem::path& gameFolder) : layout(layout)
+{
+    Log::Instance().Append("Loading " + layout.fileName);
+    const uint32_t size = layout.levelOffsets.empty() ? 0 : layout.levelOffsets.back();
+    const std::filesystem::path path = ResolveGameFile(gameFolder, layout.fileName);
+    // Only what the file holds is allocated, and never more than the layout's size.
+    if (ReadFileStart(path, size, fileData) != ReadFileResult::Ok)
+        Log::Instance().FatalError("Failed to open " + path.string());
+    if (fileData.size() < size)
+        Log::Instance().FatalError("Failed to read " + std::to_string(size) + " bytes from " + layout.fileName);
+}
+
+MapArchive::~MapArchive() = default;
+
+MapArchive::Header MapArchive::ReadHeader(uint8_t levelIndex) const
+{
+    // The layouts are constant, but a header offset outside the file must still not be read.
+    if (levelIndex >= layout.levelInfos.size() || static_cast<size_t>(levelIndex) + 1 >= layout.levelOffsets.size())
+        Log::Instance().FatalError("Level index " + std::to_string(levelIndex) + " is out of range for " +
+                                   layout.fileName + ", which contains only " +
+                                   std::to_string(layout.levelInfos.size()) + " levels");
+    const uint32_t offset = layout.levelOffsets[levelIndex];
+    ByteReader reader(fileData);
+    Header header{};
+    uint32_t plane1Offset = 0;
+    uint16_t plane1Length = 0;
+    if (!reader.Seek(offset) || reader.Remaining() < headerSize)
+        Log::Instance().FatalError("Header of level " + std::to_string(levelIndex) + " in " + layout.fileName +
+                                   " lies outside the file (offset: " + std::to_string(offset) +
+                                   " ,total size: " + std::to_string(fileData.size()) + ")");
+    reader.U32LE(header.plane0Offset);
+    reader.U32LE(plane1Offset);
+    reader.U32LE(header.plane2Offset);
+    reader.U16LE(header.plane0Length);
+    reader.U16LE(plane1Length);
+    reader.U16LE(header.plane2Length);
+    reader.U16LE(header.width);
+    reader.U16LE(header.height);
+    return header;
+}
+
+std::vector<uint16_t> MapArchive::ExpandPlane(uint8_t levelIndex, int plane, uint32_t offset, uint16_t length,
+                                              uint16_t width, uint16_t height) const
+{
+    // Both stages are bounded by their 16-bit size words (at most 65535 bytes each).
+    const std::unique_ptr<DataChunk> copied = WordCopyExpand(fileData.data() + offset, length);
+    const std::unique_ptr<DataChunk> expanded = RlewExpand(copied->GetChunk(), copied->GetSize(), rlewTag);
+    const size_t tiles = static_cast<size_t>(width) * height;
+    if (expanded->GetSize() / 2 < tiles)
+        Log::Instance().FatalError("Plane " + std::to_string(plane) + " of level " + std::to_string(levelIndex) +
+                                   " in " + layout.fileName + " is " + std::to_string(expanded->GetSize()) +
+                                   " bytes in size, which is too small for a level with a width of " +
+                                   std::to_string(width) + " and a height of " + std::to_string(height));
+    std::vector<uint16_t> values(tiles);
+    for (size_t i = 0; i < tiles; i++)
+        values[i] = LoadU16LE(expanded->GetChunk() + 2 * i);
+    return values;
+}
+
+std::unique_ptr<LevelPlanes> MapArchive::GetLevelFromStart(uint8_t levelIndex) const
+{
+    const std::string n = std::to_string(levelIndex);
+    Log::Instance().Append("Loading map " + n + " from start");
+    const Header header = ReadHeader(levelIndex);
+    const uint64_t fileSize = fileData.size();
+    if (static_cast<uint64_t>(header.plane0Offset) + header.plane0Length > fileSize)
+        Log::Instance().FatalError("Corrupt plane 0 info for level " + n + " in " + layout.fileName +
+                                   " (plane0Offset: " + std::to_string(header.plane0Offset) +
+                                   " ,plane0Length: " + std::to_string(header.plane0Length) +
+                                   " ,total size: " + std::to_string(fileSize) + ")");
+    if (static_cast<uint64_t>(header.plane2Offset) + header.plane2Length > fileSize)
+        Log::Instance().FatalError("Corrupt plane 2 info for level " + n + " in " + layout.fileName +
+                                   " (plane2Offset: " + std::to_string(header.plane2Offset) +
+                                   " ,plane2Length: " + std::to_string(header.plane2Length) +
+                                   " ,total size: " + std::to_string(fileSize) + ")");
+    if (header.width > maxLevelSide)
+        Log::Instance().FatalError("Map width (" + std::to_string(header.width) + ") too large for level " + n +
+                                   " in " + layout.fileName);
+    if (header.height > maxLevelSide)
+        Log::Instance().FatalError("Map height (" + std::to_string(header.height) + ") too large for level " + n +
+                                   " in " + layout.fileName);
+    auto level = std::make_unique<LevelPlanes>();
+    level->levelIndex = levelIndex;
+    level->width = header.width;
+    level->height = header.height;
+    level->wallPlane = ExpandPlane(levelIndex, 0, header.plane0Offset, header.plane0Length, header.width, header.height);
+    level->floorPlane = ExpandPlane(levelIndex, 2, header.plane2Offset, header.plane2Length, header.width, header.height);
+    level->levelInfo = &layout.levelInfos[levelIndex];
+    level->wallInfos = &layout.wallInfos;
+    return level;
+}
+
+std::unique_ptr<LevelPlanes> MapArchive::GetLevelFromSavedGame(ByteReader& stream) const
+{
+    Log& log = Log::Instance();
+    uint8_t levelIndex = 0;
+    if (!stream.U8(levelIndex))
+        log.FatalError("Failed to read level index from saved game");
+    if (levelIndex >= layout.levelInfos.size())
+        log.FatalError("Read level index " + std::to_string(levelIndex) + " from saved game, but " + layout.fileName +
+                       " contains only " + std::to_string(layout.levelInfos.size()) + " levels");
+    log.Append("Loading map " + std::to_string(levelIndex) + " from saved game");
+    uint16_t width = 0;
+    uint16_t height = 0;
+    if (!stream.U16LE(width) || !stream.U16LE(height))
+        log.FatalError("Failed to read level width and height from saved game");
+    if (width > maxLevelSide)
+        log.FatalError("Map width (" + std::to_string(width) + ") too large for saved game");
+    if (height > maxLevelSide)
+        log.FatalError("Map height (" + std::to_string(height) + ") too large for saved game");
+    auto level = std::make_unique<LevelPlanes>();
+    level->levelIndex = levelIndex;
+    level->width = width;
+    level->height = height;
+    const size_t tiles = static_cast<size_t>(width) * height; // at most 128 x 128
+    for (std::vector<uint16_t>* plane : {&level->wallPlane, &level->floorPlane}) {
+        if (stream.Remaining() / 2 < tiles)
+            log.FatalError("Failed to read plane info from saved game");
+        plane->resize(tiles);
+        for (uint16_t& value : *plane)
+            stream.U16LE(value);
+    }
+    if (!stream.U32LE(level->lightningStartTimestamp))
+        log.FatalError("Failed to lightningStartTimestamp from saved game");
+    level->levelInfo = &layout.levelInfos[levelIndex];
+    level->wallInfos = &layout.wallInfos;
+    return level;
+}
+
+std::unique_ptr<LevelPlanes> MapArchive::GetLevelFromDosSavedGame(uint16_t levelIndex, const std::string& savedGameName,
+                                                                  const std::vector<uint16_t>& wallPlane,
+                                                                  const std::vector<uint16_t>& floorPlane) const
+{
+    Log::Instance().Append("Loading map " + savedGameName + " from DOS saved game");
+    const uint8_t index = static_cast<uint8_t>(levelIndex & 0xFF);
+    const Header header = ReadHeader(index);
+    auto level = std::make_unique<LevelPlanes>();
+    level->levelIndex = index;
+    // The header is not checked here in the games; the planes still never exceed 128 x 128.
+    level->width = std::min(header.width, maxLevelSide);
+    level->height = std::min(header.height, maxLevelSide);
+    const size_t tiles = static_cast<size_t>(level->width) * level->height;
+    level->wallPlane.assign(tiles, 0);
+    level->floorPlane.assign(tiles, 0);
+    std::copy_n(wallPlane.begin(), std::min(tiles, wallPlane.size()), level->wallPlane.begin());
+    std::copy_n(floorPlane.begin(), std::min(tiles, floorPlane.size()), level->floorPlane.begin());
+    level->levelInfo = &layout.levelInfos[index];
+    level->wallInfos = &layout.wallInfos;
+    return level;
+}
