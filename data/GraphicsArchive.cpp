@@ -101,7 +101,8 @@ std::unique_ptr<DataChunk> GraphicsArchive::ExpandChunk(uint16_t index, uint32_t
         }
         length = std::max<int64_t>(0, end - start);
     }
-    const uint8_t* source = fileData.data() + start;
+    static const uint8_t noBytes[4] = {};
+    const uint8_t* source = fileData.empty() ? noBytes : fileData.data() + start;
     if (fixedSize != 0)
         return huffmanTable->Expand(source, static_cast<uint32_t>(length), fixedSize);
     if (length < 4)
@@ -256,7 +257,7 @@ Font* GraphicsArchive::GetFont(uint16_t index)
     for (size_t c = 0; c < 256; c++)
         widths[c] = byteAt(514 + c);
     // One byte per pixel: 256 glyphs of `height` rows of 16 pixels.
-    std::vector<uint8_t> bitmap(256 * static_cast<size_t>(height) * 16, 0);
+    std::vector<uint8_t> bitmap(std::max<size_t>(1, 256 * static_cast<size_t>(height) * 16), 0);
     for (size_t c = 0; c < 256 && height != 0; c++) {
         const size_t offset = static_cast<size_t>(byteAt(2 + 2 * c) | byteAt(3 + 2 * c) << 8);
         if (offset == 0)

@@ -58,7 +58,9 @@ std::vector<uint16_t> MapArchive::ExpandPlane(uint8_t levelIndex, int plane, uin
                                               uint16_t width, uint16_t height) const
 {
     // Both stages are bounded by their 16-bit size words (at most 65535 bytes each).
-    const std::unique_ptr<DataChunk> copied = WordCopyExpand(fileData.data() + offset, length);
+    static const uint8_t noBytes[2] = {};
+    const uint8_t* source = fileData.empty() ? noBytes : fileData.data() + offset;
+    const std::unique_ptr<DataChunk> copied = WordCopyExpand(source, length);
     const std::unique_ptr<DataChunk> expanded = RlewExpand(copied->GetChunk(), copied->GetSize(), rlewTag);
     const size_t tiles = static_cast<size_t>(width) * height;
     if (expanded->GetSize() / 2 < tiles)
