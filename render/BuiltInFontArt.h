@@ -11,14 +11,14 @@ struct GlyphArt {
     const char* rows;
 };
 
-// An accented letter: the base glyph moved down by `shift` rows, with the accent glyph's ink
-// laid over it, the accent moved right by `accentX`.
+// An accented letter: the base glyph moved down by `shift` rows, with the accent's ink
+// (drawn from `accentRow` down) laid over it.
 struct ComposedGlyph {
     uint8_t code;
     uint8_t base;
-    uint8_t accent;
     uint8_t shift;
-    uint8_t accentX;
+    uint8_t accentRow;
+    const char* accent;
 };
 
 std::span<const GlyphArt> GetGlyphArt10();

@@ -48,12 +48,18 @@ private:
                 At(glyph.code, row, column) = from < Height ? At(glyph.base, from, column) : 0;
             }
         }
-        for (uint32_t row = 0; row < Height; ++row) {
-            for (uint32_t column = 0; column + glyph.accentX < 16; ++column) {
-                if (At(glyph.accent, row, column) != 0) {
-                    At(glyph.code, row, column + glyph.accentX) = 1;
-                }
+        uint32_t row = glyph.accentRow;
+        uint32_t column = 0;
+        for (const char* p = glyph.accent; *p != '\0'; ++p) {
+            if (*p == ' ') {
+                ++row;
+                column = 0;
+                continue;
             }
+            if (*p == '#' && row < Height && column < 16) {
+                At(glyph.code, row, column) = 1;
+            }
+            ++column;
         }
     }
 
