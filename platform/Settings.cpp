@@ -93,14 +93,18 @@ void Settings::ReadIniFile(const std::filesystem::path& path)
                                std::to_string(MaxIniFileBytes) + " bytes");
     if (result != ReadFileResult::Ok)
         return;
+    ReadIniText(std::string(bytes.begin(), bytes.end()));
+}
 
+void Settings::ReadIniText(const std::string& text)
+{
     IniEntries entries;
     size_t start = 0;
-    while (start < bytes.size()) {
-        size_t end = start;
-        while (end < bytes.size() && bytes[end] != '\n')
-            end++;
-        std::string line(bytes.begin() + static_cast<std::ptrdiff_t>(start), bytes.begin() + static_cast<std::ptrdiff_t>(end));
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string line = text.substr(start, end - start);
         start = end + 1;
         // Files saved on Windows end their lines with CR LF.
         if (!line.empty() && line.back() == '\r')

@@ -37,6 +37,9 @@ public:
 
     // A missing or unreadable file leaves everything as it is, silently.
     void ReadIniFile(const std::filesystem::path& path);
+    // The ini file's contents as read from disk: applies the settings, then rebuilds the
+    // key bindings from the file and fills them up with the defaults.
+    void ReadIniText(const std::string& text);
     // A file that cannot be written is skipped silently.
     void WriteIniFile(const std::filesystem::path& path) const;
 
