@@ -54,6 +54,8 @@ public:
     void BindKeyIfFree(ControlAction action, int32_t keycode);
     void BindMouseButtonIfFree(ControlAction action, uint8_t button);
 
+    // Ascending order. Meant for actions 1-14: keys bound to None may be many, and the
+    // list holds only the first two of them.
     BindingList<int32_t> GetBoundKeys(ControlAction action) const;
     BindingList<uint8_t> GetBoundMouseButtons(ControlAction action) const;
     // SDL's key names, then the button names, joined by " or "; empty without bindings.

@@ -33,3 +33,6 @@ constexpr SettingId SettingTurnSpeed = 42;          // int 100-250
 constexpr SettingId SettingPreventSoftlock = 43;    // bool
 constexpr SettingId SettingStickyWalls = 44;        // bool
 constexpr SettingId SettingMusicBrackenset = 45;    // enum: the other games' music (Off, Adlib)
+
+// The folder setting of a game: ids 10-14 follow GameIds 0-4.
+constexpr SettingId GetGameFolderSettingId(int32_t gameId) { return static_cast<SettingId>(SettingPathOsselV113 + gameId); }

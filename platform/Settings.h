@@ -40,7 +40,7 @@ public:
     // The ini file's contents as read from disk: applies the settings, then rebuilds the
     // key bindings from the file and fills them up with the defaults.
     void ReadIniText(const std::string& text);
-    // A file that cannot be written is skipped silently.
+    // A file that cannot be written is skipped silently and the old one stays.
     void WriteIniFile(const std::filesystem::path& path) const;
 
     // The two presets of the options menus. Neither touches the game folders.
