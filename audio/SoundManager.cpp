@@ -270,10 +270,10 @@ void StartMusicStream(const uint8_t* events, uint32_t size)
 {
     AudioLockGuard guard;
     StopMusicStream();
-    if (state.musicMode != MusicMode::Adlib || !events)
-        return;
     // Whole events only: a remainder shorter than an event is never read.
     const uint32_t length = (size > 0xFFFF ? 0xFFFF : size) / EventSize * EventSize;
+    if (state.musicMode != MusicMode::Adlib || !events || length == 0)
+        return;
     state.musicStart = events;
     state.musicPosition = events;
     state.musicBytesLeft = static_cast<uint16_t>(length);
