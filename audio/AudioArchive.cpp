@@ -10,8 +10,6 @@
 namespace {
 constexpr uint32_t ExpandedLengthSize = 4;
 constexpr uint32_t TuneHeaderSize = 36;
-// Far beyond any sound file; only a file this large is refused before it is read.
-constexpr uint64_t MaxFileBytes = 64u << 20;
 }
 
 AudioArchive::AudioArchive(const AudioArchiveLayout& layout, const std::filesystem::path& gameFolder)
@@ -29,10 +27,10 @@ AudioArchive::AudioArchive(const AudioArchiveLayout& layout, const std::filesyst
     const int32_t lastOffset = offsets.empty() ? 0 : offsets.back();
     const uint32_t wanted = lastOffset > 0 ? static_cast<uint32_t>(lastOffset) : 0;
     std::vector<uint8_t> bytes;
-    const ReadFileResult result = ReadWholeFile(path, std::max<uint64_t>(MaxFileBytes, wanted), bytes);
+    const ReadFileResult result = ReadFileStart(path, wanted, bytes);
     if (result == ReadFileResult::Missing || result == ReadFileResult::Unreadable)
         Log::Instance().FatalError("Failed to open " + path.string());
-    if (result != ReadFileResult::Ok || bytes.size() < wanted)
+    if (bytes.size() < wanted)
         Log::Instance().FatalError("Failed to read " + std::to_string(wanted) + " bytes from " + layout.fileName);
     fileContents = std::make_unique<DataChunk>(wanted);
     std::copy_n(bytes.data(), wanted, fileContents->GetChunk());

@@ -79,7 +79,7 @@ std::vector<uint8_t> SoundArchiveWriter::CodeChunk(const HuffmanDictionary& dict
 {
     std::vector<uint8_t> coded;
     AppendU32LE(coded, static_cast<uint32_t>(expanded.size()));
-    const std::vector<uint8_t> code = HuffmanEncoder::Encode(dictionary, expanded);
+    const std::vector<uint8_t> code = HuffmanDictionaryWriter(dictionary).Encode(expanded);
     coded.insert(coded.end(), code.begin(), code.end());
     return coded;
 }
@@ -87,10 +87,10 @@ std::vector<uint8_t> SoundArchiveWriter::CodeChunk(const HuffmanDictionary& dict
 HuffmanDictionary SoundArchiveWriter::BuildDictionary(const SoundArchiveContent& content, int32_t soundCount,
                                                       bool extendedHeader)
 {
-    std::vector<uint8_t> all;
-    for (const auto& chunk : ExpandChunks(content, soundCount, extendedHeader))
-        all.insert(all.end(), chunk.second.begin(), chunk.second.end());
-    return HuffmanEncoder::BuildDictionary(HuffmanEncoder::CountBytes(all));
+    std::vector<std::vector<uint8_t>> samples;
+    for (auto& chunk : ExpandChunks(content, soundCount, extendedHeader))
+        samples.push_back(std::move(chunk.second));
+    return HuffmanDictionaryWriter::BuildFor(samples);
 }
 
 std::vector<int32_t> SoundArchiveWriter::PackOffsets(const SoundArchiveContent& content,
