@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <map>
+#include <vector>
 
 class Picture;
 
@@ -38,3 +40,9 @@ struct SpriteItem {
     float distance;         // depth along the view, the sort key
     int32_t orientation;    // 0 faces the camera; 1, 2, 3 stand at 0, 90 and 135 degrees
 };
+
+// Wall faces grouped by texture id and floor-plan quads grouped by EGA colour: each texture
+// is bound once per frame. A group emptied by a new frame keeps its key (and its storage),
+// so refilling allocates nothing once warm; the renderer passes over empty groups.
+using WallFaceMap = std::map<uint32_t, std::vector<FaceSegment>>;
+using ColouredQuadMap = std::map<int32_t, std::vector<ColouredQuad>>;

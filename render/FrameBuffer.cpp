@@ -2,7 +2,7 @@
 
 #include "platform/Log.h"
 
-#include <SDL2/SDL_video.h>
+#include <SDL_video.h>
 
 #include <string>
 

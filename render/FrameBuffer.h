@@ -1,7 +1,7 @@
 #pragma once
 #include "render/TextureFunctions.h"
 
-#include <SDL2/SDL_opengl.h>
+#include <SDL_opengl.h>
 
 #include <cstdint>
 

@@ -1,10 +1,17 @@
 #pragma once
+#include "render/DrawListTypes.h"
 #include "render/IRenderer.h"
 #include "render/ViewArea.h"
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
+
+class FloorAndSkyList;
+class FrameBuffer;
+class SpriteDrawList;
+class TextureFunctions;
 
 // IRenderer on OpenGL 1.x in immediate mode. Needs a current GL context from construction on.
 // Each drawing operation sets the GL state it needs; nothing else is kept between them.
@@ -52,6 +59,16 @@ private:
     void Set2DStates();
     // The 3-D scene, automap and fade resources are made and released next to their drawing.
     void CreateSceneResources();
+    // 3-D view and isometric automap.
+    void Setup3DStates();
+    void Setup3DProjection(const Scene3DDrawList& scene, double aspect);
+    void Draw3DScene(const Scene3DDrawList& scene);
+    void EnableDepthShading(const Scene3DDrawList& scene);
+    void RenderFloorAndSky(const FloorAndSkyList& list);
+    void RenderWalls(const WallFaceMap& walls);
+    void RenderSprites(const SpriteDrawList& list);
+    void RenderColouredQuads(const ColouredQuadMap& quads);
+    void RenderTopDownTiles(const FloorAndSkyList& list, int32_t size);
 
     uint16_t windowWidth = 800;
     uint16_t windowHeight = 600;
@@ -62,4 +79,6 @@ private:
     std::string graphicsApiVersion;
     std::string graphicsVendor;
     std::string graphicsAdapterModel;
+    std::unique_ptr<TextureFunctions> textureFunctions;
+    std::unique_ptr<FrameBuffer> frameBuffer;
 };

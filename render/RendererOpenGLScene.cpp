@@ -1,8 +1,21 @@
-#include "render/Picture.h"
 #include "render/RendererOpenGL.h"
 
-// The 3-D scene, automaps, frame buffer, screen capture and fade mask. Not drawn yet: every
-// operation here is a no-op until those drawings exist.
+#include "render/FrameBuffer.h"
+#include "render/GlHelpers.h"
+#include "render/Picture.h"
+#include "render/Scene3DDrawList.h"
+#include "render/ScreenGeometry.h"
+#include "render/TextureFunctions.h"
+
+#include <SDL_opengl.h>
+
+namespace {
+
+constexpr float kSkyZ = 1.0f;   // sky plane and wall tops
+constexpr float kEyeZ = 1.6f;
+constexpr float kFloorZ = 2.2f;
+
+} // namespace
 
 RendererOpenGL::RendererOpenGL()
 {
@@ -13,34 +26,194 @@ RendererOpenGL::~RendererOpenGL() = default;
 
 void RendererOpenGL::CreateSceneResources()
 {
+    textureFunctions = std::make_unique<TextureFunctions>();
+    frameBuffer = std::make_unique<FrameBuffer>(textureFunctions.get());
 }
 
 bool RendererOpenGL::IsFrameBufferSupported() const
 {
-    return false;
+    return frameBuffer->IsSupported();
 }
 
-void RendererOpenGL::Render3DScene(const Scene3DDrawList&)
+void RendererOpenGL::Render3DScene(const Scene3DDrawList& list)
 {
+    const ViewArea& view = list.GetViewArea();
+    if (list.IsOriginalResolution() && frameBuffer->IsSupported()) {
+        const uint16_t margin = GetWideScreenMargin(list.GetAspectRatioLimit());
+        const uint16_t fw = static_cast<uint16_t>(2 * margin + view.width);
+        const uint16_t fh = view.height;
+        frameBuffer->Bind(fw, fh);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        glViewport(0, 0, fw, fh);
+        Setup3DProjection(list, fw / (fh * 1.2));
+        Draw3DScene(list);
+        frameBuffer->Unbind();
+
+        Prepare2DRendering(false);
+        BindTexture(frameBuffer->GetColourTextureId());
+        const float left = static_cast<float>(view.left) - margin;
+        const float right = left + fw;
+        const float top = static_cast<float>(view.bottom) - fh;
+        const float bottom = view.bottom;
+        glBegin(GL_QUADS);
+        glTexCoord2f(0, 1); glVertex2f(left, top);
+        glTexCoord2f(1, 1); glVertex2f(right, top);
+        glTexCoord2f(1, 0); glVertex2f(right, bottom);
+        glTexCoord2f(0, 0); glVertex2f(left, bottom);
+        glEnd();
+        return;
+    }
+    const ViewportRect viewport = ComputeViewport(windowWidth, windowHeight, list.GetAspectRatioLimit(), view);
+    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    Setup3DProjection(list, static_cast<double>(viewport.width) / static_cast<double>(viewport.height));
+    Draw3DScene(list);
 }
 
-void RendererOpenGL::RenderTopDownAutomap(const TopDownAutomapDrawList&)
+void RendererOpenGL::Setup3DStates()
 {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_NICEST);
+    glCullFace(GL_FRONT);
+    // What 2-D drawing may have left on: the 3-D view sets its own.
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glDisable(GL_LIGHTING);
+    glDisable(GL_STENCIL_TEST);
+    glEnable(GL_TEXTURE_2D);
+    glDepthMask(GL_TRUE);
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
 }
 
-void RendererOpenGL::RenderIsometricAutomap(const IsoAutomapDrawList&)
+void RendererOpenGL::Setup3DProjection(const Scene3DDrawList& list, double aspect)
 {
+    Setup3DStates();
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    Perspective(list.GetFieldOfView(), aspect, 0.2, 100.0);
+    glRotatef(90.0f, 1.0f, 0.0f, 0.0f);
+    glRotatef(list.GetCameraAngle(), 0.0f, 0.0f, -1.0f);
+    glTranslatef(-list.GetCameraX(), -list.GetCameraY(), -kEyeZ);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
 }
 
-std::unique_ptr<Picture> RendererOpenGL::CaptureScreenToTexture(uint32_t)
+void RendererOpenGL::Draw3DScene(const Scene3DDrawList& list)
 {
-    return nullptr;
+    glNormal3f(0.0f, 0.0f, -1.0f);
+    EnableDepthShading(list);
+    glShadeModel(GL_SMOOTH);
+    RenderFloorAndSky(list.GetFloorAndSky());
+    RenderWalls(list.GetWalls());
+    RenderSprites(list.GetSprites());
 }
 
-void RendererOpenGL::RenderFadeMask(const std::vector<ScreenPixel>&)
+void RendererOpenGL::EnableDepthShading(const Scene3DDrawList& list)
 {
+    if (!list.IsDepthShadingEnabled())
+        return;
+    glEnable(GL_LIGHTING);
+    const GLfloat white[4] = {1.0f, 1.0f, 1.0f, 1.0f};
+    // Given while the model-view matrix is the identity: a point light in world
+    // coordinates, 3.2 units above the eye.
+    const GLfloat position[4] = {list.GetCameraX(), list.GetCameraY(), -kEyeZ, 1.0f};
+    glLightfv(GL_LIGHT1, GL_AMBIENT, white);
+    glLightfv(GL_LIGHT1, GL_DIFFUSE, white);
+    glLightfv(GL_LIGHT1, GL_POSITION, position);
+    glEnable(GL_LIGHT1);
 }
 
-void RendererOpenGL::RenderPictureOutsideFadeMask(const Picture*)
+void RendererOpenGL::RenderFloorAndSky(const FloorAndSkyList& list)
 {
+    glDepthMask(GL_FALSE);
+    const std::vector<TilePosition>& tiles = list.GetTiles();
+    const auto drawPlane = [&tiles](float z) {
+        glBegin(GL_QUADS);
+        for (const TilePosition tile : tiles) {
+            const float x = GetTilePositionX(tile);
+            const float y = GetTilePositionY(tile);
+            glTexCoord2f(0, 1); glVertex3f(x + 1, y, z);
+            glTexCoord2f(1, 1); glVertex3f(x + 1, y + 1, z);
+            glTexCoord2f(1, 0); glVertex3f(x, y + 1, z);
+            glTexCoord2f(0, 0); glVertex3f(x, y, z);
+        }
+        glEnd();
+    };
+    BindTexture(GetColourTexture(list.GetFloorColour()));
+    drawPlane(kFloorZ);
+    if (!list.GetNoSky()) {
+        BindTexture(GetColourTexture(list.GetSkyColour()));
+        drawPlane(kSkyZ);
+    }
+    glDepthMask(GL_TRUE);
+}
+
+void RendererOpenGL::RenderWalls(const WallFaceMap& walls)
+{
+    glEnable(GL_CULL_FACE);
+    for (const auto& [textureId, faces] : walls) {
+        if (faces.empty())
+            continue;
+        BindTexture(textureId);
+        glBegin(GL_QUADS);
+        for (const FaceSegment& face : faces) {
+            glTexCoord2f(1, 1); glVertex3f(face.x1, face.y1, kFloorZ);
+            glTexCoord2f(0, 1); glVertex3f(face.x2, face.y2, kFloorZ);
+            glTexCoord2f(0, 0); glVertex3f(face.x2, face.y2, kSkyZ);
+            glTexCoord2f(1, 0); glVertex3f(face.x1, face.y1, kSkyZ);
+        }
+        glEnd();
+    }
+    glDisable(GL_CULL_FACE);
+}
+
+void RendererOpenGL::RenderSprites(const SpriteDrawList& list)
+{
+    const std::vector<SpriteItem>& sprites = list.GetSprites();
+    if (sprites.empty())
+        return;
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    // Sprites are hidden by walls but never hide each other by depth: the list is sorted.
+    glDepthMask(GL_FALSE);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    uint32_t lastTexture = 0;
+    for (const SpriteItem& sprite : sprites) {
+        const Picture* picture = sprite.picture;
+        if (!picture)
+            continue;
+        glLoadIdentity();
+        glTranslatef(sprite.x, sprite.y, 0.0f);
+        float angle = 0.0f;
+        if (sprite.orientation == 0)
+            angle = list.GetCameraAngle();
+        else if (sprite.orientation == 3)
+            angle = 135.0f;
+        else if (sprite.orientation == 2)
+            angle = 90.0f;
+        glRotatef(angle, 0.0f, 0.0f, 1.0f);
+        const uint32_t textureId = picture->GetTextureId();
+        if (textureId != lastTexture || lastTexture == 0)
+            BindTexture(textureId);
+        lastTexture = textureId;
+
+        const float imageWidth = picture->GetImageWidth();
+        const float imageHeight = picture->GetImageHeight();
+        const float halfWidth = imageWidth / 128.0f; // 64 image pixels make one tile
+        // Sprites hang from the sky plane; camera-facing ones a sixteenth of a tile lower.
+        const float top = kSkyZ + (sprite.orientation == 0 ? 0.0625f : 0.0f);
+        const float bottom = top + imageHeight / 64.0f * 1.2f;
+        const float s = imageWidth / picture->GetTextureWidth();
+        const float t = imageHeight / picture->GetTextureHeight();
+        glBegin(GL_QUADS);
+        glTexCoord2f(0, 0); glVertex3f(-halfWidth, 0, top);
+        glTexCoord2f(s, 0); glVertex3f(halfWidth, 0, top);
+        glTexCoord2f(s, t); glVertex3f(halfWidth, 0, bottom);
+        glTexCoord2f(0, t); glVertex3f(-halfWidth, 0, bottom);
+        glEnd();
+    }
+    glPopMatrix();
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
 }

@@ -8,13 +8,9 @@
 #include <map>
 #include <vector>
 
-// Walls grouped by texture id, so each texture is bound once per frame.
-using WallFaceMap = std::map<uint32_t, std::vector<FaceSegment>>;
-
-// Appends a face to its texture's group. A group emptied by a new frame keeps its key
-// (and its storage), so refilling the map every frame allocates nothing once warm; the
-// renderer passes over empty groups.
+// Appends a face to its texture's group, making the group when missing.
 void AddToTextureMap(WallFaceMap& walls, uint32_t textureId, const FaceSegment& face);
+// Empties every group but keeps the keys.
 void ClearTextureMap(WallFaceMap& walls);
 
 // Everything the first-person view of one frame draws. The running game owns one for its

@@ -150,7 +150,7 @@ std::unique_ptr<Picture> RecordingRenderer::CaptureScreenToTexture(uint32_t text
 
 void RecordingRenderer::RenderFadeMask(const std::vector<ScreenPixel>& pixels)
 {
-    Record("RenderFadeMask", {}, &pixels);
+    Record("RenderFadeMask", { static_cast<int64_t>(pixels.size()) }, &pixels).pixels = pixels;
 }
 
 void RecordingRenderer::RenderPictureOutsideFadeMask(const Picture* picture)

@@ -1,5 +1,6 @@
 #pragma once
 #include "render/IRenderer.h"
+#include "render/ScreenPixel.h"
 #include "render/TextDrawList.h"
 #include "render/TileDrawList.h"
 
@@ -22,6 +23,7 @@ public:
         const Font* font = nullptr;       // RenderText: the list's font
         std::vector<TileItem> tiles;      // RenderTiles: copy of the list's tiles
         const TextureAtlas* atlas = nullptr; // RenderTiles: the list's atlas
+        std::vector<ScreenPixel> pixels;  // RenderFadeMask: copy of the pixels marked
         std::string Text() const;         // RenderText: the characters of the glyphs in order
     };
 
