@@ -1,0 +1,48 @@
+// LZH expansion of any bytes: never reads past its source nor writes past the expanded length
+// (the output is allocated at exactly that size), and a second call decodes the same bytes to
+// the same output whatever came before. Inputs also round-trip through the encoder.
+#include "data/LzhExpand.h"
+#include "platform/Log.h"
+#include "tools/forge/LzhEncoder.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+struct Fatal : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    Log::SetFatalHandler([](const std::string& message) { throw Fatal(message); });
+    if (size < 2)
+        return 0;
+    const uint32_t expandedLength = static_cast<uint32_t>(data[0] | data[1] << 8);
+    data += 2;
+    size -= 2;
+    try {
+        const std::vector<uint8_t> source(data, data + size);
+        const auto out = std::make_unique<uint8_t[]>(expandedLength);
+        const uint32_t written = LzhExpand(source.data(), out.get(), expandedLength, static_cast<uint32_t>(size));
+        if (written != expandedLength)
+            std::abort();
+        const auto again = std::make_unique<uint8_t[]>(expandedLength);
+        LzhExpand(source.data(), again.get(), expandedLength, static_cast<uint32_t>(size));
+        if (!std::equal(out.get(), out.get() + expandedLength, again.get()))
+            std::abort();
+
+        const std::vector<uint8_t> packed = LzhEncoder::Encode(source);
+        std::vector<uint8_t> back(source.size());
+        if (LzhExpand(packed.data(), back.data(), static_cast<uint32_t>(back.size()),
+                      static_cast<uint32_t>(packed.size())) != source.size() ||
+            back != source)
+            std::abort();
+    } catch (const Fatal&) {
+    }
+    return 0;
+}
