@@ -1,0 +1,228 @@
+// The 3-D view's cost: the CPU time to fill and sort the draw lists for a whole 64x64
+// level, and full 3-D frames at 1920x1080 beside a bare clear-and-swap loop of the same
+// window (the floor this machine sets), all in one run. Run under Xvfb:
+//   xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench_scene
+#include "render/FrameSettings.h"
+#include "render/Picture.h"
+#include "render/RendererOpenGL.h"
+#include "render/Scene3DDrawList.h"
+#include "render/ScreenGeometry.h"
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kLevelSize = 64;
+const ViewArea kView{0, 120, 320, 120};
+
+// A maze-like 64x64 level: a solid border, pillars on a grid and wall runs between them.
+bool IsWall(int x, int y)
+{
+    if (x == 0 || y == 0 || x == kLevelSize - 1 || y == kLevelSize - 1)
+        return true;
+    if (x % 4 == 0 && y % 4 == 0)
+        return true;
+    return (x % 8 == 4 && y % 8 < 3) || (y % 8 == 4 && x % 8 > 5);
+}
+
+// Whether a tile lies in the camera's view cone (a stand-in for the level's visibility,
+// which also leaves out what walls hide, so real frames hold less).
+bool InViewCone(int x, int y, float cameraX, float cameraY, float angle)
+{
+    const float radians = angle * 3.1415927f / 180.0f;
+    const float dx = x + 0.5f - cameraX;
+    const float dy = y + 0.5f - cameraY;
+    const float depth = dx * std::sin(radians) - dy * std::cos(radians);
+    const float side = dx * std::cos(radians) + dy * std::sin(radians);
+    return depth > -1.0f && depth < 24.0f && std::fabs(side) < depth * 0.6f + 1.5f;
+}
+
+// What the level does every frame for every open tile it sees: floor, the faces of the
+// walls around it, and up to 100 sprites; then the sort. With `wholeLevel` every tile is
+// seen, else those in the view cone.
+void FillScene(Scene3DDrawList& scene, const std::vector<const Picture*>& sprites, float angle, bool wholeLevel = true)
+{
+    scene.BeginFrame(kClassicAspectRatio, 32.5f, 60.5f, angle, true, 25, false, false);
+    scene.GetFloorAndSky().SetFloorColour(8);
+    scene.GetFloorAndSky().SetSkyColour(3);
+    for (int y = 0; y < kLevelSize; ++y)
+        for (int x = 0; x < kLevelSize; ++x) {
+            if (IsWall(x, y) || (!wholeLevel && !InViewCone(x, y, 32.5f, 60.5f, angle)))
+                continue;
+            const uint16_t ux = static_cast<uint16_t>(x);
+            const uint16_t uy = static_cast<uint16_t>(y);
+            scene.GetFloorAndSky().AddTile(MakeTilePosition(static_cast<int16_t>(x), static_cast<int16_t>(y)));
+            const uint32_t texture = 1 + static_cast<uint32_t>((x * 7 + y * 3) % 24);
+            if (IsWall(x, y - 1))
+                scene.AddSouthWallFace(ux, uy, texture);
+            if (IsWall(x, y + 1))
+                scene.AddNorthWallFace(ux, uy + 1, texture);
+            if (IsWall(x - 1, y))
+                scene.AddEastWallFace(ux, uy, texture);
+            if (IsWall(x + 1, y))
+                scene.AddWestWallFace(ux + 1, uy, texture);
+        }
+    SpriteDrawList& list = scene.GetSprites();
+    for (int i = 0; i < 100; ++i)
+        list.AddSprite(sprites[i % sprites.size()], 2.5f + (i * 13) % 60, 2.5f + (i * 29) % 60, i % 7 == 0 ? 1 : 0);
+    scene.SortSprites();
+}
+
+size_t CountFaces(const Scene3DDrawList& scene)
+{
+    size_t faces = 0;
+    for (const auto& entry : scene.GetWalls())
+        faces += entry.second.size();
+    return faces;
+}
+
+void BM_FillAndSortDrawLists(benchmark::State& state)
+{
+    Scene3DDrawList scene(kView);
+    const Picture a(1, 64, 64, 64, 64);
+    const Picture b(2, 32, 48, 32, 64);
+    const std::vector<const Picture*> sprites{&a, &b};
+    float angle = 0.0f;
+    for (auto _ : state) {
+        FillScene(scene, sprites, angle);
+        angle += 1.0f; // a new camera every frame: the sort sees new distances
+        benchmark::DoNotOptimize(scene.GetSprites().GetSprites().data());
+    }
+    state.counters["faces"] = static_cast<double>(CountFaces(scene));
+    state.counters["floorTiles"] = static_cast<double>(scene.GetFloorAndSky().GetTiles().size());
+}
+BENCHMARK(BM_FillAndSortDrawLists)->Unit(benchmark::kMicrosecond);
+
+// One window and renderer for the GL benchmarks.
+struct GlWindow {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    std::unique_ptr<RendererOpenGL> renderer;
+    std::vector<std::unique_ptr<Picture>> pictures;
+
+    GlWindow()
+    {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            return;
+        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 1);
+        window = SDL_CreateWindow("Hollowdeep bench", 0, 0, 1920, 1080, SDL_WINDOW_OPENGL | SDL_WINDOW_SHOWN);
+        if (!window)
+            return;
+        context = SDL_GL_CreateContext(window);
+        if (!context)
+            return;
+        renderer = std::make_unique<RendererOpenGL>();
+        renderer->Setup();
+        renderer->SetWindowDimensions(1920, 1080);
+        // 24 wall textures and two sprites with transparent edges, 64 x 64.
+        std::vector<uint8_t> pixels(64 * 64 * 4);
+        for (int t = 0; t < 26; ++t) {
+            for (int i = 0; i < 64 * 64; ++i) {
+                const int x = i % 64;
+                const bool clear = t >= 24 && (x < 12 || x > 52);
+                pixels[i * 4] = static_cast<uint8_t>(t * 10 + x);
+                pixels[i * 4 + 1] = static_cast<uint8_t>(i / 64 * 4);
+                pixels[i * 4 + 2] = static_cast<uint8_t>(255 - t * 10);
+                pixels[i * 4 + 3] = clear ? 0 : 255;
+            }
+            const uint32_t id = renderer->GenerateTextureId();
+            renderer->LoadPixelDataIntoTexture(64, 64, pixels.data(), id);
+            pictures.push_back(std::make_unique<Picture>(id, 64, 64, 64, 64));
+        }
+    }
+    ~GlWindow()
+    {
+        renderer.reset();
+        if (context)
+            SDL_GL_DeleteContext(context);
+        if (window)
+            SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+};
+
+GlWindow& Window()
+{
+    static GlWindow window;
+    return window;
+}
+
+void BM_ClearAndSwap(benchmark::State& state)
+{
+    GlWindow& gl = Window();
+    if (!gl.renderer) {
+        state.SkipWithError("no OpenGL window (run under Xvfb)");
+        return;
+    }
+    for (auto _ : state) {
+        gl.renderer->SetFrameSettings(FrameSettings{0, 0});
+        SDL_GL_SwapWindow(gl.window);
+    }
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_ClearAndSwap)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// A full 3-D frame with depth shading and 100 sprites: the whole level's floor, sky and
+// walls (wholeLevel 1) or those in the view cone (0), straight into the window or through
+// the frame buffer, classic or stretched to the screen; then 2-D drawing begins and the
+// buffers are swapped.
+void BM_Full3DFrame(benchmark::State& state)
+{
+    GlWindow& gl = Window();
+    if (!gl.renderer) {
+        state.SkipWithError("no OpenGL window (run under Xvfb)");
+        return;
+    }
+    // Texture ids in the fill are 1-24; map them onto the textures made here.
+    Scene3DDrawList scene(kView);
+    const std::vector<const Picture*> sprites{gl.pictures[24].get(), gl.pictures[25].get()};
+    FillScene(scene, sprites, 0.0f, state.range(2) != 0);
+    Scene3DDrawList real(kView);
+    real.BeginFrame(state.range(1) ? 10.0f : kClassicAspectRatio, 32.5f, 60.5f, 0.0f, true, 25, state.range(0) != 0,
+                    false);
+    real.GetFloorAndSky().SetFloorColour(8);
+    real.GetFloorAndSky().SetSkyColour(3);
+    for (const TilePosition tile : scene.GetFloorAndSky().GetTiles())
+        real.GetFloorAndSky().AddTile(tile);
+    for (const auto& [texture, faces] : scene.GetWalls())
+        for (const FaceSegment& face : faces) {
+            const uint32_t id = gl.pictures[texture - 1]->GetTextureId();
+            // Re-add with the real texture, keeping each face's side.
+            if (face.y1 == face.y2)
+                face.x1 < face.x2 ? real.AddNorthWallFace(face.x1, face.y1, id) : real.AddSouthWallFace(face.x2, face.y1, id);
+            else
+                face.y1 < face.y2 ? real.AddEastWallFace(face.x1, face.y1, id) : real.AddWestWallFace(face.x1, face.y2, id);
+        }
+    for (const SpriteItem& sprite : scene.GetSprites().GetSprites())
+        real.GetSprites().AddSprite(sprite.picture, sprite.x, sprite.y, sprite.orientation);
+    real.SortSprites();
+
+    for (auto _ : state) {
+        gl.renderer->SetFrameSettings(FrameSettings{0, 0});
+        gl.renderer->Render3DScene(real);
+        gl.renderer->Prepare2DRendering(false);
+        SDL_GL_SwapWindow(gl.window);
+    }
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["faces"] = static_cast<double>(CountFaces(real));
+}
+BENCHMARK(BM_Full3DFrame)
+    ->ArgNames({"frameBuffer", "fitToScreen", "wholeLevel"})
+    ->Args({0, 0, 0})
+    ->Args({0, 1, 0})
+    ->Args({1, 1, 0})
+    ->Args({0, 0, 1})
+    ->Args({0, 1, 1})
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
+
+} // namespace
+
+BENCHMARK_MAIN();
