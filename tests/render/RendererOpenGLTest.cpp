@@ -1,3 +1,4 @@
+#include "platform/Log.h"
 #include "render/EgaPalette.h"
 #include "render/Font.h"
 #include "render/Picture.h"
@@ -313,4 +314,19 @@ TEST(RendererOpenGL, PicturesLandWhereAskedWithLinearFiltering)
         EXPECT_EQ(blocks[by][1], at(101, 50 + 2 * by + 1)) << "segment " << by;
     }
     EXPECT_EQ(Ega(0), at(103, 51));
+}
+
+TEST(RendererOpenGL, SetupReadsTheDriverAndProbesTheSwapInterval)
+{
+    const size_t before = Log::Instance().GetMessages().size();
+    GlTestWindow window(320, 200); // constructs and sets up a renderer
+    const RendererOpenGL& renderer = window.Renderer();
+    EXPECT_EQ("OpenGL " + std::string(reinterpret_cast<const char*>(glGetString(GL_VERSION))),
+        renderer.GetGraphicsApiVersion());
+    EXPECT_EQ(reinterpret_cast<const char*>(glGetString(GL_VENDOR)), renderer.GetGraphicsVendor());
+    EXPECT_EQ(reinterpret_cast<const char*>(glGetString(GL_RENDERER)), renderer.GetGraphicsAdapterModel());
+    const auto& messages = Log::Instance().GetMessages();
+    ASSERT_GT(messages.size(), before);
+    EXPECT_EQ(renderer.IsVSyncSupported() ? "VSync is supported" : "VSync is NOT supported", messages.back());
+    EXPECT_EQ(800, RendererOpenGL().GetWindowWidth()); // the size before any is given
 }
