@@ -189,4 +189,63 @@ const std::vector<std::vector<uint16_t>>& GetWallTileSequences()
     return sequences;
 }
 
+
+const std::vector<std::string>& GetCataloguePageFiles()
+{
+    // Names of our own: upper-case DOS names of three to seven letters with the extension GVL.
+    static const std::vector<std::string> files{
+        "ORDER.GVL",
+        "INTRO.GVL",
+        "STORY.GVL",
+        "ARMORY.GVL",
+        "BESTIAR.GVL",
+        "CRYPTS.GVL",
+        "FEATURE.GVL",
+        "GRAVES.GVL",
+        "HEROES.GVL",
+        "JOURNEY.GVL",
+        "KEYS.GVL",
+        "LEGEND.GVL",
+        "MAGIC.GVL",
+        "NIGHT.GVL",
+        "POTIONS.GVL",
+        "QUEST.GVL",
+        "RUINS.GVL",
+        "SCROLLS.GVL",
+        "TOMBS.GVL",
+        "UNDEAD.GVL",
+        "VAULTS.GVL",
+        "WARDS.GVL",
+        "ZOVODAZ.GVL",
+    };
+    return files;
+}
+
+const std::vector<std::string>& GetHintPageFiles()
+{
+    static const std::vector<std::string> files{
+        "HINTGO1.HNT",
+        "HINTGO2.HNT",
+        "CEMETRY.HNT",
+        "GARDEN.HNT",
+        "MAUSGND.HNT",
+        "MAUSOL.HNT",
+        "CRYPT.HNT",
+        "DEN.HNT",
+        "SUBVALT.HNT",
+        "AQUDUCT.HNT",
+        "ORCMINE.HNT",
+        "TROLLS.HNT",
+        "INFERNO.HNT",
+        "TITANS.HNT",
+        "COVEN.HNT",
+        "SANCTUM.HNT",
+        "HAUNT.HNT",
+        "PASSAGE.HNT",
+        "VICTORY.HNT",
+        "HINTGO3.HNT",
+    };
+    return files;
+}
+
 } // namespace OsselDataFiles

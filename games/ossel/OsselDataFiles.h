@@ -4,6 +4,7 @@
 #include "data/MapArchiveLayout.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // The constant layouts of Ossel's three data files, built on first use and handed out by
@@ -18,5 +19,9 @@ const GraphicsArchiveLayout& GetGraphicsArchiveLayout(int32_t gameId);
 const MapArchiveLayout& GetMapArchiveLayout();
 // Wall-plane values that wall changers step through; reaching the last entry ends a changer.
 const std::vector<std::vector<uint16_t>>& GetWallTileSequences();
+
+// Page files of the shareware edition's catalogue and of the full edition's hints, in order.
+const std::vector<std::string>& GetCataloguePageFiles();
+const std::vector<std::string>& GetHintPageFiles();
 
 } // namespace OsselDataFiles

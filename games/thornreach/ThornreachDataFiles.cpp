@@ -179,4 +179,31 @@ const std::vector<std::vector<uint16_t>>& GetWallTileSequences()
     return sequences;
 }
 
+
+const std::vector<std::string>& GetHintPageFiles()
+{
+    static const std::vector<std::string> files{
+        "HINT01.HNT",
+        "HINT02.HNT",
+        "HINT03.HNT",
+        "HINT04.HNT",
+        "HINT05.HNT",
+        "HINT06.HNT",
+        "HINT07.HNT",
+        "HINT08.HNT",
+        "HINT09.HNT",
+        "HINT10.HNT",
+        "HINT11.HNT",
+        "HINT12.HNT",
+        "HINT13.HNT",
+        "HINT14.HNT",
+        "HINT15.HNT",
+        "HINT16.HNT",
+        "HINT17.HNT",
+        "HINT18.HNT",
+        "HINT19.HNT",
+    };
+    return files;
+}
+
 } // namespace ThornreachDataFiles

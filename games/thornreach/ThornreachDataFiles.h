@@ -4,6 +4,7 @@
 #include "data/MapArchiveLayout.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // The constant layouts of Thornreach's three data files (*.THR), built on first use and handed
@@ -15,5 +16,8 @@ const GraphicsArchiveLayout& GetGraphicsArchiveLayout();
 const MapArchiveLayout& GetMapArchiveLayout();
 // Wall-plane values that wall changers step through; one-value sequences change nothing.
 const std::vector<std::vector<uint16_t>>& GetWallTileSequences();
+
+// Page files of the hints, in order.
+const std::vector<std::string>& GetHintPageFiles();
 
 } // namespace ThornreachDataFiles

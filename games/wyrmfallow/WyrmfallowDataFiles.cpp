@@ -176,4 +176,32 @@ const MapArchiveLayout& GetMapArchiveLayout()
     return layout;
 }
 
+
+const std::vector<std::string>& GetHintPageFiles()
+{
+    static const std::vector<std::string> files{
+        "HINT01.HNT",
+        "HINT02.HNT",
+        "HINT03.HNT",
+        "HINT04.HNT",
+        "HINT05.HNT",
+        "HINT06.HNT",
+        "HINT07.HNT",
+        "HINT08.HNT",
+        "HINT09.HNT",
+        "HINT10.HNT",
+        "HINT11.HNT",
+        "HINT12.HNT",
+        "HINT13.HNT",
+        "HINT14.HNT",
+        "HINT15.HNT",
+        "HINT16.HNT",
+        "HINT17.HNT",
+        "HINT18.HNT",
+        "HINT19.HNT",
+        "HINT20.HNT",
+    };
+    return files;
+}
+
 } // namespace WyrmfallowDataFiles

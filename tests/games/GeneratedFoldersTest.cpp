@@ -1,0 +1,242 @@
+// The generator's complete folders of the five editions: recognised by game-folder detection,
+// and every archive item decodes through the games' own layouts to what was written.
+#include "audio/AudioArchive.h"
+#include "data/EgaPlanar.h"
+#include "data/GraphicsArchive.h"
+#include "data/IlbmImage.h"
+#include "data/LzhExpand.h"
+#include "data/MapArchive.h"
+#include "gui/TextPages.h"
+#include "platform/ByteReader.h"
+#include "platform/GameDetection.h"
+#include "render/Font.h"
+#include "render/Picture.h"
+#include "render/TextureAtlas.h"
+#include "tests/support/FatalErrorTrap.h"
+#include "tests/support/RecordingRenderer.h"
+#include "tests/support/TempFolder.h"
+#include "tools/forge/FittedAudioWriter.h"
+#include "tools/forge/FittedGraphicsWriter.h"
+#include "tools/forge/FittedMapWriter.h"
+#include "tools/forge/command/Editions.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+// Each edition's folder is written once for the whole program.
+const std::filesystem::path& EditionFolder(GameId id)
+{
+    static std::map<GameId, std::unique_ptr<TempFolder>> folders;
+    auto& folder = folders[id];
+    if (!folder) {
+        folder = std::make_unique<TempFolder>();
+        EditionFolderWriter::Write(GetEditionFiles(id), folder->Path());
+    }
+    return folder->Path();
+}
+
+uint16_t Score(GameId id, const std::filesystem::path& folder)
+{
+    GameDetection detection;
+    detection.CheckGameFolder(id, folder, GetGameFileSizeTable(id));
+    return detection.GetBest().score;
+}
+
+class GeneratedFolder : public ::testing::TestWithParam<GameId> {};
+
+TEST_P(GeneratedFolder, IsDetectedAsItsEdition)
+{
+    const GameId id = GetParam();
+    GameDetection detection;
+    detection.CheckGameFolder(id, EditionFolder(id), GetGameFileSizeTable(id));
+    EXPECT_EQ(detection.GetBest().score, 0) << detection.GetBest().report;
+}
+
+TEST(GeneratedFolders, OsselEditionsScoreFiveInEachOthersFolder)
+{
+    EXPECT_EQ(Score(GameIdOsselV113, EditionFolder(GameIdOsselV124)), 5);
+    EXPECT_EQ(Score(GameIdOsselV124, EditionFolder(GameIdOsselV113)), 5);
+}
+
+TEST_P(GeneratedFolder, GraphicsArchiveDecodesEveryItem)
+{
+    const EditionFiles files = GetEditionFiles(GetParam());
+    const GraphicsArchiveLayout& layout = *files.graphics;
+    const FittedGraphicsWriter::Result written = FittedGraphicsWriter::Write(layout);
+    RecordingRenderer renderer;
+    FatalErrorTrap trap;
+    GraphicsArchive archive(layout, EditionFolder(GetParam()), &renderer);
+    const auto expectPicture = [&](Picture* picture, uint16_t chunk, bool masked) {
+        ASSERT_NE(picture, nullptr) << "chunk " << chunk;
+        const auto size = written.sizes[chunk];
+        EXPECT_EQ(picture->GetImageWidth(), size.width) << "chunk " << chunk;
+        EXPECT_EQ(picture->GetImageHeight(), size.height) << "chunk " << chunk;
+        if (size.width < 3 || size.height < 3)
+            return;
+        // Inside the frame every picture shows the colour of its chunk number.
+        const auto& texture = renderer.textures.at(picture->GetTextureId());
+        const uint8_t fill = static_cast<uint8_t>(1 + chunk % 15);
+        const bool seeThrough = !masked && fill == 5 && chunk > layout.transparentPicturesAfter &&
+                                chunk < layout.transparentPicturesBefore;
+        const size_t at = 4 * (static_cast<size_t>(1) * texture.width + 1);
+        EXPECT_EQ(texture.pixels[at + 3], seeThrough ? 0 : 255) << "chunk " << chunk;
+        for (int channel = 0; channel < 3 && !seeThrough; channel++) {
+            EXPECT_EQ(texture.pixels[at + channel], EgaPlanar::palette[fill][channel]) << "chunk " << chunk;
+        }
+    };
+    for (uint16_t c = layout.firstPicture; c < layout.firstMaskedPicture; c++)
+        expectPicture(archive.GetPicture(c), c, false);
+    for (uint16_t c = layout.firstMaskedPicture; c < layout.firstSprite; c++)
+        expectPicture(archive.GetMaskedPicture(c), c, true);
+    for (uint16_t c = layout.firstSprite; c < FittedGraphicsWriter::SpriteEnd(layout); c++)
+        expectPicture(archive.GetSprite(c), c, true);
+    EXPECT_NE(archive.GetMaskedPicture(archive.GetHandPictureIndex()), nullptr);
+    for (uint16_t c = 3; c < layout.firstPicture; c++) {
+        const Font* font = archive.GetFont(c);
+        ASSERT_NE(font, nullptr);
+        for (uint8_t character : {'A', 'z', '0', '9'})
+            EXPECT_EQ(font->GetCharacterWidth(character), 8) << "font " << c;
+        EXPECT_EQ(font->GetCharacterWidth(' '), 4) << "font " << c;
+    }
+    EXPECT_NE(archive.GetTiles8Atlas(), nullptr);
+    EXPECT_NE(archive.GetMaskedTiles8Atlas(), nullptr);
+    EXPECT_EQ(archive.GetNumberOfTiles16(false), layout.lastTile16 - layout.firstTile16 + 1);
+    EXPECT_EQ(archive.GetNumberOfTiles16(true), layout.lastMaskedTile16 - layout.firstMaskedTile16 + 1);
+    ASSERT_EQ(archive.GetNumberOfTextChunks(), layout.lastLevelText - layout.firstLevelText + 1);
+    for (uint16_t level = 0; level < archive.GetNumberOfTextChunks(); level++) {
+        const AreaNames* names = archive.GetAreaNames(level);
+        ASSERT_NE(names, nullptr);
+        EXPECT_TRUE(names->IsFlagged(0)) << "level " << level;
+        EXPECT_EQ(names->GetName(1), "Hall " + std::to_string(level) + ".1") << "level " << level;
+        EXPECT_EQ(names->GetName(2), "Hall " + std::to_string(level) + ".2") << "level " << level;
+    }
+}
+
+TEST_P(GeneratedFolder, MapArchiveDecodesEveryLevelAsPlanned)
+{
+    const EditionFiles files = GetEditionFiles(GetParam());
+    const FittedMapWriter::Result written = FittedMapWriter::Write(*files.map);
+    FatalErrorTrap trap;
+    MapArchive archive(*files.map, EditionFolder(GetParam()));
+    ASSERT_EQ(archive.GetNumberOfLevels(), files.map->levelInfos.size());
+    for (uint16_t level = 0; level < archive.GetNumberOfLevels(); level++) {
+        const std::unique_ptr<LevelPlanes> planes = archive.GetLevelFromStart(static_cast<uint8_t>(level));
+        const FittedMapWriter::Plan& plan = written.levels.at(level);
+        ASSERT_EQ(planes->width, plan.width);
+        ASSERT_EQ(planes->height, plan.height);
+        EXPECT_EQ(planes->wallPlane, plan.wallPlane) << "level " << level;
+        EXPECT_EQ(planes->floorPlane, plan.floorPlane) << "level " << level;
+        // Every wall type of the game's table stands somewhere in the level.
+        std::set<int32_t> types, present;
+        for (const WallInfo& wall : files.map->wallInfos)
+            types.insert(wall.wallType);
+        for (uint16_t value : planes->wallPlane)
+            if (value < files.map->wallInfos.size())
+                present.insert(files.map->wallInfos[value].wallType);
+        EXPECT_EQ(present, types) << "level " << level;
+        EXPECT_EQ(planes->floorPlane[plan.startY * plan.width + plan.startX] & 0xFF, 1);
+        EXPECT_EQ(planes->floorPlane[plan.exitY * plan.width + plan.exitX] >> 8, 0xFF);
+    }
+}
+
+TEST_P(GeneratedFolder, SoundArchiveDecodesEverySoundAndTheTune)
+{
+    const EditionFiles files = GetEditionFiles(GetParam());
+    const AudioArchiveLayout& layout = *files.audio;
+    const FittedAudioWriter::Result written = FittedAudioWriter::Write(layout);
+    FatalErrorTrap trap;
+    AudioArchive archive(layout, EditionFolder(GetParam()));
+    ASSERT_EQ(written.pcSpeakerLengths.size(), static_cast<size_t>(layout.soundCount));
+    ASSERT_EQ(written.adlibLengths.size(), static_cast<size_t>(layout.soundCount));
+    for (int32_t i = 0; i < layout.soundCount; i++) {
+        const uint16_t index = static_cast<uint16_t>(i);
+        const PCSpeakerSound* speaker = archive.GetPcSpeakerSound(index);
+        ASSERT_NE(speaker, nullptr) << "sound " << i;
+        EXPECT_EQ(speaker->GetLength(), written.pcSpeakerLengths[i]) << "sound " << i;
+        EXPECT_NE(speaker->GetData()[0], 0) << "sound " << i; // it starts with a tone
+        const AdlibSound* adlib = archive.GetAdlibSound(index);
+        ASSERT_NE(adlib, nullptr) << "sound " << i;
+        EXPECT_EQ(adlib->GetLength(), written.adlibLengths[i]) << "sound " << i;
+        EXPECT_EQ(adlib->GetBlock(), 4) << "sound " << i;
+        EXPECT_EQ(adlib->GetModulatorCharacter(), 1) << "sound " << i;
+    }
+    const DataChunk* tune = archive.GetMusic(0);
+    ASSERT_NE(tune, nullptr);
+    ASSERT_EQ(tune->GetSize(), 4 * written.tuneEvents.at(0));
+    // The events begin with the instrument's set-up, whatever header the game's tunes carry.
+    EXPECT_EQ(tune->GetChunk()[0], 0x20);
+    EXPECT_EQ(tune->GetChunk()[1], 0x01);
+}
+
+// The picture of an SHP file: the CMP1 container expanded and its ILBM picture decoded.
+IlbmImage ReadShp(const std::filesystem::path& path)
+{
+    const std::vector<uint8_t> file = ReadFileBytes(path);
+    EXPECT_GE(file.size(), 14u) << path;
+    if (file.size() < 14)
+        return {};
+    EXPECT_EQ(std::string(file.begin(), file.begin() + 4), "CMP1") << path;
+    EXPECT_EQ(LoadU16LE(&file[4]), 2) << path;
+    const uint32_t expanded = LoadU32LE(&file[6]);
+    const uint32_t packed = LoadU32LE(&file[10]);
+    EXPECT_LE(14u + packed, file.size()) << path;
+    std::vector<uint8_t> content(expanded + 30u);
+    LzhExpand(&file[14], content.data(), expanded, std::min<uint32_t>(packed, static_cast<uint32_t>(file.size() - 14)));
+    return IlbmImage::Decode(content.data(), expanded, path.string());
+}
+
+TEST_P(GeneratedFolder, PicturesPagesAndHelpTextLoad)
+{
+    const GameId id = GetParam();
+    const EditionFiles files = GetEditionFiles(id);
+    std::vector<std::string> pictures = files.pageFiles;
+    for (const auto& [name, size] : files.sizedFiles)
+        if (name.rfind("SHP", 0) == 0)
+            pictures.push_back(name);
+    EXPECT_EQ(pictures.empty(), id == GameIdGravlund3D);
+    FatalErrorTrap trap;
+    for (const std::string& name : pictures) {
+        const IlbmImage image = ReadShp(EditionFolder(id) / name);
+        EXPECT_GE(image.GetWidth(), 8u) << name;
+        EXPECT_GE(image.height, 8u) << name;
+        // Centred on the screen through the picture's origin.
+        EXPECT_EQ(image.originX + image.GetWidth() / 2, 160u) << name;
+        EXPECT_EQ(image.originY + image.height / 2, 100u) << name;
+    }
+    const std::filesystem::path help = EditionFolder(id) / "HELP.TXT";
+    EXPECT_EQ(std::filesystem::exists(help), files.helpText);
+    if (files.helpText) {
+        const TextPages pages(ReadFileText(help));
+        ASSERT_EQ(pages.GetNumberOfPages(), 4u);
+        for (uint8_t page = 0; page < 4; page++) {
+            ASSERT_FALSE(pages.GetPage(page).empty());
+            EXPECT_TRUE(pages.GetPage(page).front().marked) << "page " << int(page);
+            EXPECT_FALSE(pages.GetPage(page)[2].marked) << "page " << int(page);
+        }
+    }
+}
+
+TEST_P(GeneratedFolder, IsTheSameEveryTime)
+{
+    const GameId id = GetParam();
+    TempFolder again;
+    EditionFolderWriter::Write(GetEditionFiles(id), again.Path());
+    size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(EditionFolder(id))) {
+        files++;
+        EXPECT_EQ(ReadFileBytes(entry.path()), ReadFileBytes(again.Path() / entry.path().filename()))
+            << entry.path().filename();
+    }
+    EXPECT_GE(files, GetGameFileSizeTable(id).size());
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, GeneratedFolder,
+                         ::testing::Values(GameIdOsselV113, GameIdOsselV124, GameIdWyrmfallow, GameIdThornreach,
+                                           GameIdGravlund3D),
+                         [](const ::testing::TestParamInfo<GameId>& info) { return "GameId" + std::to_string(info.param); });
+
+} // namespace

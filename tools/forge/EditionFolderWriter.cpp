@@ -1,0 +1,83 @@
+#include "tools/forge/EditionFolderWriter.h"
+
+#include "tools/forge/FittedAudioWriter.h"
+#include "tools/forge/FittedGraphicsWriter.h"
+#include "tools/forge/FittedMapWriter.h"
+#include "tools/forge/FittedShapeWriter.h"
+#include "tools/forge/IlbmWriter.h"
+
+#include <fstream>
+#include <stdexcept>
+
+namespace {
+
+void WriteFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out)
+        throw std::runtime_error("cannot write " + path.string());
+}
+
+void ExpectSize(const std::map<std::string, uint32_t>& sizes, const std::string& name, size_t size)
+{
+    const auto it = sizes.find(name);
+    if (it != sizes.end() && it->second != size)
+        throw std::runtime_error(name + " is " + std::to_string(size) + " bytes by its layout, but " +
+                                 std::to_string(it->second) + " by the folder's file list");
+}
+
+} // namespace
+
+std::string EditionFolderWriter::HelpText()
+{
+    // '@' ends a page, '^' centres a line, lines end in CR LF.
+    std::string text;
+    const char* topics[] = {"MOVING", "FIGHTING", "DOORS AND KEYS", "ITEMS"};
+    int page = 1;
+    for (const char* topic : topics) {
+        text += "^HELP PAGE " + std::to_string(page) + ": " + topic + "\r\n\r\n";
+        for (int line = 1; line <= 6; line++)
+            text += "Line " + std::to_string(line) + " of the page about " + std::string(topic) +
+                    " is long enough to be wrapped at the edge of the help screen.\r\n";
+        text += "\r\n^Press a key for the next page\r\n@\r\n";
+        page++;
+    }
+    return text;
+}
+
+void EditionFolderWriter::Write(const EditionFiles& edition, const std::filesystem::path& folder)
+{
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error)
+        throw std::runtime_error("cannot make " + folder.string() + ": " + error.message());
+
+    const std::vector<uint8_t> graphics = FittedGraphicsWriter::Write(*edition.graphics).file;
+    ExpectSize(edition.sizedFiles, edition.graphics->fileName, graphics.size());
+    WriteFile(folder / edition.graphics->fileName, graphics);
+    const std::vector<uint8_t> audio = FittedAudioWriter::Write(*edition.audio).file;
+    ExpectSize(edition.sizedFiles, edition.audio->fileName, audio.size());
+    WriteFile(folder / edition.audio->fileName, audio);
+    const std::vector<uint8_t> map = FittedMapWriter::Write(*edition.map).file;
+    ExpectSize(edition.sizedFiles, edition.map->fileName, map.size());
+    WriteFile(folder / edition.map->fileName, map);
+
+    uint32_t index = 0;
+    for (const auto& [name, size] : edition.sizedFiles) {
+        index++;
+        if (name == edition.graphics->fileName || name == edition.audio->fileName || name == edition.map->fileName)
+            continue;
+        WriteFile(folder / name, FittedShapeWriter::Write(index, size).file);
+    }
+    for (const std::string& name : edition.pageFiles) {
+        index++;
+        // A full-screen page of its natural size.
+        WriteFile(folder / name,
+                  FittedShapeWriter::Container(IlbmWriter::Write(FittedShapeWriter::Picture(index, 320, 200), {})));
+    }
+    if (edition.helpText) {
+        const std::string text = HelpText();
+        WriteFile(folder / "HELP.TXT", std::vector<uint8_t>(text.begin(), text.end()));
+    }
+}

@@ -1,0 +1,32 @@
+#pragma once
+#include "audio/AudioArchiveLayout.h"
+#include "data/GraphicsArchiveLayout.h"
+#include "data/MapArchiveLayout.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+// What a complete folder of one game edition holds: its three archives by their layouts, the
+// files by which the folder is recognised with their exact sizes (the archives among them),
+// the page files of its catalogue or hints, and whether it has a help text.
+struct EditionFiles {
+    const GraphicsArchiveLayout* graphics = nullptr;
+    const AudioArchiveLayout* audio = nullptr;
+    const MapArchiveLayout* map = nullptr;
+    std::map<std::string, uint32_t> sizedFiles;
+    std::vector<std::string> pageFiles;
+    bool helpText = false;
+};
+
+// Writes such a folder with synthetic content: every recognised file at its exact size (the
+// archives fitted to their layouts, the others SHP pictures), the page files as SHP pictures
+// and HELP.TXT with page marks and centred lines. The same edition always gives the same bytes.
+class EditionFolderWriter {
+public:
+    // Throws std::runtime_error when a file cannot be made or written.
+    static void Write(const EditionFiles& edition, const std::filesystem::path& folder);
+    static std::string HelpText();
+};

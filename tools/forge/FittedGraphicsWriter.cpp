@@ -1,0 +1,423 @@
+#include "tools/forge/FittedGraphicsWriter.h"
+
+#include "platform/ByteReader.h"
+#include "tools/forge/FixedCodeCoder.h"
+#include "tools/forge/IndexedImage.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+
+using Size = FittedGraphicsWriter::Size;
+
+enum class Kind { PictureTable, MaskedPictureTable, SpriteTable, Font, Picture, MaskedPicture, Sprite, Tile8,
+                  MaskedTile8, Tile16, MaskedTile16, LevelText, Other };
+
+Kind KindOf(const GraphicsArchiveLayout& l, uint16_t c)
+{
+    if (c == 0)
+        return Kind::PictureTable;
+    if (c == 1)
+        return Kind::MaskedPictureTable;
+    if (c == 2)
+        return Kind::SpriteTable;
+    if (c == l.tile8Chunk)
+        return Kind::Tile8;
+    if (c == l.maskedTile8Chunk)
+        return Kind::MaskedTile8;
+    if (c >= l.firstTile16 && c <= l.lastTile16)
+        return Kind::Tile16;
+    if (c >= l.firstMaskedTile16 && c <= l.lastMaskedTile16)
+        return Kind::MaskedTile16;
+    if (c >= l.firstLevelText && c <= l.lastLevelText)
+        return Kind::LevelText;
+    if (c < l.firstPicture)
+        return Kind::Font;
+    if (c < l.firstMaskedPicture)
+        return Kind::Picture;
+    if (c < l.firstSprite)
+        return Kind::MaskedPicture;
+    if (c < FittedGraphicsWriter::SpriteEnd(l))
+        return Kind::Sprite;
+    return Kind::Other;
+}
+
+bool IsTile(Kind kind)
+{
+    return kind == Kind::Tile8 || kind == Kind::MaskedTile8 || kind == Kind::Tile16 || kind == Kind::MaskedTile16;
+}
+
+// A picture of colour `fill` framed by `border`, with a stripe of `stripe` every 16 rows;
+// masked images are see-through on their outer frame instead.
+IndexedImage FramedImage(uint32_t width, uint32_t height, uint8_t fill, uint8_t border, uint8_t stripe, bool masked)
+{
+    IndexedImage image;
+    image.width = width;
+    image.height = height;
+    image.pixels.resize(static_cast<size_t>(width) * height);
+    for (uint32_t y = 0; y < height; y++) {
+        for (uint32_t x = 0; x < width; x++) {
+            const bool edge = x == 0 || y == 0 || x + 1 == width || y + 1 == height;
+            uint8_t colour = fill;
+            if (edge)
+                colour = masked ? IndexedImage::transparent : border;
+            else if (y % 16 == 8)
+                colour = stripe;
+            image.pixels[static_cast<size_t>(y) * width + x] = colour;
+        }
+    }
+    return image;
+}
+
+IndexedImage FilledImage(uint32_t width, uint32_t height, uint8_t fill)
+{
+    IndexedImage image;
+    image.width = width;
+    image.height = height;
+    image.pixels.assign(static_cast<size_t>(width) * height, fill);
+    return image;
+}
+
+// Colours that tell chunks apart: the fill follows the chunk number, never 0 so that a
+// picture is never blank, and the border differs from the fill.
+uint8_t FillColour(uint32_t index) { return static_cast<uint8_t>(1 + index % 15); }
+uint8_t BorderColour(uint32_t index) { return static_cast<uint8_t>(FillColour(index) == 15 ? 0 : 15); }
+uint8_t StripeColour(uint32_t index) { return static_cast<uint8_t>((FillColour(index) + 8) % 16); }
+
+std::vector<uint8_t> PictureContent(uint16_t c, Size size, bool masked, bool plain)
+{
+    if (plain)
+        return FilledImage(size.width, size.height, FillColour(c)).ToPlanes(masked);
+    return FramedImage(size.width, size.height, FillColour(c), BorderColour(c), StripeColour(c), masked).ToPlanes(masked);
+}
+
+// The glyph rows of a character: a pattern of cheap bytes that differs between characters.
+uint8_t GlyphRow(uint8_t character, uint16_t row, uint16_t height, const std::vector<uint8_t>& ink)
+{
+    if (row == 0 || row + 1 == height)
+        return 0;
+    return ink[(character * 7u + row * 3u) % ink.size()];
+}
+
+uint8_t GlyphWidth(uint8_t character)
+{
+    if (character == ' ')
+        return 4;
+    if ((character >= '0' && character <= '9') || (character >= 'A' && character <= 'Z') ||
+        (character >= 'a' && character <= 'z'))
+        return 8;
+    return 3;
+}
+
+bool HasGlyph(uint8_t character, int level)
+{
+    if (character < 32 || character > 126)
+        return false;
+    if (level == 0)
+        return true;
+    return character == ' ' || (character >= '0' && character <= '9') || (character >= 'A' && character <= 'Z') ||
+           (character >= 'a' && character <= 'z') || std::string(".,:!?-'").find(static_cast<char>(character)) !=
+                                                         std::string::npos;
+}
+
+// A font: the chosen characters share bitmaps between the two letter cases.
+std::vector<uint8_t> FontContent(uint16_t height, int level, const std::vector<uint8_t>& ink)
+{
+    std::vector<uint8_t> out;
+    AppendU16LE(out, height);
+    std::vector<uint16_t> offsets(256, 0);
+    std::vector<uint8_t> bitmaps;
+    for (uint32_t c = 0; c < 256; c++) {
+        const uint8_t character = static_cast<uint8_t>(c);
+        if (!HasGlyph(character, level))
+            continue;
+        if (character >= 'a' && character <= 'z') {
+            offsets[c] = offsets[c - 32];
+            continue;
+        }
+        offsets[c] = static_cast<uint16_t>(770 + bitmaps.size());
+        for (uint16_t row = 0; row < height; row++)
+            bitmaps.push_back(GlyphRow(character, row, height, ink));
+    }
+    for (uint16_t offset : offsets)
+        AppendU16LE(out, offset);
+    for (uint32_t c = 0; c < 256; c++)
+        out.push_back(HasGlyph(static_cast<uint8_t>(c), level) ? GlyphWidth(static_cast<uint8_t>(c)) : 0);
+    out.insert(out.end(), bitmaps.begin(), bitmaps.end());
+    return out;
+}
+
+// Digits 0-9 are 8x8 tiles 25 to 34 and the minus sign tile 22 (the status bars' numbers).
+int DigitOfTile(uint16_t tile)
+{
+    if (tile >= 25 && tile <= 34)
+        return tile - 25;
+    if (tile == 22)
+        return 10;
+    return -1;
+}
+
+IndexedImage DigitTile(int digit)
+{
+    // 5 x 7 strokes of the seven-segment kind, white on black; 10 is the minus sign.
+    static const uint8_t segments[11] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F, 0x40};
+    IndexedImage image = FilledImage(8, 8, 0);
+    const uint8_t s = segments[digit];
+    const auto set = [&image](uint32_t x, uint32_t y) { image.pixels[y * 8 + x] = 15; };
+    for (uint32_t i = 1; i <= 4; i++) {
+        if (s & 0x01) set(i, 0);
+        if (s & 0x40) set(i, 3);
+        if (s & 0x08) set(i, 6);
+    }
+    for (uint32_t i = 0; i <= 3; i++) {
+        if (s & 0x20) set(1, i);
+        if (s & 0x02) set(4, i);
+        if (s & 0x10) set(1, 3 + i);
+        if (s & 0x04) set(4, 3 + i);
+    }
+    return image;
+}
+
+std::vector<uint8_t> TilesContent(uint16_t count, uint32_t side, bool masked, uint16_t firstNumber, int level)
+{
+    std::vector<uint8_t> out;
+    for (uint16_t t = 0; t < count; t++) {
+        const uint16_t number = static_cast<uint16_t>(firstNumber + t);
+        IndexedImage image;
+        const int digit = side == 8 && !masked ? DigitOfTile(t) : -1;
+        if (digit >= 0)
+            image = DigitTile(digit);
+        else if (level == 0)
+            image = FramedImage(side, side, 0, FillColour(number), FillColour(number), masked);
+        else
+            image = FilledImage(side, side, FillColour(number));
+        const std::vector<uint8_t> planes = image.ToPlanes(masked);
+        out.insert(out.end(), planes.begin(), planes.end());
+    }
+    return out;
+}
+
+std::vector<uint8_t> TableContent(const std::vector<Size>& sizes, uint16_t first, uint16_t end, bool sprites)
+{
+    std::vector<uint8_t> out;
+    for (uint16_t c = first; c < end; c++) {
+        AppendU16LE(out, static_cast<uint16_t>(sizes[c].width / 8));
+        AppendU16LE(out, sizes[c].height);
+        if (sprites)
+            for (int v = 0; v < 6; v++)
+                AppendU16LE(out, 0);
+    }
+    return out;
+}
+
+std::vector<uint8_t> Bytes(const std::string& text) { return std::vector<uint8_t>(text.begin(), text.end()); }
+
+class Fitter {
+public:
+    Fitter(const GraphicsArchiveLayout& layout, const FixedCodeCoder& coder) : layout(layout), coder(coder) {}
+
+    int64_t Slot(uint16_t c) const
+    {
+        const std::vector<int32_t>& offsets = *layout.chunkOffsets;
+        if (offsets[c] < 0)
+            return -1;
+        for (size_t next = c + 1u; next < offsets.size(); next++)
+            if (offsets[next] >= 0)
+                return static_cast<int64_t>(offsets[next]) - offsets[c];
+        return 0;
+    }
+    // Coded size of the content of chunk c, with its size prefix unless a tile chunk.
+    size_t Cost(uint16_t c, const std::vector<uint8_t>& content) const
+    {
+        return coder.CodedSize(content) + (IsTile(KindOf(layout, c)) ? 0 : 4);
+    }
+    bool Fits(uint16_t c, const std::vector<uint8_t>& content) const
+    {
+        const int64_t slot = Slot(c);
+        return slot >= 0 && static_cast<int64_t>(Cost(c, content)) <= slot;
+    }
+    std::vector<uint8_t> Coded(uint16_t c, const std::vector<uint8_t>& content) const
+    {
+        std::vector<uint8_t> out;
+        if (!IsTile(KindOf(layout, c)))
+            AppendU32LE(out, static_cast<uint32_t>(content.size()));
+        const std::vector<uint8_t> coded = coder.Encode(content);
+        out.insert(out.end(), coded.begin(), coded.end());
+        return out;
+    }
+
+private:
+    const GraphicsArchiveLayout& layout;
+    const FixedCodeCoder& coder;
+};
+
+[[noreturn]] void NoFit(uint16_t c, const std::string& what)
+{
+    throw std::runtime_error("chunk " + std::to_string(c) + " (" + what + ") does not fit its slot");
+}
+
+} // namespace
+
+uint16_t FittedGraphicsWriter::SpriteEnd(const GraphicsArchiveLayout& l)
+{
+    uint16_t end = static_cast<uint16_t>(l.chunkOffsets->size() - 1);
+    for (uint16_t c : {l.tile8Chunk, l.maskedTile8Chunk, l.firstTile16, l.firstMaskedTile16, l.firstLevelText})
+        if (c >= l.firstSprite)
+            end = std::min(end, c);
+    return end;
+}
+
+std::string FittedGraphicsWriter::LevelText(uint16_t level, uint16_t count)
+{
+    const std::string n = std::to_string(level);
+    std::string text = "@Level " + n + "\r\n";
+    for (uint16_t line = 1; line < count; line++)
+        text += "Hall " + n + "." + std::to_string(line) + "\r\n";
+    return text;
+}
+
+FittedGraphicsWriter::Result FittedGraphicsWriter::Write(const GraphicsArchiveLayout& layout)
+{
+    const std::vector<int32_t>& offsets = *layout.chunkOffsets;
+    if (offsets.size() < 2 || offsets.back() < 0)
+        throw std::runtime_error("layout without chunks");
+    const uint16_t count = static_cast<uint16_t>(offsets.size() - 1);
+    const FixedCodeCoder coder(layout.huffmanDictionary);
+    const Fitter fit(layout, coder);
+    // Ink of glyphs and stripes from the bytes the dictionary codes shortest, 0 and 0xFF aside.
+    std::vector<uint8_t> ink;
+    for (uint8_t b : coder.CheapestBytes(24))
+        if (b != 0 && b != 0xFF && ink.size() < 16)
+            ink.push_back(b);
+
+    Result result;
+    result.sizes.assign(count, Size{0, 0});
+    std::vector<std::vector<uint8_t>> contents(count);
+    std::vector<bool> present(count, false);
+
+    const uint16_t spriteEnd = SpriteEnd(layout);
+    const uint16_t spriteCount = static_cast<uint16_t>(spriteEnd - layout.firstSprite);
+    static const Size pictureSizes[] = {{64, 64}, {64, 32}, {32, 32}, {32, 16}, {16, 16}, {16, 8}, {8, 8}, {8, 4},
+                                        {8, 2},   {8, 1}};
+    for (uint16_t c = 0; c < count; c++) {
+        const Kind kind = KindOf(layout, c);
+        if (fit.Slot(c) < 0)
+            continue; // an empty chunk
+        present[c] = true;
+        switch (kind) {
+        case Kind::Picture:
+        case Kind::MaskedPicture:
+        case Kind::Sprite: {
+            const bool masked = kind != Kind::Picture;
+            // A sprite table of exactly 3 entries is read as 8 x 5 for entries 1 and 2.
+            const bool fixedSprite = kind == Kind::Sprite && spriteCount == 3 && c - layout.firstSprite >= 1;
+            bool done = false;
+            for (bool plain : {false, true}) {
+                for (const Size& size : pictureSizes) {
+                    const Size chosen = fixedSprite ? Size{8, 5} : size;
+                    std::vector<uint8_t> content = PictureContent(c, chosen, masked, plain);
+                    if (fit.Fits(c, content)) {
+                        result.sizes[c] = chosen;
+                        contents[c] = std::move(content);
+                        done = true;
+                        break;
+                    }
+                }
+                if (done)
+                    break;
+            }
+            if (!done)
+                NoFit(c, "picture");
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    for (uint16_t c = 0; c < count; c++) {
+        if (!present[c])
+            continue;
+        const Kind kind = KindOf(layout, c);
+        bool done = true;
+        switch (kind) {
+        case Kind::PictureTable:
+            contents[c] = TableContent(result.sizes, layout.firstPicture, layout.firstMaskedPicture, false);
+            done = fit.Fits(c, contents[c]);
+            break;
+        case Kind::MaskedPictureTable:
+            contents[c] = TableContent(result.sizes, layout.firstMaskedPicture, layout.firstSprite, false);
+            done = fit.Fits(c, contents[c]);
+            break;
+        case Kind::SpriteTable:
+            contents[c] = TableContent(result.sizes, layout.firstSprite, spriteEnd, true);
+            done = fit.Fits(c, contents[c]);
+            break;
+        case Kind::Font: {
+            done = false;
+            for (uint16_t height : {8, 7, 6, 5})
+                for (int level : {0, 1}) {
+                    if (done)
+                        break;
+                    std::vector<uint8_t> content = FontContent(height, level, ink);
+                    if (fit.Fits(c, content)) {
+                        contents[c] = std::move(content);
+                        result.fontHeights.push_back(height);
+                        done = true;
+                    }
+                }
+            break;
+        }
+        case Kind::Tile8:
+        case Kind::MaskedTile8:
+        case Kind::Tile16:
+        case Kind::MaskedTile16: {
+            const bool masked = kind == Kind::MaskedTile8 || kind == Kind::MaskedTile16;
+            const bool small = kind == Kind::Tile8 || kind == Kind::MaskedTile8;
+            const uint16_t tiles = small ? (masked ? 12 : 104) : 1;
+            const uint16_t number =
+                small ? 0 : static_cast<uint16_t>(c - (masked ? layout.firstMaskedTile16 : layout.firstTile16));
+            done = false;
+            for (int level : {0, 1}) {
+                std::vector<uint8_t> content = TilesContent(tiles, small ? 8 : 16, masked, number, level);
+                if (fit.Fits(c, content)) {
+                    contents[c] = std::move(content);
+                    done = true;
+                    break;
+                }
+            }
+            break;
+        }
+        case Kind::LevelText: {
+            done = false;
+            const uint16_t level = static_cast<uint16_t>(c - layout.firstLevelText);
+            for (uint16_t lines = 8; lines >= 1 && !done; lines--) {
+                std::vector<uint8_t> content = Bytes(LevelText(level, lines));
+                if (fit.Fits(c, content)) {
+                    contents[c] = std::move(content);
+                    result.areaNameCounts.push_back(lines);
+                    done = true;
+                }
+            }
+            break;
+        }
+        case Kind::Other:
+            contents[c].clear(); // a chunk of no bytes: only its size prefix
+            done = fit.Fits(c, contents[c]);
+            break;
+        default:
+            break; // pictures are chosen above
+        }
+        if (!done)
+            NoFit(c, "content");
+    }
+
+    result.file.assign(static_cast<size_t>(offsets.back()), 0);
+    for (uint16_t c = 0; c < count; c++) {
+        if (!present[c])
+            continue;
+        const std::vector<uint8_t> coded = fit.Coded(c, contents[c]);
+        std::copy(coded.begin(), coded.end(), result.file.begin() + offsets[c]);
+    }
+    return result;
+}

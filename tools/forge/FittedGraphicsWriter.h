@@ -1,0 +1,34 @@
+#pragma once
+#include "data/GraphicsArchiveLayout.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Writes a whole graphics file (EGAGRAPH) for a game's own layout, whose chunk slots are
+// fixed: each chunk's content is chosen to fit its slot under the layout's dictionary, from a
+// rich form (framed and striped 64 x 64 pictures, a font for the printable characters, framed
+// tiles, several area names per level) down to plainer and smaller ones. Pictures, sprites
+// and tiles carry their chunk number in their colours, and fonts hold a glyph for every
+// letter, digit and common punctuation mark.
+class FittedGraphicsWriter {
+public:
+    struct Size {
+        uint16_t width; // pixels, a multiple of 8
+        uint16_t height;
+    };
+    struct Result {
+        std::vector<uint8_t> file;
+        std::vector<Size> sizes;              // per chunk: pictures, masked pictures, sprites
+        std::vector<uint16_t> fontHeights;    // per font chunk, from chunk 3
+        std::vector<uint16_t> areaNameCounts; // lines per level text
+    };
+
+    // Throws std::runtime_error naming the chunk when even the plainest content does not fit.
+    static Result Write(const GraphicsArchiveLayout& layout);
+
+    // First chunk after the sprites.
+    static uint16_t SpriteEnd(const GraphicsArchiveLayout& layout);
+    // Lines of the level text of `level` when it holds `count` lines: line 0 is flagged.
+    static std::string LevelText(uint16_t level, uint16_t count);
+};

@@ -1,0 +1,56 @@
+#include "tools/forge/FittedShapeWriter.h"
+
+#include "platform/ByteReader.h"
+#include "tools/forge/IlbmWriter.h"
+#include "tools/forge/LzhEncoder.h"
+
+#include <stdexcept>
+#include <string>
+
+std::vector<uint8_t> FittedShapeWriter::Container(const std::vector<uint8_t>& ilbm)
+{
+    const std::vector<uint8_t> packed = LzhEncoder::Encode(ilbm);
+    std::vector<uint8_t> out{'C', 'M', 'P', '1'};
+    AppendU16LE(out, 2);
+    AppendU32LE(out, static_cast<uint32_t>(ilbm.size()));
+    AppendU32LE(out, static_cast<uint32_t>(packed.size()));
+    out.insert(out.end(), packed.begin(), packed.end());
+    return out;
+}
+
+IndexedImage FittedShapeWriter::Picture(uint32_t index, uint16_t width, uint16_t height)
+{
+    // Bands of colour that follow the file's number, inside a white frame.
+    IndexedImage image;
+    image.width = width;
+    image.height = height;
+    image.pixels.resize(static_cast<size_t>(width) * height);
+    for (uint32_t y = 0; y < height; y++)
+        for (uint32_t x = 0; x < width; x++) {
+            const bool frame = x == 0 || y == 0 || x + 1 == width || y + 1 == height;
+            image.pixels[static_cast<size_t>(y) * width + x] =
+                frame ? 15 : static_cast<uint8_t>(1 + (index + y / 25 + x / 80) % 14);
+        }
+    return image;
+}
+
+FittedShapeWriter::Result FittedShapeWriter::Write(uint32_t index, uint32_t fileSize)
+{
+    static const uint16_t sizes[][2] = {{320, 200}, {160, 100}, {80, 48}, {64, 32}, {32, 16}, {16, 8}, {8, 8}};
+    for (const auto& size : sizes) {
+        Result result;
+        result.width = size[0];
+        result.height = size[1];
+        result.originX = static_cast<int16_t>((320 - size[0]) / 2 / 8 * 8);
+        result.originY = static_cast<int16_t>((200 - size[1]) / 2);
+        IlbmOptions options;
+        options.originX = result.originX;
+        options.originY = result.originY;
+        result.file = Container(IlbmWriter::Write(Picture(index, size[0], size[1]), options));
+        if (result.file.size() <= fileSize) {
+            result.file.resize(fileSize, 0);
+            return result;
+        }
+    }
+    throw std::runtime_error("no picture fits an SHP file of " + std::to_string(fileSize) + " bytes");
+}
