@@ -1,8 +1,13 @@
 #include "gui/HighScores.h"
 
+#include "data/GraphicsArchive.h"
 #include "platform/ByteReader.h"
 #include "platform/GameFiles.h"
 #include "platform/Log.h"
+#include "render/IRenderer.h"
+#include "render/TextDrawList.h"
+
+#include <charconv>
 
 #include <vector>
 
@@ -27,6 +32,49 @@ const std::array<HighScoreEntry, HighScores::entryCount>& DefaultTable()
 }
 
 HighScores::HighScores() : entries(DefaultTable()) {}
+
+HighScores::~HighScores() = default;
+
+void HighScores::SetGraphics(GraphicsArchive& graphics, uint16_t pictureIndex)
+{
+    picture = graphics.GetPicture(pictureIndex);
+    font = graphics.GetFont(3);
+    textList = std::make_unique<TextDrawList>(font);
+}
+
+namespace {
+// The font has its number glyphs at 129 to 138; the number ends at column `endColumn` of 8 pixels.
+void AddTableNumber(TextDrawList& list, uint32_t value, int endColumn, int16_t y)
+{
+    char digits[12];
+    const auto end = std::to_chars(digits, digits + sizeof(digits), value).ptr;
+    const auto count = static_cast<int>(end - digits);
+    for (char* c = digits; c != end; c++)
+        *c = static_cast<char>(*c + 81);
+    list.AddText(std::string_view(digits, static_cast<size_t>(count)), 1, static_cast<int16_t>((endColumn - count) * 8),
+                 y);
+}
+}
+
+void HighScores::Draw(IRenderer& renderer, uint32_t timeMs)
+{
+    if (!picture || !font)
+        return;
+    renderer.Render2DPicture(picture, 0, 0);
+    textList->Clear();
+    int16_t y = 68;
+    const bool cursorShown = (timeMs / 1000) % 2 == 0;
+    for (uint8_t i = 0; i < entryCount; i++) {
+        const HighScoreEntry& entry = entries[i];
+        textList->AddText(entry.name, 1, 60, y);
+        if (i == typingIndex && cursorShown)
+            textList->AddText("|", 1, static_cast<int16_t>(60 + textList->GetTextWidth(entry.name)), y);
+        AddTableNumber(*textList, entry.level, 24, y);
+        AddTableNumber(*textList, entry.score, 33, y);
+        y = static_cast<int16_t>(y + 16);
+    }
+    renderer.RenderText(*textList);
+}
 
 bool HighScores::AddScore(uint32_t score, uint16_t level)
 {

@@ -2,7 +2,14 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
+
+class Font;
+class GraphicsArchive;
+class IRenderer;
+class Picture;
+class TextDrawList;
 
 // The first game's table of the seven best scores, kept in its CONFIG.G3D file.
 struct HighScoreEntry {
@@ -20,12 +27,20 @@ public:
     static constexpr size_t configFileSize = 474;
 
     HighScores();
+    ~HighScores();
+    HighScores(const HighScores&) = delete;
+    HighScores& operator=(const HighScores&) = delete;
 
     // Places a new entry below every entry whose score is not lower and starts typing its name.
     bool AddScore(uint32_t score, uint16_t level);
     void AddCharacter(const std::string& text);
     void RemoveCharacter();
     void StopEditing() { typingIndex = entryCount; }
+
+    // The background picture and the archive's font 3; until then Draw draws nothing.
+    void SetGraphics(GraphicsArchive& graphics, uint16_t pictureIndex);
+    // The table over its background picture; the cursor blinks with `timeMs`.
+    void Draw(IRenderer& renderer, uint32_t timeMs);
 
     bool LoadConfigFile(const std::filesystem::path& folder);
     bool SaveConfigFile(const std::filesystem::path& folder) const;
@@ -41,4 +56,7 @@ private:
     std::array<HighScoreEntry, entryCount> entries;
     std::array<uint8_t, keptByteCount> keptBytes{};
     uint8_t typingIndex = entryCount;
+    Picture* picture = nullptr;
+    Font* font = nullptr;
+    std::unique_ptr<TextDrawList> textList; // refilled on every Draw
 };

@@ -1,0 +1,21 @@
+#pragma once
+#include "gui/GuiElementBase.h"
+
+class ConsoleVariableInt;
+class TextDrawList;
+
+// A row that shows a setting's label and value and changes the setting in place.
+class GuiElementIntSelection : public GuiElementBase {
+public:
+    GuiElementIntSelection(PlayerInput* playerInput, ConsoleVariableInt* variable, int16_t valueColumn,
+                            TextDrawList* textList);
+
+    const GuiEvent& ProcessInput() override;
+    void Draw(IRenderer& renderer) override;
+    const std::string& GetLabel() const override;
+
+protected:
+    ConsoleVariableInt* variable;
+    int16_t valueColumn; // from the row's x to its value text
+    TextDrawList* textList;
+};
