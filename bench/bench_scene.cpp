@@ -1,6 +1,6 @@
 // The 3-D view's cost: the CPU time to fill and sort the draw lists for a whole 64x64
-// level, and full 3-D frames at 1920x1080 beside a bare clear-and-swap loop of the same
-// window (the floor this machine sets), all in one run. Run under Xvfb:
+// level, and full 3-D frames at 1920x1080 interleaved with bare clear-and-swap frames of the
+// same window (the floor this machine sets), all in one run. Run under Xvfb:
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build/bench/bench_scene
 #include "render/FrameSettings.h"
 #include "render/Picture.h"
@@ -9,8 +9,10 @@
 #include "render/ScreenGeometry.h"
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -153,47 +155,25 @@ GlWindow& Window()
     return window;
 }
 
-void BM_ClearAndSwap(benchmark::State& state)
+// The scene a full 3-D frame draws, with the window's textures: depth shading and 100
+// sprites, the whole level's floor, sky and walls (wholeLevel 1) or those in the view cone
+// (0), straight into the window or through the frame buffer, classic or stretched.
+void FillFrameScene(Scene3DDrawList& real, GlWindow& gl, bool frameBuffer, bool fitToScreen, bool wholeLevel)
 {
-    GlWindow& gl = Window();
-    if (!gl.renderer) {
-        state.SkipWithError("no OpenGL window (run under Xvfb)");
-        return;
-    }
-    for (auto _ : state) {
-        gl.renderer->SetFrameSettings(FrameSettings{0, 0});
-        SDL_GL_SwapWindow(gl.window);
-    }
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-}
-BENCHMARK(BM_ClearAndSwap)->UseRealTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
-
-// A full 3-D frame with depth shading and 100 sprites: the whole level's floor, sky and
-// walls (wholeLevel 1) or those in the view cone (0), straight into the window or through
-// the frame buffer, classic or stretched to the screen; then 2-D drawing begins and the
-// buffers are swapped.
-void BM_Full3DFrame(benchmark::State& state)
-{
-    GlWindow& gl = Window();
-    if (!gl.renderer) {
-        state.SkipWithError("no OpenGL window (run under Xvfb)");
-        return;
-    }
-    // Texture ids in the fill are 1-24; map them onto the textures made here.
     Scene3DDrawList scene(kView);
     const std::vector<const Picture*> sprites{gl.pictures[24].get(), gl.pictures[25].get()};
-    FillScene(scene, sprites, 0.0f, state.range(2) != 0);
-    Scene3DDrawList real(kView);
-    real.BeginFrame(state.range(1) ? 10.0f : kClassicAspectRatio, 32.5f, 60.5f, 0.0f, true, 25, state.range(0) != 0,
-                    false);
+    FillScene(scene, sprites, 0.0f, wholeLevel);
+    real.BeginFrame(fitToScreen ? kFitToScreenAspectRatio : kClassicAspectRatio, 32.5f, 60.5f, 0.0f, true, 25,
+                    frameBuffer, false);
     real.GetFloorAndSky().SetFloorColour(8);
     real.GetFloorAndSky().SetSkyColour(3);
     for (const TilePosition tile : scene.GetFloorAndSky().GetTiles())
         real.GetFloorAndSky().AddTile(tile);
+    // Texture ids in the fill are 1-24; each face is added again with the real texture and
+    // its own side.
     for (const auto& [texture, faces] : scene.GetWalls())
         for (const FaceSegment& face : faces) {
             const uint32_t id = gl.pictures[texture - 1]->GetTextureId();
-            // Re-add with the real texture, keeping each face's side.
             if (face.y1 == face.y2)
                 face.x1 < face.x2 ? real.AddNorthWallFace(face.x1, face.y1, id) : real.AddSouthWallFace(face.x2, face.y1, id);
             else
@@ -202,26 +182,54 @@ void BM_Full3DFrame(benchmark::State& state)
     for (const SpriteItem& sprite : scene.GetSprites().GetSprites())
         real.GetSprites().AddSprite(sprite.picture, sprite.x, sprite.y, sprite.orientation);
     real.SortSprites();
+}
 
+// A bare clear-and-swap frame and a full 3-D frame in turn, so that load from other work on
+// the machine falls on both alike; reports each rate and the 3-D frame's share of the floor.
+void BM_Full3DFrameBesideClearAndSwap(benchmark::State& state)
+{
+    GlWindow& gl = Window();
+    if (!gl.renderer) {
+        state.SkipWithError("no OpenGL window (run under Xvfb)");
+        return;
+    }
+    Scene3DDrawList scene(kView);
+    FillFrameScene(scene, gl, state.range(0) != 0, state.range(1) != 0, state.range(2) != 0);
+    using Clock = std::chrono::steady_clock;
+    Clock::duration floorTime{};
+    Clock::duration frameTime{};
     for (auto _ : state) {
+        const auto t0 = Clock::now();
         gl.renderer->SetFrameSettings(FrameSettings{0, 0});
-        gl.renderer->Render3DScene(real);
+        SDL_GL_SwapWindow(gl.window);
+        glFinish();
+        const auto t1 = Clock::now();
+        gl.renderer->SetFrameSettings(FrameSettings{0, 0});
+        gl.renderer->Render3DScene(scene);
         gl.renderer->Prepare2DRendering(false);
         SDL_GL_SwapWindow(gl.window);
+        glFinish();
+        const auto t2 = Clock::now();
+        floorTime += t1 - t0;
+        frameTime += t2 - t1;
     }
-    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    state.counters["faces"] = static_cast<double>(CountFaces(real));
+    const double n = static_cast<double>(state.iterations());
+    const double floorFps = n / std::chrono::duration<double>(floorTime).count();
+    const double frameFps = n / std::chrono::duration<double>(frameTime).count();
+    state.counters["floor_fps"] = floorFps;
+    state.counters["frame_fps"] = frameFps;
+    state.counters["ratio"] = frameFps / floorFps;
+    state.counters["faces"] = static_cast<double>(CountFaces(scene));
 }
-BENCHMARK(BM_Full3DFrame)
+BENCHMARK(BM_Full3DFrameBesideClearAndSwap)
     ->ArgNames({"frameBuffer", "fitToScreen", "wholeLevel"})
     ->Args({0, 0, 0})
     ->Args({0, 1, 0})
     ->Args({1, 1, 0})
     ->Args({0, 0, 1})
-    ->Args({0, 1, 1})
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond)
-    ->MinTime(2.0);
+    ->MinTime(3.0);
 
 } // namespace
 
