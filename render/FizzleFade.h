@@ -21,7 +21,8 @@ public:
     FizzleFade& operator=(const FizzleFade&) = delete;
 
     // Starts a fade from the present screen; every capture after the first reuses the
-    // first one's texture.
+    // first one's texture. The capture reads the back buffer, so it must come before the
+    // buffers are swapped (their content is undefined after a swap).
     void CaptureScreen(IRenderer& renderer);
     // Reveals the pixels due at `milliseconds` since the capture and draws the captured
     // screen over the rest. Draws nothing when nothing was captured.

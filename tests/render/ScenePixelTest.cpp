@@ -647,3 +647,47 @@ INSTANTIATE_TEST_SUITE_P(Sequences, SceneSequenceTest,
                                            SequenceCase{"FrameBuffer3DThenIsometric", true, true},
                                            SequenceCase{"FrameBuffer3DThenTopDown", true, false}),
                          [](const ::testing::TestParamInfo<SequenceCase>& info) { return info.param.name; });
+
+TEST(ScenePixelWideTest, FrameBufferImageCoversTheViewAreaWidenedByTheMargin)
+{
+    const uint16_t W = 1920;
+    const uint16_t H = 1080;
+    GlTestWindow window(W, H);
+    RendererOpenGL& r = window.Renderer();
+    ASSERT_TRUE(r.IsFrameBufferSupported());
+    const Ortho2DBox box = ComputeOrtho2D(W, H, false);
+    // Window pixel at the centre of a logical pixel.
+    const auto logical = [&](double x, double y) {
+        return window.ReadPixel(static_cast<int>((x + 0.5 - box.left) * W / (box.right - box.left)),
+                                static_cast<int>((y + 0.5 - box.top) * H / (box.bottom - box.top)));
+    };
+    const struct {
+        ViewArea view;
+        float limit;
+        int margin;
+    } cases[] = {
+        {ViewArea{0, 144, 264, 144}, kClassicAspectRatio, 0}, // the first game's view: exactly its area
+        {kView, kFitToScreenAspectRatio, 55},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(r.GetWideScreenMargin(c.limit), c.margin);
+        Scene3DDrawList scene(c.view);
+        scene.BeginFrame(c.limit, 5.5f, 5.5f, 0.0f, false, 25, true, false);
+        scene.GetFloorAndSky().SetFloorColour(2);
+        scene.GetFloorAndSky().SetSkyColour(1);
+        FillFloor(scene.GetFloorAndSky(), -80, -95, 90, 10);
+        window.BeginFrame();
+        r.Render3DScene(scene);
+        const int left = -c.margin;
+        const int right = c.view.width + c.margin; // exclusive
+        const int bottom = c.view.bottom;          // exclusive
+        EXPECT_EQ(logical(left, 0), kBlue) << c.margin;
+        EXPECT_EQ(logical(right - 1, 0), kBlue) << c.margin;
+        EXPECT_EQ(logical(left, bottom - 1), kGreen) << c.margin;
+        EXPECT_EQ(logical(right - 1, bottom - 1), kGreen) << c.margin;
+        EXPECT_EQ(logical(left - 1, 10), kBlack) << c.margin;
+        EXPECT_EQ(logical(right, 10), kBlack) << c.margin;
+        EXPECT_EQ(logical(100, bottom), kBlack) << c.margin;
+        EXPECT_EQ(logical(100, -1), kBlack) << c.margin;
+    }
+}
