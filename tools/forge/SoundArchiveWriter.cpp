@@ -43,10 +43,10 @@ std::vector<uint8_t> SoundArchiveWriter::ExpandTune(const ForgeTune& tune, bool 
     if (length > 0xFFFF)
         throw std::invalid_argument("sound archive: a tune of " + std::to_string(tune.events.size()) +
                                     " events is too long for its 16-bit length");
-    std::vector<uint8_t> bytes;
-    AppendU16LE(bytes, static_cast<uint16_t>(length));
-    if (extendedHeader)
-        bytes.resize(bytes.size() + TuneHeaderSize, 0);
+    // The length, then the header bytes the reader skips (zero here).
+    std::vector<uint8_t> bytes(2 + (extendedHeader ? TuneHeaderSize : 0), 0);
+    bytes[0] = static_cast<uint8_t>(length);
+    bytes[1] = static_cast<uint8_t>(length >> 8);
     for (const ForgeMusicEvent& event : tune.events) {
         bytes.push_back(event.reg);
         bytes.push_back(event.value);
