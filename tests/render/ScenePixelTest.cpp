@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <memory>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -221,6 +222,42 @@ TEST_F(ScenePixelTest, NearSpritesCoverFarOnesAndTransparentTexelsShowWhatIsBehi
     EXPECT_EQ(ViewPixel(0.33, 0.45), kBlack);
     // Below the horizon the clear half shows the floor.
     EXPECT_EQ(ViewPixel(0.33, 0.9), kGreen);
+}
+
+TEST_F(ScenePixelTest, SpritesFaceTheCameraOrStandAtTheirFixedAngles)
+{
+    const auto picture = SolidPicture(R(), 64, 64, kRed);
+    // Fraction of the view's height, from the top, at which height z shows at depth 5.
+    const double tanHalfFov = std::tan(12.5 * 3.14159265358979 / 180.0);
+    const auto rowOf = [&](double z) { return 0.5 - (1.6 - z) / (5.0 * tanHalfFov) / 2.0; };
+    const struct {
+        float cameraX, cameraY, angle;
+        int32_t orientation;
+        bool seen;    // edge-on sprites leave nothing on the screen
+        bool atTop;   // only camera-facing sprites hang a sixteenth of a tile lower
+    } cases[] = {
+        {5.5f, 10.5f, 0.0f, 0, true, false},
+        {5.5f, 10.5f, 0.0f, 1, true, true},
+        {5.5f, 10.5f, 0.0f, 2, false, false},
+        {5.5f, 10.5f, 0.0f, 3, true, true},
+        {0.5f, 5.5f, 90.0f, 0, true, false},
+        {0.5f, 5.5f, 90.0f, 1, false, false},
+        {0.5f, 5.5f, 90.0f, 2, true, true},
+        {0.5f, 5.5f, 90.0f, 7, false, false}, // any other value stands at 0 degrees
+    };
+    for (const auto& c : cases) {
+        Scene3DDrawList scene(kView);
+        scene.BeginFrame(kClassicAspectRatio, c.cameraX, c.cameraY, c.angle, false, 25, false, false);
+        scene.GetSprites().AddSprite(picture.get(), 5.5f, 5.5f, c.orientation);
+        window->BeginFrame();
+        R().Render3DScene(scene);
+        const std::string label = std::to_string(c.angle) + " " + std::to_string(c.orientation);
+        EXPECT_EQ(ViewPixel(0.505, 0.5), c.seen ? kRed : kBlack) << label;
+        EXPECT_EQ(ViewPixel(0.505, rowOf(1.03)), c.atTop ? kRed : kBlack) << label;
+        if (c.seen) {
+            EXPECT_EQ(ViewPixel(0.505, rowOf(1.09)), kRed) << label;
+        }
+    }
 }
 
 TEST_F(ScenePixelTest, DepthShadingDarkensTheFloorWithDistance)
