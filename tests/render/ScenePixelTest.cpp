@@ -150,6 +150,17 @@ TEST_F(ScenePixelTest, SkyAboveAndFloorBelowTheHorizonInsideTheViewOnly)
     R().Render3DScene(scene);
     EXPECT_EQ(ViewPixel(0.5, 0.2), kBlack);
     EXPECT_EQ(ViewPixel(0.5, 0.8), kGreen);
+
+    // Colours beyond the sixteen are drawn black, never read past the colour textures.
+    scene.GetFloorAndSky().SetNoSky(false);
+    scene.GetFloorAndSky().SetFloorColour(16);
+    scene.GetFloorAndSky().SetSkyColour(-1);
+    window->BeginFrame();
+    R().Prepare2DRendering(false);
+    R().Render2DBar(-4, -3, 328, 206, 15);
+    R().Render3DScene(scene);
+    EXPECT_EQ(ViewPixel(0.5, 0.2), kBlack);
+    EXPECT_EQ(ViewPixel(0.5, 0.8), kBlack);
 }
 
 TEST_F(ScenePixelTest, WallFaceShowsFromItsFrontWithTheTextureUprightAndIsCulledFromTheBack)
