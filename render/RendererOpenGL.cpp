@@ -205,10 +205,24 @@ void RendererOpenGL::Render2DPictureSegment(const Picture* picture, int16_t x, i
 
 void RendererOpenGL::Render2DBar(int16_t x, int16_t y, uint16_t width, uint16_t height, int32_t colour)
 {
-    BindTexture(GetColourTexture(colour));
+    // Drawn as a flat opaque quad in the colour rather than through its single-colour texture
+    // with blending: the same pixels, at a fraction of the fill cost on software GL.
+    const EgaColour rgb = GetEgaColour(colour);
+    const bool blend = glIsEnabled(GL_BLEND);
+    const bool texture = glIsEnabled(GL_TEXTURE_2D);
+    glDisable(GL_BLEND);
+    glDisable(GL_TEXTURE_2D);
+    glColor3ub(rgb.red, rgb.green, rgb.blue);
     glBegin(GL_QUADS);
     Quad(x, y, static_cast<float>(x + width), static_cast<float>(y + height), 0, 0, 1, 1);
     glEnd();
+    glColor3f(1, 1, 1); // 2-D drawing keeps white as its current colour
+    if (texture) {
+        glEnable(GL_TEXTURE_2D);
+    }
+    if (blend) {
+        glEnable(GL_BLEND);
+    }
 }
 
 void RendererOpenGL::RenderTiles(const TileDrawList& tiles)
@@ -245,6 +259,10 @@ void RendererOpenGL::RenderText(const TextDrawList& text)
     constexpr float kColourScale = 0.00390625f; // 1/256: white is drawn as 255/256
     bool first = true;
     int32_t lastColour = 0;
+    // Fully transparent texels would leave the pixel as it is anyway; skipping them saves
+    // most of the blending work of a glyph cell.
+    glEnable(GL_ALPHA_TEST);
+    glAlphaFunc(GL_GREATER, 0);
     glBegin(GL_QUADS);
     for (const GlyphItem& glyph : text.GetGlyphs()) {
         if (first || glyph.colour != lastColour) {
@@ -259,5 +277,6 @@ void RendererOpenGL::RenderText(const TextDrawList& text)
         Quad(glyph.x, glyph.y, glyph.x + w, glyph.y + h, s0, t0, s0 + rw * (w / imageWidth), t0 + rh);
     }
     glEnd();
+    glDisable(GL_ALPHA_TEST);
     glColor3f(1, 1, 1);
 }

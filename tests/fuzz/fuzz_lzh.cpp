@@ -22,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Log::SetFatalHandler([](const std::string& message) { throw Fatal(message); });
     if (size < 2)
         return 0;
-    const uint32_t expandedLength = static_cast<uint32_t>(data[0] | data[1] << 8);
+    // Up to 8191 bytes: twice the window, so matches wrap it, while runs stay quick.
+    const uint32_t expandedLength = static_cast<uint32_t>(data[0] | (data[1] & 0x1F) << 8);
     data += 2;
     size -= 2;
     try {

@@ -1,3 +1,4 @@
+#include "platform/Log.h"
 #include "render/EgaPalette.h"
 #include "render/Font.h"
 #include "render/Picture.h"
@@ -275,4 +276,57 @@ TEST(RendererOpenGL, SwapIntervalIsSetOnlyWhenTheSettingChanges)
     renderer.SetFrameSettings(FrameSettings { 0, 0 });
     renderer.SetFrameSettings(FrameSettings { 0, 1 });
     EXPECT_EQ(1, SDL_GL_GetSwapInterval());
+}
+
+TEST(RendererOpenGL, PicturesLandWhereAskedWithLinearFiltering)
+{
+    GlTestWindow window(656, 492);
+    RendererOpenGL& renderer = window.Renderer();
+    // 2 x 2 blocks of one colour each, so that linear filtering inside a block is exact.
+    const Rgb blocks[2][2] = { { { 255, 0, 0 }, { 0, 255, 0 } }, { { 0, 0, 255 }, { 255, 255, 0 } } };
+    uint8_t pixels[4 * 4 * 4];
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            const Rgb& c = blocks[y / 2][x / 2];
+            uint8_t* p = &pixels[(y * 4 + x) * 4];
+            p[0] = c[0];
+            p[1] = c[1];
+            p[2] = c[2];
+            p[3] = 255;
+        }
+    }
+    const uint32_t id = renderer.GenerateTextureId();
+    renderer.LoadPixelDataIntoTexture(4, 4, pixels, id);
+    const Picture picture(id, 4, 4, 4, 4);
+    window.BeginFrame(true);
+    renderer.Prepare2DRendering(false);
+    renderer.Render2DPicture(&picture, 10, 20);
+    renderer.Render2DPictureSegment(&picture, 100, 50, 2, 0, 2, 4); // the right column of blocks
+    renderer.Unprepare2DRendering();
+    auto at = [&](double lx, double ly) {
+        const auto [x, y] = WindowPixel(window, lx, ly);
+        return window.ReadPixel(x, y);
+    };
+    for (int by = 0; by < 2; ++by) {
+        for (int bx = 0; bx < 2; ++bx) {
+            EXPECT_EQ(blocks[by][bx], at(10 + 2 * bx + 1, 20 + 2 * by + 1)) << bx << "," << by;
+        }
+        EXPECT_EQ(blocks[by][1], at(101, 50 + 2 * by + 1)) << "segment " << by;
+    }
+    EXPECT_EQ(Ega(0), at(103, 51));
+}
+
+TEST(RendererOpenGL, SetupReadsTheDriverAndProbesTheSwapInterval)
+{
+    const size_t before = Log::Instance().GetMessages().size();
+    GlTestWindow window(320, 200); // constructs and sets up a renderer
+    const RendererOpenGL& renderer = window.Renderer();
+    EXPECT_EQ("OpenGL " + std::string(reinterpret_cast<const char*>(glGetString(GL_VERSION))),
+        renderer.GetGraphicsApiVersion());
+    EXPECT_EQ(reinterpret_cast<const char*>(glGetString(GL_VENDOR)), renderer.GetGraphicsVendor());
+    EXPECT_EQ(reinterpret_cast<const char*>(glGetString(GL_RENDERER)), renderer.GetGraphicsAdapterModel());
+    const auto& messages = Log::Instance().GetMessages();
+    ASSERT_GT(messages.size(), before);
+    EXPECT_EQ(renderer.IsVSyncSupported() ? "VSync is supported" : "VSync is NOT supported", messages.back());
+    EXPECT_EQ(800, RendererOpenGL().GetWindowWidth()); // the size before any is given
 }
