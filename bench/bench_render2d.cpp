@@ -181,6 +181,10 @@ public:
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
+            auto ratio = run.counters.find("ratio");
+            if (ratio != run.counters.end()) {
+                interleaved = ratio->second.value;
+            }
             auto fps = run.counters.find("fps");
             if (fps != run.counters.end() && run.aggregate_name == "median") {
                 rates[run.benchmark_name()] = fps->second.value;
@@ -204,10 +208,14 @@ public:
                         "(target 0.80)\n",
                 floor, frame, frame / floor);
         }
+        if (interleaved > 0) {
+            std::printf("frame by frame in turn: %.2f of the floor (target 0.80)\n", interleaved);
+        }
     }
 
 private:
     std::map<std::string, double> rates;
+    double interleaved = 0;
 };
 }
 

@@ -122,6 +122,7 @@ void RendererOpenGL::LoadPixelDataIntoTexture(uint16_t width, uint16_t height, c
 
 void RendererOpenGL::BindTexture(uint32_t textureId)
 {
+    RestoreTexturingAfterBars();
     DrainGlErrors();
     glBindTexture(GL_TEXTURE_2D, textureId);
     if (glGetError() == GL_INVALID_VALUE) {
@@ -134,6 +135,8 @@ void RendererOpenGL::BindTexture(uint32_t textureId)
 
 void RendererOpenGL::Set2DStates()
 {
+    texturingOffForBars = false;
+    blendingOffForBars = false;
     glColor4f(1, 1, 1, 1);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -167,7 +170,38 @@ void RendererOpenGL::Prepare2DRenderingInRect(float aspectRatioLimit, const View
 
 void RendererOpenGL::Unprepare2DRendering()
 {
+    RestoreTexturingAfterBars();
+    blendingOffForBars = false;
     glDisable(GL_BLEND);
+}
+
+void RendererOpenGL::EnterFlatBarState()
+{
+    // The real state is asked each time: other drawing may have switched it on in between.
+    if (glIsEnabled(GL_TEXTURE_2D)) {
+        glDisable(GL_TEXTURE_2D);
+        texturingOffForBars = true;
+    }
+    if (glIsEnabled(GL_BLEND)) {
+        glDisable(GL_BLEND);
+        blendingOffForBars = true;
+    }
+}
+
+void RendererOpenGL::RestoreTexturingAfterBars()
+{
+    if (texturingOffForBars) {
+        glEnable(GL_TEXTURE_2D);
+        texturingOffForBars = false;
+    }
+}
+
+void RendererOpenGL::RestoreBlendingAfterBars()
+{
+    if (blendingOffForBars) {
+        glEnable(GL_BLEND);
+        blendingOffForBars = false;
+    }
 }
 
 uint16_t RendererOpenGL::GetWideScreenMargin(float aspectRatioLimit) const
@@ -180,6 +214,7 @@ void RendererOpenGL::Render2DPicture(const Picture* picture, int16_t x, int16_t 
     if (picture == nullptr) {
         return;
     }
+    RestoreBlendingAfterBars();
     BindTexture(picture->GetTextureId());
     const float w = picture->GetImageWidth();
     const float h = picture->GetImageHeight();
@@ -194,6 +229,7 @@ void RendererOpenGL::Render2DPictureSegment(const Picture* picture, int16_t x, i
     if (picture == nullptr) {
         return;
     }
+    RestoreBlendingAfterBars();
     BindTexture(picture->GetTextureId());
     const float tw = picture->GetTextureWidth();
     const float th = picture->GetTextureHeight();
@@ -205,24 +241,15 @@ void RendererOpenGL::Render2DPictureSegment(const Picture* picture, int16_t x, i
 
 void RendererOpenGL::Render2DBar(int16_t x, int16_t y, uint16_t width, uint16_t height, int32_t colour)
 {
-    // Drawn as a flat opaque quad in the colour rather than through its single-colour texture
-    // with blending: the same pixels, at a fraction of the fill cost on software GL.
+    // A flat opaque quad in the colour gives the same pixels as its single-colour texture
+    // blended over the screen, at a fraction of the fill cost on software GL.
     const EgaColour rgb = GetEgaColour(colour);
-    const bool blend = glIsEnabled(GL_BLEND);
-    const bool texture = glIsEnabled(GL_TEXTURE_2D);
-    glDisable(GL_BLEND);
-    glDisable(GL_TEXTURE_2D);
+    EnterFlatBarState();
     glColor3ub(rgb.red, rgb.green, rgb.blue);
     glBegin(GL_QUADS);
     Quad(x, y, static_cast<float>(x + width), static_cast<float>(y + height), 0, 0, 1, 1);
     glEnd();
     glColor3f(1, 1, 1); // 2-D drawing keeps white as its current colour
-    if (texture) {
-        glEnable(GL_TEXTURE_2D);
-    }
-    if (blend) {
-        glEnable(GL_BLEND);
-    }
 }
 
 void RendererOpenGL::RenderTiles(const TileDrawList& tiles)
@@ -231,6 +258,7 @@ void RendererOpenGL::RenderTiles(const TileDrawList& tiles)
     if (tiles.GetTiles().empty() || atlas == nullptr) {
         return;
     }
+    RestoreBlendingAfterBars();
     BindTexture(atlas->GetTextureId());
     const float size = atlas->GetImageWidth();
     const float rw = atlas->GetRelativeImageWidth();
@@ -251,6 +279,7 @@ void RendererOpenGL::RenderText(const TextDrawList& text)
         return;
     }
     const TextureAtlas* atlas = font->GetTextureAtlas();
+    RestoreBlendingAfterBars();
     BindTexture(atlas->GetTextureId());
     const float imageWidth = atlas->GetImageWidth();
     const float h = atlas->GetImageHeight();

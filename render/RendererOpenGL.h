@@ -57,6 +57,12 @@ public:
 private:
     uint32_t CreateSingleColourTexture(int32_t colour);
     void Set2DStates();
+    // Bars switch texturing and blending off and leave them off for the next bar, since
+    // switching state per bar costs more than the bar itself on software GL; whatever draws
+    // textures next switches them back on.
+    void EnterFlatBarState();
+    void RestoreTexturingAfterBars();
+    void RestoreBlendingAfterBars();
     // The 3-D scene, automap and fade resources are made and released next to their drawing.
     void CreateSceneResources();
     // 3-D view and isometric automap.
@@ -76,6 +82,8 @@ private:
     int32_t textureFilter = 9729; // GL_LINEAR
     int32_t swapInterval = -1;
     bool vsyncSupported = false;
+    bool texturingOffForBars = false;
+    bool blendingOffForBars = false;
     std::string graphicsApiVersion;
     std::string graphicsVendor;
     std::string graphicsAdapterModel;

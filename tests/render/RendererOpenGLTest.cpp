@@ -330,3 +330,38 @@ TEST(RendererOpenGL, SetupReadsTheDriverAndProbesTheSwapInterval)
     EXPECT_EQ(renderer.IsVSyncSupported() ? "VSync is supported" : "VSync is NOT supported", messages.back());
     EXPECT_EQ(800, RendererOpenGL().GetWindowWidth()); // the size before any is given
 }
+
+TEST(RendererOpenGL, DrawingAfterBarsIsTexturedAndBlendedAgain)
+{
+    GlTestWindow window(656, 492);
+    RendererOpenGL& renderer = window.Renderer();
+    const uint8_t halfRed[4] = { 255, 0, 0, 128 };
+    const uint32_t id = renderer.GenerateTextureId();
+    renderer.LoadPixelDataIntoTexture(1, 1, halfRed, id);
+    const Picture picture(id, 1, 1, 1, 1);
+    window.BeginFrame();
+    renderer.Prepare2DRendering(false);
+    renderer.Render2DBar(0, 0, 40, 40, 9);
+    renderer.Render2DPicture(&picture, 10, 10); // half-transparent over the bar
+    renderer.Render2DBar(20, 0, 10, 10, 2);
+    TextDrawList text(renderer.GetDefaultFont(10));
+    text.AddText("H", 15, 30, 20);
+    renderer.RenderText(text);
+    renderer.Render2DBar(0, 30, 5, 5, 4);
+    renderer.Unprepare2DRendering();
+    EXPECT_FALSE(glIsEnabled(GL_BLEND));
+    EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
+
+    auto at = [&](double lx, double ly) {
+        const auto [x, y] = WindowPixel(window, lx + 0.5, ly + 0.5);
+        return window.ReadPixel(x, y);
+    };
+    const Rgb blended = at(10, 10);
+    EXPECT_NEAR(255 * 128 / 255.0 + 85 * 127 / 255.0, blended[0], 2);
+    EXPECT_NEAR(85 * 127 / 255.0, blended[1], 2);
+    EXPECT_NEAR(255 * 127 / 255.0, blended[2], 2);
+    EXPECT_EQ(Ega(2), at(25, 5));
+    EXPECT_EQ((Rgb { 254, 254, 254 }), at(30, 22));
+    EXPECT_EQ(Ega(9), at(31, 22)); // the glyph's background lets the bar show
+    EXPECT_EQ(Ega(4), at(2, 32));
+}
