@@ -234,6 +234,37 @@ INSTANTIATE_TEST_SUITE_P(Tones, OplToneTest,
                          ::testing::Values(OplCase{48000, 580, 4}, OplCase{44100, 345, 3}, OplCase{48000, 1000, 6},
                                            OplCase{44100, 700, 5}));
 
+// Each register write moves the chip on by 4 samples, and the mixer then generates only
+// what the simulated time still lacks: a burst of writes before a key-off delays the key-off
+// in the output by 4 chip samples per write.
+size_t EndOfToneAfterBurst(int burstWrites)
+{
+    OfflineAudio audio(48000);
+    WriteSustainedTone(580, 4);
+    audio.Render(4800);
+    {
+        AudioLockGuard guard;
+        BE_ST_OPL2Write(0x83, 0x0F); // fastest release
+        for (int i = 0; i < burstWrites; i++)
+            BE_ST_OPL2Write(0x08, 0x00);
+        BE_ST_OPL2Write(0xB0, 0x00); // key off
+    }
+    const std::vector<int16_t> samples = audio.Render(4800);
+    size_t last = 0;
+    for (size_t i = 0; i < samples.size(); i++)
+        if (std::abs(samples[i]) > 500)
+            last = i;
+    return last;
+}
+
+TEST(OplChipTest, RegisterWritesAdvanceTheChipByFourSamplesEach)
+{
+    const size_t control = EndOfToneAfterBurst(0);
+    const size_t delayed = EndOfToneAfterBurst(300);
+    EXPECT_LT(control, 400u);
+    EXPECT_NEAR(static_cast<double>(delayed - control), 1200 * 48000.0 / 49716.0, 20.0);
+}
+
 TEST(OplChipTest, ChipThatWasNeverKeyedOnIsSilent)
 {
     OfflineAudio audio(48000);
