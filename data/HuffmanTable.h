@@ -20,7 +20,8 @@ public:
 
     // Decodes the bits of `source`, least significant first, into a chunk of exactly
     // `expandedLength` bytes. Decoding stops when the output is full, when the source is used
-    // up, or at a child that names no node (511 or more); bytes not reached stay 0.
+    // up, or at a child that names no node (511 or more); bytes not reached stay 0. The
+    // caller bounds `expandedLength`: it is allocated as given.
     std::unique_ptr<DataChunk> Expand(const uint8_t* source, uint32_t sourceLength, uint32_t expandedLength) const;
 
 private:

@@ -22,8 +22,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Log::SetFatalHandler([](const std::string& message) { throw Fatal(message); });
     if (size < 2)
         return 0;
-    // Up to 8191 bytes: twice the window, so matches wrap it, while runs stay quick.
-    const uint32_t expandedLength = static_cast<uint32_t>(data[0] | (data[1] & 0x1F) << 8);
+    // Mostly short outputs, so runs stay quick (the write position wraps the window after 30
+    // bytes); with the top bit set up to 32767 bytes, enough literals for a tree rebuild.
+    const bool longOutput = data[1] & 0x80;
+    const uint32_t expandedLength = static_cast<uint32_t>(data[0] | (data[1] & (longOutput ? 0x7F : 0x0F)) << 8);
     data += 2;
     size -= 2;
     try {
@@ -32,10 +34,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const uint32_t written = LzhExpand(source.data(), out.get(), expandedLength, static_cast<uint32_t>(size));
         if (written != expandedLength)
             std::abort();
-        const auto again = std::make_unique<uint8_t[]>(expandedLength);
-        LzhExpand(source.data(), again.get(), expandedLength, static_cast<uint32_t>(size));
-        if (!std::equal(out.get(), out.get() + expandedLength, again.get()))
-            std::abort();
+        if (!longOutput) {
+            const auto again = std::make_unique<uint8_t[]>(expandedLength);
+            LzhExpand(source.data(), again.get(), expandedLength, static_cast<uint32_t>(size));
+            if (!std::equal(out.get(), out.get() + expandedLength, again.get()))
+                std::abort();
+        }
 
         const std::vector<uint8_t> packed = LzhEncoder::Encode(source);
         std::vector<uint8_t> back(source.size());
