@@ -14,7 +14,8 @@ class SpriteDrawList;
 class TextureFunctions;
 
 // IRenderer on OpenGL 1.x in immediate mode. Needs a current GL context from construction on.
-// Each drawing operation sets the GL state it needs; nothing else is kept between them.
+// Each drawing operation sets the GL state it needs; the only state kept between them is
+// whether bars left texturing and blending off (see EnterFlatBarState).
 class RendererOpenGL : public IRenderer {
 public:
     RendererOpenGL();
