@@ -25,11 +25,17 @@ TextureAtlas::TextureAtlas(uint32_t textureId, uint16_t imageWidth, uint16_t ima
 
 uint16_t TextureAtlas::CellX(uint16_t index) const
 {
+    if (columns == 0) {
+        return 0;
+    }
     return static_cast<uint16_t>((index % columns) * (imageWidth + spacingX));
 }
 
 uint16_t TextureAtlas::CellY(uint16_t index) const
 {
+    if (columns == 0) {
+        return 0;
+    }
     return static_cast<uint16_t>((index / columns) * (imageHeight + spacingY));
 }
 
