@@ -288,10 +288,16 @@ void RendererOpenGL::RenderText(const TextDrawList& text)
     constexpr float kColourScale = 0.00390625f; // 1/256: white is drawn as 255/256
     bool first = true;
     int32_t lastColour = 0;
-    // Fully transparent texels would leave the pixel as it is anyway; skipping them saves
-    // most of the blending work of a glyph cell.
+    // Glyph texels are fully opaque or fully transparent. Skipping the transparent ones leaves
+    // the same pixels as blending them and saves most of a glyph cell's work; with nearest
+    // filtering no texel is in between, so blending can go as well.
     glEnable(GL_ALPHA_TEST);
     glAlphaFunc(GL_GREATER, 0);
+    const bool blendForText = textureFilter != GL_NEAREST;
+    const bool blendWasOn = glIsEnabled(GL_BLEND);
+    if (blendWasOn && !blendForText) {
+        glDisable(GL_BLEND);
+    }
     glBegin(GL_QUADS);
     for (const GlyphItem& glyph : text.GetGlyphs()) {
         if (first || glyph.colour != lastColour) {
@@ -307,5 +313,8 @@ void RendererOpenGL::RenderText(const TextDrawList& text)
     }
     glEnd();
     glDisable(GL_ALPHA_TEST);
+    if (blendWasOn && !blendForText) {
+        glEnable(GL_BLEND);
+    }
     glColor3f(1, 1, 1);
 }
