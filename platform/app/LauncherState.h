@@ -1,0 +1,54 @@
+#pragma once
+#include "platform/GameDetection.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+class SystemSDL;
+
+enum class LauncherEntryStatus : int32_t { Ready = 0, NotFound = 1, NotAvailable = 2 };
+
+struct LauncherGameEntry {
+    std::string label;
+    LauncherEntryStatus status = LauncherEntryStatus::NotFound;
+};
+
+// What the launcher shows: the game lists with their detection state and the folder
+// browser. The browse folder is empty while the list of file-system roots is shown.
+class LauncherState {
+public:
+    // Starts browsing `browseFolder` with the first entry selected and both game lists
+    // empty (the first frame fills them).
+    LauncherState(SystemSDL& system, const std::filesystem::path& browseFolder);
+
+    // Fills an empty list from the detection scores; a list that is not empty stays.
+    void RebuildGameLists(const DetectionMap& detections);
+    void SelectPrevious();
+    void SelectNext();
+    // Enters the selected folder (or goes up on ".."); a non-empty folder entered is
+    // checked for every game not found yet and the game lists are emptied for rebuilding.
+    void ActivateSelected(SystemSDL& system, DetectionMap& detections);
+
+    const std::vector<LauncherGameEntry>& GetPackList() const { return packList; }
+    const std::vector<LauncherGameEntry>& GetSharewareList() const { return sharewareList; }
+    const std::filesystem::path& GetBrowseFolder() const { return browseFolder; }
+    const std::vector<std::filesystem::path>& GetFolderEntries() const { return folderEntries; }
+    uint32_t GetSelected() const { return selected; }
+    uint32_t GetFirstVisible() const { return firstVisible; }
+
+    // The rows the browser shows at once.
+    static constexpr uint32_t VisibleFolderRows = 4;
+
+private:
+    std::vector<LauncherGameEntry> packList;
+    std::vector<LauncherGameEntry> sharewareList;
+    std::filesystem::path browseFolder;
+    std::vector<std::filesystem::path> folderEntries;
+    uint32_t selected = 0;
+    uint32_t firstVisible = 0;
+};
+
+// A browser row's text: the entry's last component, or the root itself for a root.
+std::string GetFolderRowText(const std::filesystem::path& entry);

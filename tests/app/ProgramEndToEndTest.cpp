@@ -1,0 +1,373 @@
+// The real program under a private X server: started in a temporary folder with its
+// configuration folder in another, driven with key presses on the server's keyboard, its
+// window read back pixel by pixel, its log, exit code and ini file checked.
+#include "tests/app/ProgramProcess.h"
+#include "tests/app/X11Client.h"
+#include "tests/app/XvfbServer.h"
+#include "tests/support/SparseGameFiles.h"
+#include "tests/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fstream>
+#include <memory>
+#include <thread>
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+// Generous: the tests run with sanitizers and a software GL beside other builds.
+constexpr auto StartTimeout = 60s;
+constexpr auto StepTimeout = 20s;
+
+// EGA colours as the window shows them.
+constexpr uint32_t Black = 0x000000;
+constexpr uint32_t Blue = 0x0000AA;
+constexpr uint32_t Green = 0x00AA00;
+constexpr uint32_t Red = 0xAA0000;
+constexpr uint32_t LightGrey = 0xAAAAAA;
+constexpr uint32_t DarkGrey = 0x555555;
+constexpr uint32_t LightBlue = 0x5555FF;
+constexpr uint32_t LightCyan = 0x55FFFF;
+constexpr uint32_t Yellow = 0xFFFF55;
+constexpr uint32_t White = 0xFFFFFF;
+
+// The launcher's 640x200 screen in the default 800x600 window: the screen and its border
+// (648x206 logical pixels) fill the window.
+struct Rect {
+    int left, top, right, bottom;
+};
+Rect ToWindow(double x, double y, double w, double h)
+{
+    auto wx = [](double v) { return static_cast<int>((v + 4) * 800.0 / 648.0); };
+    auto wy = [](double v) { return static_cast<int>((v + 3) * 600.0 / 206.0); };
+    return {wx(x), wy(y), wx(x + w), wy(y + h)};
+}
+// The window pixel at the centre of a logical pixel.
+uint32_t PixelAt(const WindowImage& image, double x, double y)
+{
+    const Rect r = ToWindow(x + 0.5, y + 0.5, 0, 0);
+    return image.At(r.left, r.top);
+}
+bool RegionHas(const WindowImage& image, double x, double y, double w, double h, uint32_t rgb)
+{
+    const Rect r = ToWindow(x, y, w, h);
+    return image.Contains(r.left, r.top, r.right, r.bottom, rgb);
+}
+
+// A game row's status text, centred on statusX at the row's y.
+bool StatusHas(const WindowImage& image, int statusX, int row, uint32_t rgb)
+{
+    return RegionHas(image, statusX - 30, 68 + 10 * row, 60, 10, rgb);
+}
+
+std::vector<std::string> ReadLines(const fs::path& path)
+{
+    std::vector<std::string> lines;
+    std::ifstream file(path);
+    for (std::string line; std::getline(file, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+class ProgramEndToEndTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_FALSE(server.GetDisplayName().empty()) << "Xvfb did not start";
+        ASSERT_TRUE(fs::exists(ProgramProcess::GetProgramPath())) << ProgramProcess::GetProgramPath();
+    }
+
+    fs::path ConfigFolder() const { return config.Path() / "Hollowdeep"; }
+    fs::path LogPath() const { return ConfigFolder() / "Hollowdeep_log.txt"; }
+    fs::path IniPath() const { return ConfigFolder() / "Hollowdeep.ini"; }
+
+    void Start(const fs::path& folder, const std::vector<std::string>& arguments = {})
+    {
+        client.reset();
+        program = std::make_unique<ProgramProcess>(ProgramProcess::GetProgramPath(), folder, arguments,
+            std::map<std::string, std::string>{{"DISPLAY", server.GetDisplayName()},
+                {"XDG_CONFIG_HOME", config.Path().string()}, {"HOLLOWDEEP_NO_MESSAGE_BOX", "1"},
+                {"SDL_AUDIODRIVER", "dummy"}, {"LIBGL_ALWAYS_SOFTWARE", "1"}},
+            output.Path());
+    }
+
+    // Waits for the launcher's first full frame (the title caption band is drawn).
+    void WaitForLauncher()
+    {
+        client = std::make_unique<X11Client>(server.GetDisplayName());
+        ASSERT_TRUE(client->WaitForWindow("Hollowdeep", StartTimeout)) << program->GetConsoleOutput();
+        ASSERT_TRUE(WaitFor([](const WindowImage& i) {
+            return PixelAt(i, 14, 8) == LightGrey && PixelAt(i, 14, 129) == LightGrey;
+        })) << program->GetConsoleOutput();
+    }
+
+    bool WaitFor(const std::function<bool(const WindowImage&)>& accept)
+    {
+        return client->WaitForImage(accept, StepTimeout, image);
+    }
+
+    // Holds a key until its effect shows, then lets it go. The launcher samples the
+    // keyboard once per frame, so a press must last at least one frame and the release
+    // must be seen before the same key can be pressed again.
+    bool PressUntil(const std::string& key, const std::function<bool(const WindowImage&)>& effect)
+    {
+        client->SetKey(key, true);
+        const bool seen = WaitFor(effect);
+        client->SetKey(key, false);
+        std::this_thread::sleep_for(300ms);
+        return seen;
+    }
+
+    std::optional<int> PressEscapeAndWait()
+    {
+        client->SetKey("Escape", true);
+        const std::optional<int> code = program->WaitForExit(StepTimeout);
+        client->SetKey("Escape", false);
+        return code;
+    }
+
+    XvfbServer server;
+    TempFolder config;
+    TempFolder output;
+    std::unique_ptr<ProgramProcess> program;
+    std::unique_ptr<X11Client> client;
+    WindowImage image;
+};
+
+// The browser's own listing order is the file system's, which the test reads the same way.
+std::vector<fs::path> ListedFolders(const fs::path& folder)
+{
+    std::vector<fs::path> entries = {".."};
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.is_directory())
+            entries.push_back(entry.path());
+    return entries;
+}
+
+}
+
+TEST_F(ProgramEndToEndTest, FindsTheGameInTheCurrentFolderAndRemembersIt)
+{
+    TempFolder work;
+    WriteSparseGameFiles(work.Path(), 4);
+    Start(work.Path());
+    WaitForLauncher();
+    ASSERT_TRUE(WaitFor([](const WindowImage& i) { return StatusHas(i, 274, 0, Green); }));
+
+    // The game rows: only the first game is ready; the v1.12 edition is listed only.
+    EXPECT_FALSE(StatusHas(image, 274, 0, Red));
+    for (int row = 1; row < 4; row++) {
+        EXPECT_TRUE(StatusHas(image, 274, row, Red)) << row;
+        EXPECT_FALSE(StatusHas(image, 274, row, Green)) << row;
+    }
+    EXPECT_TRUE(StatusHas(image, 594, 0, LightGrey));
+    EXPECT_FALSE(StatusHas(image, 594, 0, Red));
+    EXPECT_TRUE(StatusHas(image, 594, 1, Red));
+    EXPECT_TRUE(RegionHas(image, 18, 68, 200, 10, White)); // a label
+
+    // The four boxes where they stand: (x, y, width, height) of each.
+    const int boxes[4][4] = {{2, 2, 636, 44}, {2, 48, 316, 68}, {322, 48, 316, 68}, {2, 118, 636, 80}};
+    for (const auto& b : boxes) {
+        const int x = b[0], y = b[1], w = b[2], h = b[3];
+        SCOPED_TRACE(testing::Message() << "box at " << x << "," << y);
+        EXPECT_EQ(PixelAt(image, x + w / 4, y), White);              // outer top edge
+        EXPECT_EQ(PixelAt(image, x + w / 4, y + h - 1), DarkGrey);   // outer bottom edge
+        EXPECT_EQ(PixelAt(image, x, y + h / 2), DarkGrey);           // outer left edge
+        EXPECT_EQ(PixelAt(image, x + w - 1, y + h / 2), White);      // outer right edge
+        EXPECT_EQ(PixelAt(image, x + 4, y + h / 2), LightGrey);      // frame
+        EXPECT_EQ(PixelAt(image, x + 9, y + h / 2), LightBlue);      // inner left edge
+        EXPECT_EQ(PixelAt(image, x + w - 9, y + h / 2), Blue);       // inner right edge
+        EXPECT_EQ(PixelAt(image, x + w / 4, y + 4), Blue);           // inner top edge
+        EXPECT_EQ(PixelAt(image, x + w / 4, y + h - 5), LightBlue);  // inner bottom edge
+        EXPECT_EQ(PixelAt(image, x + 11, y + 10), LightGrey);        // caption band
+        EXPECT_EQ(PixelAt(image, x + 11, y + 17), DarkGrey);         // body below the band
+        EXPECT_TRUE(RegionHas(image, x + w / 2 - 20, y + 6, 40, 10, Black)); // caption text
+    }
+    // The browse folder's path in yellow and the selected ".." in light cyan.
+    EXPECT_TRUE(RegionHas(image, 18, 138, 550, 10, Yellow));
+    EXPECT_TRUE(RegionHas(image, 22, 148, 20, 10, LightCyan));
+
+    EXPECT_EQ(PressEscapeAndWait(), std::optional<int>(0)) << program->GetConsoleOutput();
+
+    const std::vector<std::string> log = ReadLines(LogPath());
+    const std::string folder = work.Path().string();
+    const std::vector<std::string> expectedOrder = {
+        "=== Hollowdeep Log file ===",
+        "Configuration file used .... " + IniPath().string(),
+        "Initializing Hollowdeep 0.5.7 Beta (64 bit)",
+        "Running on Linux",
+        "Loading Hollowdeep.ini",
+        "Initializing SDL ",
+        "Path to Vendrel Gravlunds Pack not found",
+        "Gravlund Ossel v1.13 not detected",
+        "Gravlund Ossel v1.24 not detected",
+        "Gravlund Wyrmfallow v1.02 not detected",
+        "Gravlund Thornreach v1.01 not detected",
+        "Gravlund 3-D v1.22 detected at " + folder,
+        "Initializing OpenGL renderer",
+        "Running on graphics adapter model ",
+        "Running on OpenGL ",
+    };
+    ASSERT_GE(log.size(), expectedOrder.size());
+    EXPECT_EQ(log[0], expectedOrder[0]);
+    EXPECT_EQ(log[1], expectedOrder[1]) << "no message may precede the configuration line";
+    size_t at = 0;
+    for (const std::string& expected : expectedOrder) {
+        while (at < log.size() && log[at].rfind(expected, 0) != 0)
+            at++;
+        ASSERT_LT(at, log.size()) << "missing or out of order: " << expected;
+        // The detection lines are whole lines.
+        if (expected.find("detected") != std::string::npos)
+            EXPECT_EQ(log[at], expected);
+        at++;
+    }
+    const std::vector<std::string> ini = ReadLines(IniPath());
+    EXPECT_NE(std::find(ini.begin(), ini.end(), "pathgravlund3dv122=" + folder), ini.end());
+    EXPECT_NE(std::find(ini.begin(), ini.end(), "pathosselv124="), ini.end());
+
+    // A second start from an empty folder finds the game through the remembered folder.
+    TempFolder empty;
+    Start(empty.Path());
+    WaitForLauncher();
+    EXPECT_TRUE(WaitFor([](const WindowImage& i) { return StatusHas(i, 274, 0, Green); }));
+    EXPECT_EQ(PressEscapeAndWait(), std::optional<int>(0));
+    const std::vector<std::string> secondLog = ReadLines(LogPath());
+    EXPECT_NE(std::find(secondLog.begin(), secondLog.end(), "Gravlund 3-D v1.22 detected at " + folder), secondLog.end());
+}
+
+TEST_F(ProgramEndToEndTest, BrowserWalksIntoAGameFolderAndUpToTheRoots)
+{
+    TempFolder work;
+    fs::create_directories(work.Path() / "alpha");
+    fs::create_directories(work.Path() / "gamma");
+    fs::create_directories(work.Path() / "delta");
+    WriteSparseGameFiles(work.Path() / "wyrm", 2);
+    const std::vector<fs::path> entries = ListedFolders(work.Path());
+    const size_t target = static_cast<size_t>(
+        std::find(entries.begin(), entries.end(), work.Path() / "wyrm") - entries.begin());
+    ASSERT_LT(target, entries.size());
+
+    Start(work.Path());
+    WaitForLauncher();
+    ASSERT_TRUE(WaitFor([](const WindowImage& i) { return StatusHas(i, 274, 2, Red); }));
+
+    // The row of entry `index` shows selected, with four rows visible from `first`.
+    auto selectedRow = [](size_t index, size_t first) {
+        return [=](const WindowImage& i) {
+            return RegionHas(i, 22, 148 + 10.0 * (index - first), 40, 10, LightCyan);
+        };
+    };
+    auto firstVisible = [](size_t index) { return index > 3 ? index - 3 : 0; };
+    // Down to the entry after the target (wrapping to ".." when the target is last), Up
+    // back onto it, then Return.
+    const size_t past = target + 1 < entries.size() ? target + 1 : 0;
+    for (size_t i = 1; i <= target + 1 && i <= entries.size(); i++) {
+        const size_t index = i < entries.size() ? i : 0;
+        ASSERT_TRUE(PressUntil("Down", selectedRow(index, firstVisible(index)))) << "Down to " << index;
+    }
+    // Up keeps the rows in view unless it wraps round to the last entry.
+    const size_t firstAfterUp = past != 0 ? firstVisible(past) : (entries.size() > 4 ? entries.size() - 4 : 0);
+    ASSERT_TRUE(PressUntil("Up", selectedRow(target, firstAfterUp)));
+    ASSERT_TRUE(PressUntil("Return", [](const WindowImage& i) { return StatusHas(i, 274, 2, Green); }));
+    EXPECT_FALSE(StatusHas(image, 274, 2, Red));
+    EXPECT_TRUE(StatusHas(image, 274, 0, Red));
+
+    // Up through the parents: ".." is the first entry, so Return alone climbs. The folder
+    // line changes at every step; at "/" one more step shows the roots with an empty line.
+    size_t depth = 0;
+    for (fs::path p = work.Path() / "wyrm"; p != p.root_path(); p = p.parent_path())
+        depth++;
+    for (size_t step = 0; step < depth; step++) {
+        const WindowImage before = image;
+        ASSERT_TRUE(PressUntil("Return", [&](const WindowImage& i) {
+            const Rect r = ToWindow(18, 138, 600, 10);
+            for (int y = r.top; y < r.bottom; y++)
+                for (int x = r.left; x < r.right; x++)
+                    if (i.At(x, y) != before.At(x, y))
+                        return true;
+            return false;
+        })) << "step " << step;
+    }
+    ASSERT_TRUE(RegionHas(image, 18, 138, 550, 10, Yellow)) << "at /";
+    ASSERT_TRUE(PressUntil("Return", [](const WindowImage& i) { return !RegionHas(i, 18, 138, 550, 10, Yellow); }));
+    // The one root, selected, and nothing below it.
+    EXPECT_TRUE(RegionHas(image, 22, 148, 20, 10, LightCyan));
+    EXPECT_FALSE(RegionHas(image, 22, 158, 200, 10, White));
+    // Entering the root lists ".." and its folders again.
+    ASSERT_TRUE(PressUntil("Return", [](const WindowImage& i) { return RegionHas(i, 18, 138, 550, 10, Yellow); }));
+    EXPECT_TRUE(RegionHas(image, 22, 158, 200, 10, White));
+
+    EXPECT_EQ(PressEscapeAndWait(), std::optional<int>(0));
+    const std::vector<std::string> ini = ReadLines(IniPath());
+    EXPECT_NE(std::find(ini.begin(), ini.end(), "pathwyrmfallowv102=" + (work.Path() / "wyrm").string()), ini.end());
+}
+
+TEST_F(ProgramEndToEndTest, MissingGameOnTheCommandLineIsFatal)
+{
+    TempFolder empty;
+    Start(empty.Path(), {"--ruinway"});
+    EXPECT_EQ(program->WaitForExit(StartTimeout), std::optional<int>(1)) << program->GetConsoleOutput();
+    const std::vector<std::string> log = ReadLines(LogPath());
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back(),
+        "FATAL ERROR: Failed to detect game files! Please make sure the Gravlunds Pack [vendrel.example] is correctly "
+        "installed. Alternatively, the (shareware) game files can be placed in the same folder as Hollowdeep.exe. "
+        "Detailed info: File not found: AUDIO.G3D; File not found: EGAGRAPH.G3D; File not found: GAMEMAPS.G3D; ");
+    EXPECT_FALSE(fs::exists(IniPath())) << "a fatal error stores nothing";
+}
+
+TEST_F(ProgramEndToEndTest, NumberKeysStartFoundGamesAndRefuseMissingOnes)
+{
+    TempFolder work;
+    WriteSparseGameFiles(work.Path(), 0);
+    WriteSparseFile(work.Path() / "AUDIO.G3D", 5062);
+
+    // '6' chooses the shareware edition, which is there: the launcher ends in order.
+    Start(work.Path());
+    WaitForLauncher();
+    ASSERT_TRUE(WaitFor([](const WindowImage& i) { return StatusHas(i, 594, 1, Green); }));
+    client->SetKey("6", true);
+    EXPECT_EQ(program->WaitForExit(StepTimeout), std::optional<int>(0)) << program->GetConsoleOutput();
+    client->SetKey("6", false);
+    EXPECT_TRUE(fs::exists(IniPath()));
+
+    // '1' chooses the first game, of which one file is there: fatal, with its report.
+    Start(work.Path());
+    WaitForLauncher();
+    client->SetKey("1", true);
+    EXPECT_EQ(program->WaitForExit(StepTimeout), std::optional<int>(1)) << program->GetConsoleOutput();
+    client->SetKey("1", false);
+    const std::vector<std::string> log = ReadLines(LogPath());
+    ASSERT_FALSE(log.empty());
+    EXPECT_NE(log.back().find("Detailed info: File not found: EGAGRAPH.G3D; File not found: GAMEMAPS.G3D; "),
+        std::string::npos)
+        << log.back();
+}
+
+TEST_F(ProgramEndToEndTest, CloseRequestsShutDownInOrder)
+{
+    TempFolder work;
+    WriteSparseGameFiles(work.Path(), 3);
+    struct Case {
+        const char* what;
+        std::function<void(ProgramEndToEndTest&)> close;
+    };
+    const Case cases[] = {
+        {"window close", [](ProgramEndToEndTest& t) { t.client->RequestClose(); }},
+        {"SIGTERM", [](ProgramEndToEndTest& t) { t.program->Signal(SIGTERM); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(IniPath());
+        Start(work.Path());
+        WaitForLauncher();
+        c.close(*this);
+        EXPECT_EQ(program->WaitForExit(StepTimeout), std::optional<int>(0)) << program->GetConsoleOutput();
+        const std::vector<std::string> ini = ReadLines(IniPath());
+        EXPECT_NE(std::find(ini.begin(), ini.end(), "paththornreachv101=" + work.Path().string()), ini.end());
+    }
+}

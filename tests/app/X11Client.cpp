@@ -1,0 +1,158 @@
+#include "tests/app/X11Client.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+#include <thread>
+
+bool WindowImage::Contains(int left, int top, int right, int bottom, uint32_t rgb) const
+{
+    for (int y = std::max(top, 0); y < std::min(bottom, height); y++)
+        for (int x = std::max(left, 0); x < std::min(right, width); x++)
+            if (At(x, y) == rgb)
+                return true;
+    return false;
+}
+
+namespace {
+// The window may go away between two requests (the program is quitting); Xlib's default
+// handler would end the test process on the resulting error.
+int IgnoreXError(Display*, XErrorEvent*)
+{
+    return 0;
+}
+}
+
+X11Client::X11Client(const std::string& displayName)
+{
+    XSetErrorHandler(IgnoreXError);
+    display = XOpenDisplay(displayName.c_str());
+}
+
+X11Client::~X11Client()
+{
+    if (display)
+        XCloseDisplay(display);
+}
+
+namespace {
+
+Window FindTitled(Display* display, Window parent, const std::string& prefix)
+{
+    Window root = 0;
+    Window parentOut = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, parent, &root, &parentOut, &children, &count))
+        return 0;
+    Window found = 0;
+    for (unsigned int i = 0; i < count && !found; i++) {
+        char* name = nullptr;
+        if (XFetchName(display, children[i], &name) && name) {
+            XWindowAttributes attributes;
+            if (std::string(name).rfind(prefix, 0) == 0 && XGetWindowAttributes(display, children[i], &attributes)
+                && attributes.map_state == IsViewable)
+                found = children[i];
+            XFree(name);
+        }
+        if (!found)
+            found = FindTitled(display, children[i], prefix);
+    }
+    if (children)
+        XFree(children);
+    return found;
+}
+
+}
+
+bool X11Client::WaitForWindow(
+    const std::string& titlePrefix, std::chrono::milliseconds timeout, std::chrono::milliseconds pollInterval)
+{
+    if (!display)
+        return false;
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < end) {
+        window = FindTitled(display, DefaultRootWindow(display), titlePrefix);
+        if (window) {
+            XSetInputFocus(display, window, RevertToPointerRoot, CurrentTime);
+            XSync(display, False);
+            return true;
+        }
+        std::this_thread::sleep_for(pollInterval);
+    }
+    return false;
+}
+
+WindowImage X11Client::Capture()
+{
+    WindowImage image;
+    XWindowAttributes attributes;
+    if (!display || !window || !XGetWindowAttributes(display, window, &attributes))
+        return image;
+    XImage* x = XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+    if (!x)
+        return image;
+    image.width = attributes.width;
+    image.height = attributes.height;
+    image.pixels.resize(static_cast<size_t>(image.width) * image.height);
+    for (int y = 0; y < image.height; y++)
+        for (int xPos = 0; xPos < image.width; xPos++)
+            image.pixels[static_cast<size_t>(y) * image.width + xPos]
+                = static_cast<uint32_t>(XGetPixel(x, xPos, y) & 0xFFFFFF);
+    XDestroyImage(x);
+    return image;
+}
+
+bool X11Client::WaitForImage(
+    const std::function<bool(const WindowImage&)>& accept, std::chrono::milliseconds timeout, WindowImage& image)
+{
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        image = Capture();
+        if (image.width > 0 && accept(image))
+            return true;
+        if (std::chrono::steady_clock::now() >= end)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+void X11Client::SetKey(const std::string& keysymName, bool down)
+{
+    if (!display)
+        return;
+    const KeySym keysym = XStringToKeysym(keysymName.c_str());
+    const KeyCode code = XKeysymToKeycode(display, keysym);
+    if (code == 0)
+        return;
+    XTestFakeKeyEvent(display, code, down ? True : False, CurrentTime);
+    XSync(display, False);
+}
+
+void X11Client::RequestClose()
+{
+    if (!display || !window)
+        return;
+    XEvent event = {};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &event);
+    XSync(display, False);
+}
+
+uint32_t X11Client::ReadPixel(int x, int y)
+{
+    if (!display || !window)
+        return 0xFFFFFFFF;
+    XImage* image = XGetImage(display, window, x, y, 1, 1, AllPlanes, ZPixmap);
+    if (!image)
+        return 0xFFFFFFFF;
+    const uint32_t rgb = static_cast<uint32_t>(XGetPixel(image, 0, 0) & 0xFFFFFF);
+    XDestroyImage(image);
+    return rgb;
+}

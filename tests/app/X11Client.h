@@ -1,0 +1,51 @@
+#pragma once
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+struct _XDisplay;
+
+// A window's picture as the X server holds it: 0xRRGGBB per pixel, rows from the top.
+struct WindowImage {
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> pixels;
+
+    uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+    // Whether a pixel of `rgb` lies in the rectangle (clipped to the image).
+    bool Contains(int left, int top, int right, int bottom, uint32_t rgb) const;
+};
+
+// The test's own connection to an X server: finds the program's window, reads its picture
+// back and presses keys on the server's keyboard as a person would (XTEST).
+class X11Client {
+public:
+    explicit X11Client(const std::string& displayName);
+    ~X11Client();
+    X11Client(const X11Client&) = delete;
+    X11Client& operator=(const X11Client&) = delete;
+
+    bool IsConnected() const { return display != nullptr; }
+
+    // Waits for a mapped top-level window whose title begins with `titlePrefix` and gives
+    // it the keyboard focus. Returns false on timeout.
+    bool WaitForWindow(const std::string& titlePrefix, std::chrono::milliseconds timeout,
+        std::chrono::milliseconds pollInterval = std::chrono::milliseconds(20));
+    WindowImage Capture();
+    // One pixel of the window (0xRRGGBB), or 0xFFFFFFFF when it cannot be read.
+    uint32_t ReadPixel(int x, int y);
+    // Captures until `accept` holds or the time is up; the last capture stays in `image`.
+    bool WaitForImage(const std::function<bool(const WindowImage&)>& accept, std::chrono::milliseconds timeout,
+        WindowImage& image);
+
+    // Keys by X keysym name ("Escape", "Down", "Return", "1").
+    void SetKey(const std::string& keysymName, bool down);
+    // Asks the window to close, as a window manager's close button does.
+    void RequestClose();
+
+private:
+    _XDisplay* display = nullptr;
+    unsigned long window = 0;
+};
