@@ -7,6 +7,9 @@
 
 class Settings;
 
+// The store that sells the pack of the four games, as its name appears in messages.
+constexpr const char* StorePackDomainName = "vendrel.example";
+
 // The best folder found so far for one game: the check with the lowest score.
 class GameDetection {
 public:

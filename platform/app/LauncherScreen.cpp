@@ -49,7 +49,10 @@ void AddRows(TextDrawList& text, const std::vector<LauncherGameEntry>& rows, int
 void LauncherScreen::Draw(const LauncherState& state)
 {
     renderer.Prepare2DRendering(true);
-    TextDrawList text(renderer.GetDefaultFont(10));
+    if (!this->text)
+        this->text = std::make_unique<TextDrawList>(renderer.GetDefaultFont(10));
+    TextDrawList& text = *this->text;
+    text.Clear();
 
     DrawBox(2, 2, 636, 44, "Gravlund Games Library", text);
     text.AddText("Launch a game by pressing the corresponding number [1-6] on the keyboard.", White, 18, 19);
@@ -61,8 +64,8 @@ void LauncherScreen::Draw(const LauncherState& state)
     AddRows(text, state.GetSharewareList(), 338, 594);
 
     DrawBox(2, 118, 636, 80, "Browse", text);
-    text.AddTextClippedLeft(state.GetBrowseFolder().string(), Yellow, 18, 138, ClipWidth);
-    const std::vector<std::filesystem::path>& entries = state.GetFolderEntries();
+    text.AddTextClippedLeft(state.GetBrowseFolder().native(), Yellow, 18, 138, ClipWidth);
+    const std::vector<std::string>& entries = state.GetFolderEntries();
     const uint32_t first = state.GetFirstVisible();
     for (uint32_t i = first; i < first + LauncherState::VisibleFolderRows && i < entries.size(); i++) {
         const int16_t y = static_cast<int16_t>(148 + 10 * (i - first));

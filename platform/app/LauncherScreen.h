@@ -1,9 +1,11 @@
 #pragma once
+#include "render/TextDrawList.h"
+
 #include <cstdint>
+#include <memory>
 
 class IRenderer;
 class LauncherState;
-class TextDrawList;
 
 // Draws the launcher on the wide 640x200 logical screen: the title box, the two game
 // lists with their states and the folder browser.
@@ -17,4 +19,7 @@ public:
 
 private:
     IRenderer& renderer;
+    // Kept between frames so a frame reuses its storage; made at the first frame, when the
+    // renderer's built-in font can be asked for.
+    std::unique_ptr<TextDrawList> text;
 };

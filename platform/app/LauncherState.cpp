@@ -91,8 +91,12 @@ void LauncherState::ActivateSelected(SystemSDL& system, DetectionMap& detections
     }
 }
 
-std::string GetFolderRowText(const std::filesystem::path& entry)
+std::string_view GetFolderRowText(const std::string& entry)
 {
-    const std::filesystem::path name = entry.filename();
-    return name.empty() ? entry.string() : name.string();
+    const std::string_view text = entry;
+    const size_t slash = text.find_last_of('/');
+    if (slash == std::string_view::npos)
+        return text;
+    const std::string_view name = text.substr(slash + 1);
+    return name.empty() ? text : name;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class SystemSDL;
@@ -34,7 +35,7 @@ public:
     const std::vector<LauncherGameEntry>& GetPackList() const { return packList; }
     const std::vector<LauncherGameEntry>& GetSharewareList() const { return sharewareList; }
     const std::filesystem::path& GetBrowseFolder() const { return browseFolder; }
-    const std::vector<std::filesystem::path>& GetFolderEntries() const { return folderEntries; }
+    const std::vector<std::string>& GetFolderEntries() const { return folderEntries; }
     uint32_t GetSelected() const { return selected; }
     uint32_t GetFirstVisible() const { return firstVisible; }
 
@@ -45,10 +46,11 @@ private:
     std::vector<LauncherGameEntry> packList;
     std::vector<LauncherGameEntry> sharewareList;
     std::filesystem::path browseFolder;
-    std::vector<std::filesystem::path> folderEntries;
+    std::vector<std::string> folderEntries; // as SystemSDL::ListFolderEntries gives them
     uint32_t selected = 0;
     uint32_t firstVisible = 0;
 };
 
-// A browser row's text: the entry's last component, or the root itself for a root.
-std::string GetFolderRowText(const std::filesystem::path& entry);
+// A browser row's text: the entry's last component, or the root itself for a root. A view
+// into `entry`, so drawing a frame copies no text.
+std::string_view GetFolderRowText(const std::string& entry);

@@ -1,10 +1,218 @@
+// The program's entry routine: starts the platform services in a fixed order, runs the
+// launcher (when no game was named on the command line), starts the chosen game and shuts
+// everything down in a fixed order. Every fatal error ends the process at once through
+// the log; nothing else ends it early.
+#include "platform/CommandLineParser.h"
+#include "platform/GameDetection.h"
 #include "platform/Log.h"
+#include "platform/PlayerInput.h"
+#include "platform/PlayerInputSampling.h"
+#include "platform/Random.h"
+#include "platform/Settings.h"
+#include "platform/SystemSDL.h"
 #include "platform/Version.h"
+#include "platform/app/ConsoleOverlay.h"
+#include "platform/app/LauncherGameRows.h"
+#include "platform/app/LauncherScreen.h"
+#include "platform/app/LauncherState.h"
+#include "platform/app/Window.h"
+#include "render/RendererOpenGL.h"
 
-#include <cstdio>
+#include <SDL.h>
 
-int main(int, char**)
+#include <ctime>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+
+void InitializeSdl()
 {
-    std::printf("Hollowdeep %s\n", GetVersionString().c_str());
+    SDL_version linked;
+    SDL_GetVersion(&linked);
+    Log::Instance().Append("Initializing SDL " + std::to_string(linked.major) + "." + std::to_string(linked.minor) + "."
+        + std::to_string(linked.patch));
+    if (SDL_Init(SDL_INIT_AUDIO | SDL_INIT_VIDEO) != 0)
+        Log::Instance().FatalError(std::string("SDL_Init failed: ") + SDL_GetError());
+}
+
+std::filesystem::path CurrentFolder()
+{
+    std::error_code ec;
+    std::filesystem::path folder = std::filesystem::current_path(ec);
+    return ec ? std::filesystem::path(".") : folder;
+}
+
+// Takes every pending event. Returns false when the window is to close: its close button,
+// or SDL_QUIT (a signal such as SIGINT or SIGTERM, or the desktop logging out), so that
+// the program still shuts down in order and keeps its settings.
+bool TakeWindowEvents(SDL_Window* window, IRenderer& renderer)
+{
+    bool keepRunning = true;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_WINDOWEVENT) {
+            if (!HandleWindowEvent(event.window, window, renderer))
+                keepRunning = false;
+        } else if (event.type == SDL_QUIT) {
+            keepRunning = false;
+        }
+    }
+    return keepRunning;
+}
+
+// The number keys, tested as held in screen order; of several held the last one wins.
+GameId GetGameOfHeldNumberKey(const PlayerInput& input, GameId chosen)
+{
+    for (const auto rows : {GetLauncherPackRows(), GetLauncherSharewareRows()})
+        for (const LauncherGameRow& row : rows)
+            if (row.gameId != GameIdNone && input.IsKeyHeld(row.key))
+                chosen = row.gameId;
+    return chosen;
+}
+
+FrameSettings GetFrameSettings(const Settings& settings)
+{
+    FrameSettings frame;
+    frame.linearFilter = settings.GetEnum(SettingTextureFilter).GetIndex() != 0 ? 1 : 0;
+    frame.vsync = settings.GetBool(SettingVsync).IsEnabled() ? 1 : 0;
+    return frame;
+}
+
+struct LauncherLoop {
+    SDL_Window* window;
+    IRenderer& renderer;
+    ConsoleOverlay& consoleOverlay;
+    Settings& settings;
+    PlayerInput& playerInput;
+    SystemSDL& system;
+    DetectionMap& detections;
+    LauncherState& state;
+    LauncherScreen& screen;
+
+    // Runs until Escape, a close request or a number key; returns the chosen game
+    // (GameIdNone when none) and clears `running` when the program is to quit.
+    GameId Run(bool& running)
+    {
+        GameId chosen = GameIdNone;
+        while (running) {
+            if (!TakeWindowEvents(window, renderer))
+                running = false;
+            state.RebuildGameLists(detections);
+            renderer.SetFrameSettings(GetFrameSettings(settings));
+            screen.Draw(state);
+            consoleOverlay.Draw(renderer);
+            SDL_GL_SwapWindow(window);
+
+            UpdatePlayerInput(window, playerInput);
+            chosen = GetGameOfHeldNumberKey(playerInput, chosen);
+            if (playerInput.IsKeyNewlyPressed(SDLK_UP))
+                state.SelectPrevious();
+            if (playerInput.IsKeyNewlyPressed(SDLK_DOWN))
+                state.SelectNext();
+            if (playerInput.IsKeyNewlyPressed(SDLK_RETURN))
+                state.ActivateSelected(system, detections);
+            if (playerInput.IsKeyNewlyPressed(SDLK_ESCAPE))
+                running = false;
+            consoleOverlay.ProcessInput(playerInput);
+            playerInput.ClearNewlyPressed();
+            if (chosen != GameIdNone)
+                break;
+        }
+        return chosen;
+    }
+};
+
+// A game that was not found cannot start: the player learns what is missing where.
+void StartGame(const DetectionMap& detections, GameId chosen)
+{
+    const DetectionResult result = GetDetectionResult(detections, chosen);
+    if (result.score != 0)
+        Log::Instance().FatalError(std::string("Failed to detect game files! Please make sure the Gravlunds Pack [")
+            + StorePackDomainName
+            + "] is correctly installed. Alternatively, the (shareware) game files can be placed in the same folder "
+              "as Hollowdeep.exe. Detailed info: "
+            + result.report);
+    // The game object, the running game and the game frame loop join here; until they do,
+    // a game that was found ends the program in order.
+}
+
+}
+
+int main(int argc, char** argv)
+{
+    // Start-up, in this order.
+    Settings settings;
+    PlayerInput playerInput;
+    SystemSDL system;
+    CommandLineParser commandLine;
+    auto consoleOverlay = std::make_unique<ConsoleOverlay>("Hollowdeep " + GetVersionString());
+    Random::Seed(static_cast<uint32_t>(std::time(nullptr)));
+    commandLine.Parse(argc, argv);
+    GameId chosen = commandLine.GetGameId();
+    system.CreateFolder(system.GetConfigurationFolder());
+
+    const std::filesystem::path logPath = commandLine.GetLogFilePath().empty()
+        ? system.GetConfigurationFolder() / "Hollowdeep_log.txt"
+        : std::filesystem::path(commandLine.GetLogFilePath());
+    const std::filesystem::path iniPath = commandLine.GetIniFilePath().empty()
+        ? system.GetConfigurationFolder() / "Hollowdeep.ini"
+        : std::filesystem::path(commandLine.GetIniFilePath());
+
+    Log& log = Log::Instance();
+    log.StartFile(logPath);
+    log.Append("Configuration file used .... " + iniPath.string());
+    log.Append("Initializing Hollowdeep " + GetVersionString() + " (64 bit)");
+    log.Append("Running on " + system.GetPlatformName());
+    log.Append("Loading Hollowdeep.ini");
+    settings.ReadIniFile(iniPath);
+
+    InitializeSdl();
+
+    DetectionMap detections = DetectGames(settings);
+    for (GameId id : GetGameIds()) {
+        if (GetDetectionScore(detections, id) == 0)
+            log.Append(std::string(GetGameName(id)) + " detected at " + GetGameFolder(detections, id).string());
+        else
+            log.Append(std::string(GetGameName(id)) + " not detected");
+    }
+
+    const int32_t windowWidth = settings.GetInt(SettingWindowedScreenWidth).GetValue();
+    const int32_t windowHeight = settings.GetInt(SettingWindowedScreenHeight).GetValue();
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    CreateWindowAndGlContext(windowWidth, windowHeight, window, context);
+
+    // Made only now: the renderer needs the window's GL context from its construction on.
+    auto renderer = std::make_unique<RendererOpenGL>();
+    renderer->Setup();
+    SetScreenMode(settings.GetEnum(SettingScreenMode).GetIndex(), window);
+    UpdateRendererWindowSize(*renderer, static_cast<uint16_t>(windowWidth), static_cast<uint16_t>(windowHeight));
+    log.Append("Running on graphics adapter model " + renderer->GetGraphicsAdapterModel());
+    log.Append("Running on " + renderer->GetGraphicsApiVersion());
+
+    // AUDIO: ApplyBackEndDefaults, StartAudio and StartSoundSystem are called here once the
+    // audio back end and the sound manager exist.
+
+    bool running = true;
+    LauncherState launcherState(system, CurrentFolder());
+    LauncherScreen launcherScreen(*renderer);
+    if (chosen == GameIdNone) {
+        LauncherLoop loop {window, *renderer, *consoleOverlay, settings, playerInput, system, detections, launcherState,
+            launcherScreen};
+        chosen = loop.Run(running);
+    }
+    if (running && chosen != GameIdNone)
+        StartGame(detections, chosen);
+
+    // Shut-down, in this order.
+    StoreDetectedGameFolders(detections, settings);
+    DestroyWindowAndGlContext(window, context);
+    // AUDIO: StopSoundSystem, then StopAudio, go here.
+    settings.WriteIniFile(iniPath);
+    SDL_Quit();
+    renderer.reset();
+    consoleOverlay.reset();
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
+#include <fstream>
 #include <thread>
 
 bool WindowImage::Contains(int left, int top, int right, int bottom, uint32_t rgb) const
@@ -22,6 +23,16 @@ int IgnoreXError(Display*, XErrorEvent*)
 {
     return 0;
 }
+}
+
+void WindowImage::WritePpm(const std::string& path) const
+{
+    std::ofstream file(path, std::ios::binary);
+    file << "P6\n" << width << " " << height << "\n255\n";
+    for (uint32_t rgb : pixels) {
+        const char bytes[3] = {static_cast<char>(rgb >> 16), static_cast<char>(rgb >> 8), static_cast<char>(rgb)};
+        file.write(bytes, 3);
+    }
 }
 
 X11Client::X11Client(const std::string& displayName)

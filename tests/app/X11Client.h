@@ -16,6 +16,8 @@ struct WindowImage {
     uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
     // Whether a pixel of `rgb` lies in the rectangle (clipped to the image).
     bool Contains(int left, int top, int right, int bottom, uint32_t rgb) const;
+    // For looking at a failure: the picture as a binary PPM file.
+    void WritePpm(const std::string& path) const;
 };
 
 // The test's own connection to an X server: finds the program's window, reads its picture
