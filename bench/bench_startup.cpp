@@ -84,7 +84,7 @@ double TimeToFirstFrame(const XvfbServer& server, const Run& run)
     if (!client.WaitForWindow(run.title, std::chrono::seconds(30), std::chrono::milliseconds(1)))
         return -1;
     const auto deadline = start + std::chrono::seconds(30);
-    while (client.ReadPixel(run.pixelX, run.pixelY) != run.colour) {
+    while (!IsNearColour(client.ReadPixel(run.pixelX, run.pixelY), run.colour)) {
         if (std::chrono::steady_clock::now() > deadline)
             return -1;
     }

@@ -11,11 +11,12 @@
 #include "platform/Settings.h"
 #include "platform/SystemSDL.h"
 #include "platform/Version.h"
+#include "platform/Window.h"
 #include "platform/app/ConsoleOverlay.h"
 #include "platform/app/LauncherGameRows.h"
 #include "platform/app/LauncherScreen.h"
 #include "platform/app/LauncherState.h"
-#include "platform/app/Window.h"
+#include "platform/app/WindowEvents.h"
 #include "render/RendererOpenGL.h"
 
 #include <SDL.h>
@@ -178,8 +179,9 @@ int main(int argc, char** argv)
             log.Append(std::string(GetGameName(id)) + " not detected");
     }
 
-    const int32_t windowWidth = settings.GetInt(SettingWindowedScreenWidth).GetValue();
-    const int32_t windowHeight = settings.GetInt(SettingWindowedScreenHeight).GetValue();
+    // Both settings are clamped to 320-8192 and 200-8192, so they fit 16 bits.
+    const auto windowWidth = static_cast<uint16_t>(settings.GetInt(SettingWindowedScreenWidth).GetValue());
+    const auto windowHeight = static_cast<uint16_t>(settings.GetInt(SettingWindowedScreenHeight).GetValue());
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     CreateWindowAndGlContext(windowWidth, windowHeight, window, context);
@@ -188,7 +190,7 @@ int main(int argc, char** argv)
     auto renderer = std::make_unique<RendererOpenGL>();
     renderer->Setup();
     SetScreenMode(settings.GetEnum(SettingScreenMode).GetIndex(), window);
-    UpdateRendererWindowSize(*renderer, static_cast<uint16_t>(windowWidth), static_cast<uint16_t>(windowHeight));
+    UpdateRendererWindowSize(*renderer, windowWidth, windowHeight);
     log.Append("Running on graphics adapter model " + renderer->GetGraphicsAdapterModel());
     log.Append("Running on " + renderer->GetGraphicsApiVersion());
 

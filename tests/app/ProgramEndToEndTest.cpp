@@ -62,7 +62,8 @@ bool RegionHas(const WindowImage& image, double x, double y, double w, double h,
 // A game row's status text, centred on statusX at the row's y.
 bool StatusHas(const WindowImage& image, int statusX, int row, uint32_t rgb)
 {
-    return RegionHas(image, statusX - 30, 68 + 10 * row, 60, 10, rgb);
+    // Inset by half a logical pixel so the neighbouring rows' edge pixels stay out.
+    return RegionHas(image, statusX - 30, 68 + 10 * row + 0.5, 60, 9, rgb);
 }
 
 std::vector<std::string> ReadLines(const fs::path& path)
@@ -107,7 +108,7 @@ public:
         client = std::make_unique<X11Client>(server.GetDisplayName());
         ASSERT_TRUE(client->WaitForWindow("Hollowdeep", StartTimeout)) << program->GetConsoleOutput();
         ASSERT_TRUE(WaitFor([](const WindowImage& i) {
-            return PixelAt(i, 14, 8) == LightGrey && PixelAt(i, 14, 129) == LightGrey;
+            return IsNearColour(PixelAt(i, 14, 8), LightGrey) && IsNearColour(PixelAt(i, 14, 129), LightGrey);
         })) << program->GetConsoleOutput();
     }
 
@@ -188,17 +189,17 @@ TEST_F(ProgramEndToEndTest, FindsTheGameInTheCurrentFolderAndRemembersIt)
     for (const auto& b : boxes) {
         const int x = b[0], y = b[1], w = b[2], h = b[3];
         SCOPED_TRACE(testing::Message() << "box at " << x << "," << y);
-        EXPECT_EQ(PixelAt(image, x + w / 4, y), White);              // outer top edge
-        EXPECT_EQ(PixelAt(image, x + w / 4, y + h - 1), DarkGrey);   // outer bottom edge
-        EXPECT_EQ(PixelAt(image, x, y + h / 2), DarkGrey);           // outer left edge
-        EXPECT_EQ(PixelAt(image, x + w - 1, y + h / 2), White);      // outer right edge
-        EXPECT_EQ(PixelAt(image, x + 4, y + h / 2), LightGrey);      // frame
-        EXPECT_EQ(PixelAt(image, x + 9, y + h / 2), LightBlue);      // inner left edge
-        EXPECT_EQ(PixelAt(image, x + w - 9, y + h / 2), Blue);       // inner right edge
-        EXPECT_EQ(PixelAt(image, x + w / 4, y + 4), Blue);           // inner top edge
-        EXPECT_EQ(PixelAt(image, x + w / 4, y + h - 5), LightBlue);  // inner bottom edge
-        EXPECT_EQ(PixelAt(image, x + 11, y + 10), LightGrey);        // caption band
-        EXPECT_EQ(PixelAt(image, x + 11, y + 17), DarkGrey);         // body below the band
+        EXPECT_PRED2(IsNearColour, PixelAt(image, x + w / 4, y), White);              // outer top edge
+        EXPECT_PRED2(IsNearColour, PixelAt(image, x + w / 4, y + h - 1), DarkGrey);   // outer bottom edge
+        EXPECT_PRED2(IsNearColour, PixelAt(image, x, y + h / 2), DarkGrey);           // outer left edge
+        EXPECT_PRED2(IsNearColour, PixelAt(image, x + w - 1, y + h / 2), White);      // outer right edge
+        EXPECT_PRED2(IsNearColour, PixelAt(image, x + 4, y + h / 2), LightGrey);      // frame
+        EXPECT_PRED2(IsNearColour, PixelAt(image, x + 9, y + h / 2), LightBlue);      // inner left edge
+        EXPECT_PRED2(IsNearColour, PixelAt(image, x + w - 9, y + h / 2), Blue);       // inner right edge
+        EXPECT_PRED2(IsNearColour, PixelAt(image, x + w / 4, y + 4), Blue);           // inner top edge
+        EXPECT_PRED2(IsNearColour, PixelAt(image, x + w / 4, y + h - 5), LightBlue);  // inner bottom edge
+        EXPECT_PRED2(IsNearColour, PixelAt(image, x + 11, y + 10), LightGrey);        // caption band
+        EXPECT_PRED2(IsNearColour, PixelAt(image, x + 11, y + 17), DarkGrey);         // body below the band
         EXPECT_TRUE(RegionHas(image, x + w / 2 - 20, y + 6, 40, 10, Black)); // caption text
     }
     // The browse folder's path in yellow and the selected ".." in light cyan.
@@ -302,7 +303,7 @@ TEST_F(ProgramEndToEndTest, BrowserWalksIntoAGameFolderAndUpToTheRoots)
             const Rect r = ToWindow(18, 138, 600, 10);
             for (int y = r.top; y < r.bottom; y++)
                 for (int x = r.left; x < r.right; x++)
-                    if (i.At(x, y) != before.At(x, y))
+                    if (!IsNearColour(i.At(x, y), before.At(x, y)))
                         return true;
             return false;
         })) << "step " << step;

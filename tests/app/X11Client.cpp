@@ -7,11 +7,21 @@
 #include <fstream>
 #include <thread>
 
+bool IsNearColour(uint32_t a, uint32_t b)
+{
+    for (int shift = 0; shift < 24; shift += 8) {
+        const int difference = static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF);
+        if (difference > 2 || difference < -2)
+            return false;
+    }
+    return true;
+}
+
 bool WindowImage::Contains(int left, int top, int right, int bottom, uint32_t rgb) const
 {
     for (int y = std::max(top, 0); y < std::min(bottom, height); y++)
         for (int x = std::max(left, 0); x < std::min(right, width); x++)
-            if (At(x, y) == rgb)
+            if (IsNearColour(At(x, y), rgb))
                 return true;
     return false;
 }

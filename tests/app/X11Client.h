@@ -7,6 +7,9 @@
 
 struct _XDisplay;
 
+// Equal but for GL's rounding: every channel within 2.
+bool IsNearColour(uint32_t a, uint32_t b);
+
 // A window's picture as the X server holds it: 0xRRGGBB per pixel, rows from the top.
 struct WindowImage {
     int width = 0;
@@ -14,7 +17,8 @@ struct WindowImage {
     std::vector<uint32_t> pixels;
 
     uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
-    // Whether a pixel of `rgb` lies in the rectangle (clipped to the image).
+    // Whether a pixel of `rgb` lies in the rectangle (clipped to the image), each channel
+    // within 2: GL may round a tinted colour to the neighbouring value.
     bool Contains(int left, int top, int right, int bottom, uint32_t rgb) const;
     // For looking at a failure: the picture as a binary PPM file.
     void WritePpm(const std::string& path) const;
