@@ -131,7 +131,7 @@ public:
         client->SetKey(key, true);
         const bool seen = WaitFor(effect);
         client->SetKey(key, false);
-        std::this_thread::sleep_for(300ms);
+        EXPECT_TRUE(client->WaitForFrames(2, StepTimeout)) << "no frame after releasing " << key;
         return seen;
     }
 

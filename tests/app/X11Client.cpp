@@ -3,6 +3,9 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
+
+#include <poll.h>
 
 #include <fstream>
 #include <thread>
@@ -96,6 +99,9 @@ bool X11Client::WaitForWindow(
     while (std::chrono::steady_clock::now() < end) {
         window = FindTitled(display, DefaultRootWindow(display), titlePrefix);
         if (window) {
+            int errorBase = 0;
+            if (XDamageQueryExtension(display, &damageEventBase, &errorBase))
+                damage = XDamageCreate(display, window, XDamageReportRawRectangles);
             XSetInputFocus(display, window, RevertToPointerRoot, CurrentTime);
             XSync(display, False);
             return true;
@@ -176,4 +182,33 @@ uint32_t X11Client::ReadPixel(int x, int y)
     const uint32_t rgb = static_cast<uint32_t>(XGetPixel(image, 0, 0) & 0xFFFFFF);
     XDestroyImage(image);
     return rgb;
+}
+
+bool X11Client::WaitForFrames(int frames, std::chrono::milliseconds timeout)
+{
+    if (!display || !damage)
+        return false;
+    // Updates made before now do not count.
+    XSync(display, False);
+    XEvent event;
+    while (XPending(display))
+        XNextEvent(display, &event);
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    int seen = 0;
+    while (seen < frames) {
+        while (XPending(display) && seen < frames) {
+            XNextEvent(display, &event);
+            if (event.type == damageEventBase + XDamageNotify
+                && reinterpret_cast<XDamageNotifyEvent*>(&event)->more == False)
+                seen++;
+        }
+        if (seen >= frames)
+            break;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            return false;
+        pollfd connection = {ConnectionNumber(display), POLLIN, 0};
+        poll(&connection, 1, static_cast<int>(std::min<long long>(left.count(), 100)));
+    }
+    return true;
 }

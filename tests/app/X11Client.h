@@ -46,6 +46,11 @@ public:
     bool WaitForImage(const std::function<bool(const WindowImage&)>& accept, std::chrono::milliseconds timeout,
         WindowImage& image);
 
+    // Waits until the window has been drawn `frames` more times from now (XDAMAGE reports
+    // every update), so that the program has also sampled its input in between. Returns
+    // false on timeout.
+    bool WaitForFrames(int frames, std::chrono::milliseconds timeout);
+
     // Keys by X keysym name ("Escape", "Down", "Return", "1").
     void SetKey(const std::string& keysymName, bool down);
     // Asks the window to close, as a window manager's close button does.
@@ -54,4 +59,6 @@ public:
 private:
     _XDisplay* display = nullptr;
     unsigned long window = 0;
+    unsigned long damage = 0;
+    int damageEventBase = 0;
 };
