@@ -119,19 +119,24 @@ public:
             return true;
         const std::string path = (fs::temp_directory_path() / ("hollowdeep-failed-frame-" + std::to_string(getpid()) + ".ppm")).string();
         image.WritePpm(path);
-        ADD_FAILURE() << "the expected picture did not show; last frame in " << path;
+        ADD_FAILURE() << "the expected picture did not show; last frame in " << path << "\n" << program->GetConsoleOutput();
         return false;
     }
 
     // Holds a key until its effect shows, then lets it go. The launcher samples the
     // keyboard once per frame, so a press must last at least one frame and the release
     // must be seen before the same key can be pressed again.
+    // The effect counts only in a picture that differs from the one before the press, so
+    // a picture that happened to match already cannot end the press early.
     bool PressUntil(const std::string& key, const std::function<bool(const WindowImage&)>& effect)
     {
+        const WindowImage before = client->Capture();
         client->SetKey(key, true);
-        const bool seen = WaitFor(effect);
+        const bool seen = WaitFor([&](const WindowImage& i) { return i.pixels != before.pixels && effect(i); });
         client->SetKey(key, false);
-        EXPECT_TRUE(client->WaitForFrames(2, StepTimeout)) << "no frame after releasing " << key;
+        // The program may be a frame ahead of the X server; a few frames make sure one of
+        // its samplings came after the release.
+        EXPECT_TRUE(client->WaitForFrames(4, StepTimeout)) << "no frame after releasing " << key;
         return seen;
     }
 

@@ -52,6 +52,9 @@ X11Client::X11Client(const std::string& displayName)
 {
     XSetErrorHandler(IgnoreXError);
     display = XOpenDisplay(displayName.c_str());
+    // A key held while the test waits for its effect must not repeat.
+    if (display)
+        XAutoRepeatOff(display);
 }
 
 X11Client::~X11Client()
