@@ -119,9 +119,11 @@ void BM_BareWindowFirstFrame(benchmark::State& state)
 
 void BM_ProgramFirstLauncherFrame(benchmark::State& state)
 {
-    // A pixel of the title box's caption band: part of the launcher's first frame.
-    const int x = static_cast<int>((14 + 4 + 0.5) * 800.0 / 648.0);
-    const int y = static_cast<int>((8 + 3 + 0.5) * 600.0 / 206.0);
+    // A pixel of the browse box's light grey frame at the bottom of the screen, part of
+    // the launcher's first frame. The top may still be covered by the console overlay's
+    // closing slide during the first 300 ms after SDL starts.
+    const int x = static_cast<int>((300 + 4 + 0.5) * 800.0 / 648.0);
+    const int y = static_cast<int>((195 + 3 + 0.5) * 600.0 / 206.0);
     Measure(state, {ProgramProcess::GetProgramPath(), {}, "Hollowdeep", x, y, LauncherCaptionGrey}, 1);
 }
 

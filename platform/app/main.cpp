@@ -2,6 +2,9 @@
 // launcher (when no game was named on the command line), starts the chosen game and shuts
 // everything down in a fixed order. Every fatal error ends the process at once through
 // the log; nothing else ends it early.
+#include "audio/AudioBackEnd.h"
+#include "audio/BackEndSettings.h"
+#include "audio/SoundManager.h"
 #include "platform/CommandLineParser.h"
 #include "platform/GameDetection.h"
 #include "platform/Log.h"
@@ -194,8 +197,9 @@ int main(int argc, char** argv)
     log.Append("Running on graphics adapter model " + renderer->GetGraphicsAdapterModel());
     log.Append("Running on " + renderer->GetGraphicsApiVersion());
 
-    // AUDIO: ApplyBackEndDefaults, StartAudio and StartSoundSystem are called here once the
-    // audio back end and the sound manager exist.
+    ApplyBackEndDefaults();
+    StartAudio();
+    StartSoundSystem();
 
     bool running = true;
     LauncherState launcherState(system, CurrentFolder());
@@ -211,7 +215,8 @@ int main(int argc, char** argv)
     // Shut-down, in this order.
     StoreDetectedGameFolders(detections, settings);
     DestroyWindowAndGlContext(window, context);
-    // AUDIO: StopSoundSystem, then StopAudio, go here.
+    StopSoundSystem();
+    StopAudio();
     settings.WriteIniFile(iniPath);
     SDL_Quit();
     renderer.reset();
