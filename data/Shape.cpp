@@ -1,0 +1,92 @@
+#include "data/Shape.h"
+
+#include "data/EgaPlanar.h"
+#include "data/IlbmImage.h"
+#include "data/LzhExpand.h"
+#include "platform/ByteReader.h"
+#include "platform/GameFiles.h"
+#include "render/IRenderer.h"
+#include "render/Picture.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+constexpr uint16_t lzhMethod = 2;
+constexpr size_t headerSize = 14;
+}
+
+std::unique_ptr<DataChunk> ExpandCmp1(const uint8_t* data, size_t size)
+{
+    ByteReader reader(data, size);
+    uint8_t magic[4] = {};
+    uint16_t method = 0;
+    uint32_t expandedSize = 0;
+    uint32_t packedSize = 0;
+    if (!reader.Bytes(magic, 4) || magic[0] != 'C' || magic[1] != 'M' || magic[2] != 'P' || magic[3] != '1')
+        return nullptr;
+    if (!reader.U16LE(method) || method != lzhMethod)
+        return nullptr;
+    reader.U32LE(expandedSize);
+    reader.U32LE(packedSize);
+    if (expandedSize > maxCmp1ExpandedSize)
+        return nullptr;
+    // A file shorter than its packed size gives what it has; the rest reads as zero bits.
+    const uint32_t present = static_cast<uint32_t>(std::min<size_t>(packedSize, reader.Remaining()));
+    static const uint8_t noBytes[1] = {};
+    const uint8_t* packed = present ? data + reader.Position() : noBytes;
+    auto expanded = std::make_unique<DataChunk>(expandedSize);
+    LzhExpand(packed, expanded->GetChunk(), expandedSize, present);
+    return expanded;
+}
+
+std::unique_ptr<DataChunk> ReadCmp1File(const std::filesystem::path& path)
+{
+    std::vector<uint8_t> bytes;
+    if (ReadFileStart(path, headerSize + maxCmp1PackedSize, bytes) != ReadFileResult::Ok)
+        return nullptr;
+    return ExpandCmp1(bytes.data(), bytes.size());
+}
+
+Shape::Shape(IRenderer* renderer) : renderer(renderer) {}
+
+Shape::~Shape() = default;
+
+bool Shape::LoadFromFile(const std::filesystem::path& path)
+{
+    std::vector<uint8_t> bytes;
+    if (ReadFileStart(path, headerSize + maxCmp1PackedSize, bytes) != ReadFileResult::Ok)
+        return false;
+    return LoadFromBytes(bytes.data(), bytes.size(), path.string());
+}
+
+bool Shape::LoadFromBytes(const uint8_t* data, size_t size, const std::string& name)
+{
+    const std::unique_ptr<DataChunk> content = ExpandCmp1(data, size);
+    if (!content)
+        return false;
+    const IlbmImage image = IlbmImage::Decode(content->GetChunk(), content->GetSize(), name);
+    originX = image.originX;
+    originY = image.originY;
+    // IlbmImage bounds both sides to 1024, so the texture is at most 1024 x 1024.
+    const uint16_t width = static_cast<uint16_t>(image.GetWidth());
+    const uint16_t height = image.height;
+    const uint16_t textureWidth = static_cast<uint16_t>(EgaPlanar::NextPowerOfTwo(width));
+    const uint16_t textureHeight = static_cast<uint16_t>(EgaPlanar::NextPowerOfTwo(height));
+    const uint32_t id =
+        PlanarToTexture(image.planes.data(), image.planes.size(), width, height, textureWidth, textureHeight, false);
+    picture = std::make_unique<Picture>(id, width, height, textureWidth, textureHeight);
+    return true;
+}
+
+uint32_t Shape::PlanarToTexture(const uint8_t* planes, size_t size, uint16_t width, uint16_t height,
+                                uint16_t textureWidth, uint16_t textureHeight, bool transparentColour5)
+{
+    std::vector<uint8_t> rgba(static_cast<size_t>(textureWidth) * textureHeight * 4, 0);
+    if (size != 0)
+        EgaPlanar::ToRgba(planes, size / 4, false, transparentColour5, width, height, rgba.data(), textureWidth,
+                          textureHeight);
+    const uint32_t id = renderer->GenerateTextureId();
+    renderer->LoadPixelDataIntoTexture(textureWidth, textureHeight, rgba.data(), id);
+    return id;
+}
