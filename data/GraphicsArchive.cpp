@@ -26,6 +26,14 @@ enum PictureKind { Plain, Masked, Sprite };
 uint16_t RangeCount(uint16_t first, uint16_t last) { return last < first ? 0 : static_cast<uint16_t>(last - first + 1); }
 }
 
+namespace {
+uint32_t LayoutFileSize(const GraphicsArchiveLayout& layout)
+{
+    const int32_t last = layout.chunkOffsets->empty() ? 0 : layout.chunkOffsets->back();
+    return static_cast<uint32_t>(std::max(last, 0));
+}
+}
+
 GraphicsArchive::GraphicsArchive(const GraphicsArchiveLayout& layout, const std::filesystem::path& gameFolder,
                                  IRenderer* renderer)
     : layout(layout), renderer(renderer)
@@ -33,9 +41,7 @@ GraphicsArchive::GraphicsArchive(const GraphicsArchiveLayout& layout, const std:
     Log& log = Log::Instance();
     log.Append("Loading " + layout.fileName);
     huffmanTable = std::make_unique<HuffmanTable>(layout.huffmanDictionary);
-
-    const int32_t last = layout.chunkOffsets->empty() ? 0 : layout.chunkOffsets->back();
-    const uint32_t size = static_cast<uint32_t>(std::max(last, 0));
+    const uint32_t size = LayoutFileSize(layout);
     const std::filesystem::path path = ResolveGameFile(gameFolder, layout.fileName);
     // Only what the file holds is allocated, and never more than the layout's size.
     switch (ReadFileStart(path, size, fileData)) {
@@ -46,6 +52,23 @@ GraphicsArchive::GraphicsArchive(const GraphicsArchiveLayout& layout, const std:
     default:
         log.FatalError("Failed to open " + path.string());
     }
+    Prepare(size);
+}
+
+GraphicsArchive::GraphicsArchive(const GraphicsArchiveLayout& layout, std::vector<uint8_t> bytes, IRenderer* renderer)
+    : layout(layout), fileData(std::move(bytes)), renderer(renderer)
+{
+    Log::Instance().Append("Loading " + layout.fileName);
+    huffmanTable = std::make_unique<HuffmanTable>(layout.huffmanDictionary);
+    const uint32_t size = LayoutFileSize(layout);
+    if (fileData.size() > size)
+        fileData.resize(size);
+    Prepare(size);
+}
+
+void GraphicsArchive::Prepare(uint32_t size)
+{
+    Log& log = Log::Instance();
     if (fileData.size() < size)
         log.FatalError("Failed to read " + std::to_string(size) + " bytes from " + layout.fileName);
 

@@ -31,6 +31,8 @@ public:
     static constexpr uint16_t tiles16AtlasCells = 28 * 28;
 
     GraphicsArchive(const GraphicsArchiveLayout& layout, const std::filesystem::path& gameFolder, IRenderer* renderer);
+    // The same for a file already read (`bytes` is cut to the layout's size).
+    GraphicsArchive(const GraphicsArchiveLayout& layout, std::vector<uint8_t> bytes, IRenderer* renderer);
     ~GraphicsArchive();
     GraphicsArchive(const GraphicsArchive&) = delete;
     GraphicsArchive& operator=(const GraphicsArchive&) = delete;
@@ -62,6 +64,8 @@ public:
                                           uint16_t textureWidth, uint16_t textureHeight);
 
 private:
+    // Everything after the file is read: sizes, tables, caches and atlases.
+    void Prepare(uint32_t size);
     // Expands chunk `index`: with a 32-bit size prefix when `fixedSize` is 0, else (tile
     // chunks) the whole chunk into `fixedSize` bytes. An empty chunk expands from no bytes.
     std::unique_ptr<DataChunk> ExpandChunk(uint16_t index, uint32_t fixedSize = 0) const;

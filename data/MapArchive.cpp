@@ -25,6 +25,17 @@ MapArchive::MapArchive(const MapArchiveLayout& layout, const std::filesystem::pa
         Log::Instance().FatalError("Failed to read " + std::to_string(size) + " bytes from " + layout.fileName);
 }
 
+MapArchive::MapArchive(const MapArchiveLayout& layout, std::vector<uint8_t> bytes)
+    : layout(layout), fileData(std::move(bytes))
+{
+    Log::Instance().Append("Loading " + layout.fileName);
+    const uint32_t size = layout.levelOffsets.empty() ? 0 : layout.levelOffsets.back();
+    if (fileData.size() > size)
+        fileData.resize(size);
+    if (fileData.size() < size)
+        Log::Instance().FatalError("Failed to read " + std::to_string(size) + " bytes from " + layout.fileName);
+}
+
 MapArchive::~MapArchive() = default;
 
 MapArchive::Header MapArchive::ReadHeader(uint8_t levelIndex) const

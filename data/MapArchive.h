@@ -19,6 +19,8 @@ public:
     static constexpr uint16_t maxLevelSide = 128;
 
     MapArchive(const MapArchiveLayout& layout, const std::filesystem::path& gameFolder);
+    // The same for a file already read (`bytes` is cut to the layout's size).
+    MapArchive(const MapArchiveLayout& layout, std::vector<uint8_t> bytes);
     ~MapArchive();
 
     std::unique_ptr<LevelPlanes> GetLevelFromStart(uint8_t levelIndex) const;

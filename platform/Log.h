@@ -17,6 +17,9 @@ public:
     void StartFile(const std::filesystem::path& path);
     void Append(const std::string& message);
     const std::vector<std::string>& GetMessages() const { return messages; }
+    // Forgets the messages held in memory (the file keeps them); for programs that run
+    // millions of inputs through the readers, such as the fuzz targets.
+    void ClearMessages() { messages.clear(); }
     [[noreturn]] void FatalError(const std::string& message);
 
     // Returns the handler that was installed before; nullptr restores the default.
