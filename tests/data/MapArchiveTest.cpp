@@ -181,8 +181,9 @@ TEST_F(MapArchiveTest, SavedLevelRecordsAndTheirFailures)
         const size_t logged = Log::Instance().GetMessages().size();
         ByteReader bad(c.bytes);
         EXPECT_EQ(CatchFatal([&] { archive.GetLevelFromSavedGame(bad); }), c.message);
-        if (c.message.rfind("Read level index", 0) == 0) // nothing logged before this check
+        if (c.message.rfind("Read level index", 0) == 0) { // nothing logged before this check
             EXPECT_EQ(Log::Instance().GetMessages().size(), logged + 1);
+        }
     }
 }
 
