@@ -25,17 +25,17 @@ template <typename F> void RunFuzzInput(F&& body)
     Log::Instance().ClearMessages();
 }
 
-// Keeps no pixels: reads every byte it is handed (so the sanitizers see any read past a
-// buffer) and forgets them.
+// Keeps no pixels: reads the first and last byte it is handed (so the sanitizers see an
+// upload buffer shorter than its size) and forgets them. Reading every byte would cost
+// more than the readers under test.
 class FuzzRenderer : public RecordingRenderer {
 public:
     uint32_t GenerateTextureId() override { return ++lastId; }
     void LoadPixelDataIntoTexture(uint16_t width, uint16_t height, const uint8_t* pixels, uint32_t) override
     {
-        uint32_t sum = 0;
-        for (size_t i = 0; i < static_cast<size_t>(width) * height * 4; i++)
-            sum += pixels[i];
-        checksum += sum;
+        const size_t size = static_cast<size_t>(width) * height * 4;
+        if (size != 0)
+            checksum = checksum + pixels[0] + pixels[size - 1];
     }
     uint32_t lastId = 0;
     volatile uint32_t checksum = 0;
