@@ -1,8 +1,8 @@
 // hollowdeep-forge: writes synthetic game data files with the generator library.
 //
 //   hollowdeep-forge graphics FOLDER [--full] [--name NAME]
-//       a graphics archive of the generator's small (or second-game-sized) layout; prints
-//       the layout's chunk indices and offsets
+//       a graphics archive of the generator's small (or second-game-sized) layout and its
+//       Huffman dictionary (NAME.dictionary); prints the layout's chunk indices and offsets
 //   hollowdeep-forge maps FOLDER [--levels N] [--full] [--name NAME]
 //       a map archive of N generated levels (64 x 64 with --full); prints the level offsets
 //   hollowdeep-forge shp FILE [--width W] [--height H] [--x X] [--y Y] [--pad BYTES] [--raw]
@@ -58,6 +58,8 @@ void WriteGraphics(const Options& options)
     indices.fileName = options.Text("--name", indices.fileName);
     const auto forged = GraphicsArchiveWriter::Forge(indices, {}, full);
     Save(std::filesystem::path(options.target) / indices.fileName, forged->file);
+    Save(std::filesystem::path(options.target) / (indices.fileName + ".dictionary"),
+         std::vector<uint8_t>(forged->dictionary.begin(), forged->dictionary.end()));
     const GraphicsArchiveLayout& l = forged->layout;
     std::printf("chunk indices: %u %u %u %u %u %u %u %u %u %u %u %u %u %u\n", l.firstPicture,
                 l.transparentPicturesAfter, l.transparentPicturesBefore, l.firstMaskedPicture, l.firstSprite,
