@@ -392,3 +392,19 @@ TEST_F(ProgramEndToEndTest, CloseRequestsShutDownInOrder)
         EXPECT_NE(std::find(ini.begin(), ini.end(), "paththornreachv101=" + work.Path().string()), ini.end());
     }
 }
+
+TEST_F(ProgramEndToEndTest, BackquoteDropsTheConsoleOverTheLauncher)
+{
+    TempFolder work;
+    Start(work.Path());
+    WaitForLauncher();
+    // Fully open: the dark grey panel reaches y 180, the newest log line in white at y 160.
+    ASSERT_TRUE(PressUntil("grave", [](const WindowImage& i) {
+        // The browse box's light grey left frame at y 175 is covered only at the full 16 lines.
+        return IsNearColour(PixelAt(i, 14, 8), DarkGrey) && IsNearColour(PixelAt(i, 5, 175), DarkGrey);
+    }));
+    EXPECT_TRUE(RegionHas(image, 8, 160.5, 400, 9, White));
+    // Closed again: the launcher shows through.
+    ASSERT_TRUE(PressUntil("grave", [](const WindowImage& i) { return IsNearColour(PixelAt(i, 14, 8), LightGrey); }));
+    EXPECT_EQ(PressEscapeAndWait(), std::optional<int>(0));
+}
