@@ -1,5 +1,6 @@
 #include "platform/app/LauncherState.h"
 
+#include "platform/PlayerInput.h"
 #include "platform/SystemSDL.h"
 #include "platform/app/LauncherGameRows.h"
 
@@ -99,4 +100,14 @@ std::string_view GetFolderRowText(const std::string& entry)
         return text;
     const std::string_view name = text.substr(slash + 1);
     return name.empty() ? text : name;
+}
+
+GameId GetGameOfHeldNumberKey(const PlayerInput& input)
+{
+    GameId chosen = GameIdNone;
+    for (const auto rows : {GetLauncherPackRows(), GetLauncherSharewareRows()})
+        for (const LauncherGameRow& row : rows)
+            if (row.gameId != GameIdNone && input.IsKeyHeld(row.key))
+                chosen = row.gameId;
+    return chosen;
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+class PlayerInput;
 class SystemSDL;
 
 enum class LauncherEntryStatus : int32_t { Ready = 0, NotFound = 1, NotAvailable = 2 };
@@ -54,3 +55,8 @@ private:
 // A browser row's text: the entry's last component, or the root itself for a root. A view
 // into `entry`, so drawing a frame copies no text.
 std::string_view GetFolderRowText(const std::string& entry);
+
+// The game whose number key is held ('1' the first game, '2'-'4' the pack's others, '6' the
+// shareware edition; '5' starts nothing). The keys are tested in screen order and of
+// several held the last one wins. GameIdNone when none is held.
+GameId GetGameOfHeldNumberKey(const PlayerInput& input);

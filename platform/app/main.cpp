@@ -16,7 +16,6 @@
 #include "platform/Version.h"
 #include "platform/Window.h"
 #include "platform/app/ConsoleOverlay.h"
-#include "platform/app/LauncherGameRows.h"
 #include "platform/app/LauncherScreen.h"
 #include "platform/app/LauncherState.h"
 #include "platform/app/WindowEvents.h"
@@ -66,16 +65,6 @@ bool TakeWindowEvents(SDL_Window* window, IRenderer& renderer)
     return keepRunning;
 }
 
-// The number keys, tested as held in screen order; of several held the last one wins.
-GameId GetGameOfHeldNumberKey(const PlayerInput& input, GameId chosen)
-{
-    for (const auto rows : {GetLauncherPackRows(), GetLauncherSharewareRows()})
-        for (const LauncherGameRow& row : rows)
-            if (row.gameId != GameIdNone && input.IsKeyHeld(row.key))
-                chosen = row.gameId;
-    return chosen;
-}
-
 FrameSettings GetFrameSettings(const Settings& settings)
 {
     FrameSettings frame;
@@ -110,7 +99,7 @@ struct LauncherLoop {
             SDL_GL_SwapWindow(window);
 
             UpdatePlayerInput(window, playerInput);
-            chosen = GetGameOfHeldNumberKey(playerInput, chosen);
+            chosen = GetGameOfHeldNumberKey(playerInput);
             if (playerInput.IsKeyNewlyPressed(SDLK_UP))
                 state.SelectPrevious();
             if (playerInput.IsKeyNewlyPressed(SDLK_DOWN))

@@ -1,6 +1,7 @@
 #include "platform/app/LauncherScreen.h"
 #include "platform/app/LauncherState.h"
 
+#include "platform/PlayerInput.h"
 #include "platform/SystemSDL.h"
 #include "tests/support/RecordingRenderer.h"
 #include "tests/support/SparseGameFiles.h"
@@ -158,6 +159,34 @@ TEST(LauncherStateTest, FolderRowsShowTheLastComponent)
     EXPECT_EQ(GetFolderRowText("/home/player/games"), "games");
     EXPECT_EQ(GetFolderRowText(".."), "..");
     EXPECT_EQ(GetFolderRowText("/"), "/");
+}
+
+TEST(LauncherStateTest, NumberKeysChooseGamesAndTheLastHeldWins)
+{
+    struct Case {
+        std::vector<char> held;
+        GameId expected;
+    };
+    const Case cases[] = {
+        {{}, GameIdNone},
+        {{'1'}, GameIdGravlund3D},
+        {{'2'}, GameIdOsselV124},
+        {{'3'}, GameIdWyrmfallow},
+        {{'4'}, GameIdThornreach},
+        {{'5'}, GameIdNone}, // listed only
+        {{'6'}, GameIdOsselV113},
+        {{'2', '6'}, GameIdOsselV113},
+        {{'6', '1'}, GameIdOsselV113},
+        {{'1', '5'}, GameIdGravlund3D},
+    };
+    for (const Case& c : cases) {
+        PlayerInput input;
+        for (char key : std::string_view("0123456789"))
+            input.SetKeyState(key, false);
+        for (char key : c.held)
+            input.SetKeyState(key, true);
+        EXPECT_EQ(GetGameOfHeldNumberKey(input), c.expected) << std::string(c.held.begin(), c.held.end());
+    }
 }
 
 namespace {
