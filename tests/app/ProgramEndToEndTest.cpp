@@ -12,7 +12,6 @@
 #include <csignal>
 #include <fstream>
 #include <memory>
-#include <thread>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
