@@ -3,11 +3,9 @@
 #include "audio/AudioArchive.h"
 #include "data/EgaPlanar.h"
 #include "data/GraphicsArchive.h"
-#include "data/IlbmImage.h"
-#include "data/LzhExpand.h"
+#include "data/Shape.h"
 #include "data/MapArchive.h"
 #include "gui/TextPages.h"
-#include "platform/ByteReader.h"
 #include "platform/GameDetection.h"
 #include "render/Font.h"
 #include "render/Picture.h"
@@ -172,23 +170,6 @@ TEST_P(GeneratedFolder, SoundArchiveDecodesEverySoundAndTheTune)
     EXPECT_EQ(tune->GetChunk()[1], 0x01);
 }
 
-// The picture of an SHP file: the CMP1 container expanded and its ILBM picture decoded.
-IlbmImage ReadShp(const std::filesystem::path& path)
-{
-    const std::vector<uint8_t> file = ReadFileBytes(path);
-    EXPECT_GE(file.size(), 14u) << path;
-    if (file.size() < 14)
-        return {};
-    EXPECT_EQ(std::string(file.begin(), file.begin() + 4), "CMP1") << path;
-    EXPECT_EQ(LoadU16LE(&file[4]), 2) << path;
-    const uint32_t expanded = LoadU32LE(&file[6]);
-    const uint32_t packed = LoadU32LE(&file[10]);
-    EXPECT_LE(14u + packed, file.size()) << path;
-    std::vector<uint8_t> content(expanded + 30u);
-    LzhExpand(&file[14], content.data(), expanded, std::min<uint32_t>(packed, static_cast<uint32_t>(file.size() - 14)));
-    return IlbmImage::Decode(content.data(), expanded, path.string());
-}
-
 TEST_P(GeneratedFolder, PicturesPagesAndHelpTextLoad)
 {
     const GameId id = GetParam();
@@ -199,13 +180,17 @@ TEST_P(GeneratedFolder, PicturesPagesAndHelpTextLoad)
             pictures.push_back(name);
     EXPECT_EQ(pictures.empty(), id == GameIdGravlund3D);
     FatalErrorTrap trap;
+    RecordingRenderer renderer;
     for (const std::string& name : pictures) {
-        const IlbmImage image = ReadShp(EditionFolder(id) / name);
-        EXPECT_GE(image.GetWidth(), 8u) << name;
-        EXPECT_GE(image.height, 8u) << name;
+        Shape shape(&renderer);
+        ASSERT_TRUE(shape.LoadFromFile(EditionFolder(id) / name)) << name;
+        const Picture* picture = shape.GetPicture();
+        ASSERT_NE(picture, nullptr) << name;
+        EXPECT_GE(picture->GetImageWidth(), 8u) << name;
+        EXPECT_GE(picture->GetImageHeight(), 8u) << name;
         // Centred on the screen through the picture's origin.
-        EXPECT_EQ(image.originX + image.GetWidth() / 2, 160u) << name;
-        EXPECT_EQ(image.originY + image.height / 2, 100u) << name;
+        EXPECT_EQ(shape.GetOriginX() + picture->GetImageWidth() / 2, 160) << name;
+        EXPECT_EQ(shape.GetOriginY() + picture->GetImageHeight() / 2, 100) << name;
     }
     const std::filesystem::path help = EditionFolder(id) / "HELP.TXT";
     EXPECT_EQ(std::filesystem::exists(help), files.helpText);

@@ -1,8 +1,7 @@
 #include "tools/forge/FittedMapWriter.h"
 
 #include "platform/ByteReader.h"
-#include "tools/forge/RlewWriter.h"
-#include "tools/forge/WordCopyWriter.h"
+#include "tools/forge/MapArchiveWriter.h"
 
 #include <algorithm>
 #include <map>
@@ -10,8 +9,6 @@
 #include <string>
 
 namespace {
-
-constexpr uint32_t HeaderSize = 22;
 
 // The first wall value of each wall type in the table, by type.
 std::map<int32_t, uint16_t> FirstWallOfEachType(const MapArchiveLayout& layout)
@@ -21,17 +18,6 @@ std::map<int32_t, uint16_t> FirstWallOfEachType(const MapArchiveLayout& layout)
         first.emplace(layout.wallInfos[value].wallType, static_cast<uint16_t>(value));
     return first;
 }
-
-std::vector<uint8_t> CodePlane(const std::vector<uint16_t>& plane)
-{
-    const std::vector<uint8_t> rlew = RlewWriter::Write(plane, RlewWriter::MapTag);
-    return WordCopyWriter::Write(rlew);
-}
-
-struct Region {
-    uint32_t begin;
-    uint32_t end;
-};
 
 } // namespace
 
@@ -92,61 +78,24 @@ FittedMapWriter::Plan FittedMapWriter::MakeLevel(const MapArchiveLayout& layout,
 
 FittedMapWriter::Result FittedMapWriter::Write(const MapArchiveLayout& layout)
 {
-    const std::vector<uint32_t>& offsets = layout.levelOffsets;
-    if (offsets.size() < 2)
+    if (layout.levelOffsets.size() < 2)
         throw std::runtime_error("map layout without levels");
-    const uint32_t fileSize = offsets.back();
-    const size_t levelCount = offsets.size() - 1;
-    // Free room: before the first header and after each header up to the next one.
-    std::vector<Region> free{{0, offsets[0]}};
-    for (size_t level = 0; level < levelCount; level++)
-        free.push_back({offsets[level] + HeaderSize, offsets[level + 1]});
-
-    Result result;
-    result.file.assign(fileSize, 0);
-    for (size_t level = 0; level < levelCount; level++) {
-        bool placed = false;
-        for (uint16_t side : {32, 24, 16, 12}) {
-            Plan plan = MakeLevel(layout, side, side);
-            const std::vector<uint8_t> walls = CodePlane(plan.wallPlane);
-            const std::vector<uint8_t> floor = CodePlane(plan.floorPlane);
-            // First fit for both planes, into the room left over by the levels before.
-            std::vector<Region> trial = free;
-            uint32_t where[2] = {0, 0};
-            bool fits = true;
-            for (int p = 0; p < 2 && fits; p++) {
-                const size_t length = p == 0 ? walls.size() : floor.size();
-                fits = false;
-                for (Region& r : trial) {
-                    if (r.end >= r.begin && r.end - r.begin >= length) {
-                        where[p] = r.begin;
-                        r.begin += static_cast<uint32_t>(length);
-                        fits = true;
-                        break;
-                    }
-                }
-            }
-            if (!fits)
-                continue;
-            free = trial;
-            std::copy(walls.begin(), walls.end(), result.file.begin() + where[0]);
-            std::copy(floor.begin(), floor.end(), result.file.begin() + where[1]);
-            std::vector<uint8_t> header;
-            AppendU32LE(header, where[0]);
-            AppendU32LE(header, 0); // plane 1 is not read
-            AppendU32LE(header, where[1]);
-            AppendU16LE(header, static_cast<uint16_t>(walls.size()));
-            AppendU16LE(header, 0);
-            AppendU16LE(header, static_cast<uint16_t>(floor.size()));
-            AppendU16LE(header, plan.width);
-            AppendU16LE(header, plan.height);
-            std::copy(header.begin(), header.end(), result.file.begin() + offsets[level]);
-            result.levels.push_back(std::move(plan));
-            placed = true;
-            break;
+    const size_t levelCount = layout.levelOffsets.size() - 1;
+    // The largest levels whose planes all find room between the fixed headers.
+    for (uint16_t side : {32, 24, 16, 12}) {
+        Result result;
+        std::vector<MapArchiveWriter::Level> levels;
+        for (size_t level = 0; level < levelCount; level++) {
+            result.levels.push_back(MakeLevel(layout, side, side));
+            const Plan& plan = result.levels.back();
+            levels.push_back({plan.width, plan.height, plan.wallPlane, plan.floorPlane});
         }
-        if (!placed)
-            throw std::runtime_error("level " + std::to_string(level) + " does not fit the map file");
+        try {
+            result.file = MapArchiveWriter::Write(layout, levels);
+            return result;
+        } catch (const std::runtime_error&) {
+            // too big for the room between the headers: smaller levels
+        }
     }
-    return result;
+    throw std::runtime_error("the levels do not fit " + layout.fileName);
 }

@@ -1,21 +1,14 @@
 #include "tools/forge/FittedShapeWriter.h"
 
-#include "platform/ByteReader.h"
 #include "tools/forge/IlbmWriter.h"
-#include "tools/forge/LzhEncoder.h"
+#include "tools/forge/ShpWriter.h"
 
 #include <stdexcept>
 #include <string>
 
 std::vector<uint8_t> FittedShapeWriter::Container(const std::vector<uint8_t>& ilbm)
 {
-    const std::vector<uint8_t> packed = LzhEncoder::Encode(ilbm);
-    std::vector<uint8_t> out{'C', 'M', 'P', '1'};
-    AppendU16LE(out, 2);
-    AppendU32LE(out, static_cast<uint32_t>(ilbm.size()));
-    AppendU32LE(out, static_cast<uint32_t>(packed.size()));
-    out.insert(out.end(), packed.begin(), packed.end());
-    return out;
+    return ShpWriter::Write(ilbm, 2);
 }
 
 IndexedImage FittedShapeWriter::Picture(uint32_t index, uint16_t width, uint16_t height)

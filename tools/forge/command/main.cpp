@@ -7,7 +7,13 @@
 //       a map archive of N generated levels (64 x 64 with --full); prints the level offsets
 //   hollowdeep-forge shp FILE [--width W] [--height H] [--x X] [--y Y] [--pad BYTES] [--raw]
 //       an SHP picture of the generator's pattern (ByteRun1 rows, or raw rows with --raw)
+//   hollowdeep-forge GAMEID FOLDER      (GAMEID 0 to 4)
+//       the complete folder of that edition, which the program takes for the game's own
+//   hollowdeep-forge all FOLDER
+//       all five: the shareware edition in FOLDER, the others in its sub-folders Ossel,
+//       Wyrmfallow, Thornreach and Grv3D, where the program started in FOLDER looks for them
 #include "tools/forge/GraphicsArchiveWriter.h"
+#include "tools/forge/command/Editions.h"
 #include "tools/forge/IlbmWriter.h"
 #include "tools/forge/MapArchiveWriter.h"
 #include "tools/forge/ShpWriter.h"
@@ -94,11 +100,28 @@ void WriteShp(const Options& options)
                                           static_cast<size_t>(options.Number("--pad", 0))));
 }
 
+void WriteEditions(const std::string& which, const Options& options)
+{
+    const std::filesystem::path folder = options.target;
+    std::vector<GameId> ids;
+    if (which == "all")
+        ids = GetGameIds();
+    else
+        ids.push_back(static_cast<GameId>(std::stoi(which)));
+    for (GameId id : ids) {
+        const char* subFolder = GetStorePackSubFolder(id);
+        const std::filesystem::path target = which == "all" && subFolder ? folder / subFolder : folder;
+        EditionFolderWriter::Write(GetEditionFiles(id), target);
+        std::printf("wrote %s in %s\n", GetGameName(id), target.string().c_str());
+    }
+}
+
 int Usage()
 {
     std::fprintf(stderr, "usage: hollowdeep-forge graphics FOLDER [--full] [--name NAME]\n"
                          "       hollowdeep-forge maps FOLDER [--levels N] [--full] [--name NAME]\n"
-                         "       hollowdeep-forge shp FILE [--width W] [--height H] [--x X] [--y Y] [--pad BYTES] [--raw]\n");
+                         "       hollowdeep-forge shp FILE [--width W] [--height H] [--x X] [--y Y] [--pad BYTES] [--raw]\n"
+                         "       hollowdeep-forge 0|1|2|3|4|all FOLDER\n");
     return 2;
 }
 
@@ -106,11 +129,13 @@ int Usage()
 
 int main(int argc, char** argv)
 {
-    const std::map<std::string, std::function<void(const Options&)>> commands{
+    std::map<std::string, std::function<void(const Options&)>> commands{
         {"graphics", WriteGraphics},
         {"maps", WriteMaps},
         {"shp", WriteShp},
     };
+    for (const char* which : {"0", "1", "2", "3", "4", "all"})
+        commands[which] = [which](const Options& options) { WriteEditions(which, options); };
     if (argc < 3 || !commands.count(argv[1]))
         return Usage();
     Options options;
