@@ -6,6 +6,7 @@
 #include "tests/app/XvfbServer.h"
 #include "tests/support/SparseGameFiles.h"
 #include "tests/support/TempFolder.h"
+#include "tools/forge/command/Editions.h"
 
 #include <gtest/gtest.h>
 
@@ -406,4 +407,70 @@ TEST_F(ProgramEndToEndTest, BackquoteDropsTheConsoleOverTheLauncher)
     // Closed again: the launcher shows through.
     ASSERT_TRUE(PressUntil("grave", [](const WindowImage& i) { return IsNearColour(PixelAt(i, 14, 8), LightGrey); }));
     EXPECT_EQ(PressEscapeAndWait(), std::optional<int>(0));
+}
+
+// The generator's complete folders of the five editions, pointed at in every way the program
+// has: the current folder (the shareware edition) and its store-pack sub-folder (Gravlund
+// 3-D), folders remembered in the ini file (Ossel v1.24, Wyrmfallow) and the browser
+// (Thornreach): all five rows turn "Ready".
+TEST_F(ProgramEndToEndTest, GeneratedFoldersOfAllFiveEditionsAreReady)
+{
+    TempFolder work;
+    TempFolder remembered;
+    EditionFolderWriter::Write(GetEditionFiles(GameIdOsselV113), work.Path());
+    EditionFolderWriter::Write(GetEditionFiles(GameIdGravlund3D), work.Path() / GetStorePackSubFolder(GameIdGravlund3D));
+    EditionFolderWriter::Write(GetEditionFiles(GameIdThornreach), work.Path() / "thr");
+    EditionFolderWriter::Write(GetEditionFiles(GameIdOsselV124), remembered.Path() / "ossel");
+    EditionFolderWriter::Write(GetEditionFiles(GameIdWyrmfallow), remembered.Path() / "wyrm");
+    fs::create_directories(ConfigFolder());
+    std::ofstream(IniPath()) << "pathosselv124=" << (remembered.Path() / "ossel").string() << "\n"
+                             << "pathwyrmfallowv102=" << (remembered.Path() / "wyrm").string() << "\n";
+    const std::vector<fs::path> entries = ListedFolders(work.Path());
+    const size_t target =
+        static_cast<size_t>(std::find(entries.begin(), entries.end(), work.Path() / "thr") - entries.begin());
+    ASSERT_LT(target, entries.size());
+
+    Start(work.Path());
+    WaitForLauncher();
+    // Pack rows: Gravlund 3-D, Ossel v1.24, Wyrmfallow, Thornreach; shareware rows: v1.12
+    // (listed only), v1.13.
+    ASSERT_TRUE(WaitFor([](const WindowImage& i) { return StatusHas(i, 274, 0, Green); }));
+    for (int row : {0, 1, 2})
+        EXPECT_TRUE(StatusHas(image, 274, row, Green)) << row;
+    EXPECT_TRUE(StatusHas(image, 274, 3, Red));
+    EXPECT_TRUE(StatusHas(image, 594, 1, Green));
+
+    // Into "thr" with the browser, as a person would: Down past it, Up onto it, Return.
+    auto selectedRow = [](size_t index, size_t first) {
+        return [=](const WindowImage& i) {
+            return RegionHas(i, 22, 148 + 10.0 * (index - first), 40, 10, LightCyan);
+        };
+    };
+    auto firstVisible = [](size_t index) { return index > 3 ? index - 3 : 0; };
+    const size_t past = target + 1 < entries.size() ? target + 1 : 0;
+    for (size_t i = 1; i <= target + 1 && i <= entries.size(); i++) {
+        const size_t index = i < entries.size() ? i : 0;
+        ASSERT_TRUE(PressUntil("Down", selectedRow(index, firstVisible(index)))) << "Down to " << index;
+    }
+    const size_t firstAfterUp = past != 0 ? firstVisible(past) : (entries.size() > 4 ? entries.size() - 4 : 0);
+    ASSERT_TRUE(PressUntil("Up", selectedRow(target, firstAfterUp)));
+    ASSERT_TRUE(PressUntil("Return", [](const WindowImage& i) { return StatusHas(i, 274, 3, Green); }));
+    for (int row = 0; row < 4; row++) {
+        EXPECT_TRUE(StatusHas(image, 274, row, Green)) << row;
+        EXPECT_FALSE(StatusHas(image, 274, row, Red)) << row;
+    }
+    EXPECT_TRUE(StatusHas(image, 594, 1, Green));
+    EXPECT_EQ(PressEscapeAndWait(), std::optional<int>(0)) << program->GetConsoleOutput();
+
+    const std::vector<std::string> log = ReadLines(LogPath());
+    for (const auto& [id, folder] : std::vector<std::pair<GameId, fs::path>>{
+             {GameIdOsselV113, work.Path()},
+             {GameIdOsselV124, remembered.Path() / "ossel"},
+             {GameIdWyrmfallow, remembered.Path() / "wyrm"},
+             {GameIdGravlund3D, work.Path() / GetStorePackSubFolder(GameIdGravlund3D)}})
+        EXPECT_NE(std::find(log.begin(), log.end(), std::string(GetGameName(id)) + " detected at " + folder.string()),
+                  log.end())
+            << GetGameName(id);
+    const std::vector<std::string> ini = ReadLines(IniPath());
+    EXPECT_NE(std::find(ini.begin(), ini.end(), "paththornreachv101=" + (work.Path() / "thr").string()), ini.end());
 }
