@@ -94,6 +94,13 @@ const GuiEvent& GuiElementList::ProcessInput()
         }
     }
 
+    LayOutRows();
+    return moved ? moveEvent : answer;
+}
+
+void GuiElementList::LayOutRows()
+{
+    const auto n = static_cast<uint16_t>(std::min<size_t>(children.size(), UINT16_MAX));
     const uint16_t shown = std::min(visibleRows, n);
     for (uint16_t i = 0; i < shown; i++) {
         const uint16_t index = static_cast<uint16_t>(firstVisible + i);
@@ -102,11 +109,13 @@ const GuiEvent& GuiElementList::ProcessInput()
         children[index]->SetPosition(x, static_cast<int16_t>(y + i * rowHeight));
         children[index]->SetSelected(index == selectedIndex);
     }
-    return moved ? moveEvent : answer;
 }
 
 void GuiElementList::Draw(IRenderer& renderer)
 {
+    // A page opened in this frame has not been asked for input yet; without this its rows
+    // would be drawn once where they were made.
+    LayOutRows();
     if (cursorPicture)
         renderer.Render2DPicture(cursorPicture, static_cast<int16_t>(x - 40),
                                  static_cast<int16_t>((selectedIndex - firstVisible) * rowHeight + 4));

@@ -27,6 +27,8 @@ public:
 protected:
     // The lowest index of a row that the first-letter jump reaches, or the row count.
     size_t FindLetterJump() const;
+    // Places the visible rows below the list's position and marks the selected one.
+    void LayOutRows();
 
     std::vector<std::unique_ptr<GuiElementBase>> children;
     int16_t rowHeight;
