@@ -39,7 +39,8 @@ void ExpectFullTree(const uint8_t* dictionary, const std::string& name)
         references[bit1]++;
     }
     for (int item = 0; item < 510; item++)
-        EXPECT_EQ(references[item], 1) << name << (item < 256 ? " byte " : " node ") << (item < 256 ? item : item - 256);
+        EXPECT_EQ(references[item], 1)
+            << name << (item < 256 ? " byte " : " node ") << (item < 256 ? item : item - 256);
     EXPECT_EQ(references[510], 0) << name << ": the root is somebody's child";
     for (int i = 1020; i < 1024; i++)
         EXPECT_EQ(dictionary[i], 0) << name;

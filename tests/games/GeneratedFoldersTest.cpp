@@ -222,6 +222,8 @@ TEST_P(GeneratedFolder, IsTheSameEveryTime)
 INSTANTIATE_TEST_SUITE_P(Editions, GeneratedFolder,
                          ::testing::Values(GameIdOsselV113, GameIdOsselV124, GameIdWyrmfallow, GameIdThornreach,
                                            GameIdGravlund3D),
-                         [](const ::testing::TestParamInfo<GameId>& info) { return "GameId" + std::to_string(info.param); });
+                         [](const ::testing::TestParamInfo<GameId>& info) {
+                             return "GameId" + std::to_string(info.param);
+                         });
 
 } // namespace

@@ -89,7 +89,9 @@ std::vector<uint8_t> PictureContent(uint16_t c, Size size, bool masked, bool pla
 {
     if (plain)
         return FilledImage(size.width, size.height, FillColour(c)).ToPlanes(masked);
-    return FramedImage(size.width, size.height, FillColour(c), BorderColour(c), StripeColour(c), masked).ToPlanes(masked);
+    const IndexedImage image =
+        FramedImage(size.width, size.height, FillColour(c), BorderColour(c), StripeColour(c), masked);
+    return image.ToPlanes(masked);
 }
 
 // The glyph rows of a character: a pattern of cheap bytes that differs between characters.
