@@ -1,13 +1,13 @@
 #pragma once
 #include "audio/AudioArchiveLayout.h"
+#include "tools/forge/SoundArchiveWriter.h"
 
 #include <cstdint>
 #include <vector>
 
 // Writes a whole sound file (AUDIO) for a game's own layout, whose chunk slots are fixed:
 // every PC-speaker sound, every AdLib sound and the tune get the longest content that fits
-// their slot under the layout's dictionary. The unused chunks between the AdLib sounds and
-// the tunes get no bytes.
+// their slot under the layout's dictionary; the sound-archive writer places them.
 class FittedAudioWriter {
 public:
     struct Result {
@@ -20,7 +20,9 @@ public:
     // Throws std::runtime_error naming the chunk when not even the shortest content fits.
     static Result Write(const AudioArchiveLayout& layout);
 
-    static std::vector<uint8_t> PcSpeakerSound(uint32_t index, uint32_t length, const std::vector<uint8_t>& tones);
-    static std::vector<uint8_t> AdlibSound(uint32_t index, uint32_t length, const std::vector<uint8_t>& notes);
-    static std::vector<uint8_t> Tune(uint32_t events, bool extendedHeader);
+    // Content of a given length, its steps taken from `steps` (the dictionary's cheap bytes).
+    static ForgePcSpeakerSound PcSpeakerSound(uint32_t index, uint32_t length, const std::vector<uint8_t>& steps);
+    static ForgeAdlibSound AdlibSound(uint32_t index, uint32_t length, const std::vector<uint8_t>& steps);
+    // An instrument set-up, then notes of a scale on channel 0, two events per note.
+    static ForgeTune Tune(uint32_t events);
 };
