@@ -1,7 +1,7 @@
 #include "tools/forge/FittedGraphicsWriter.h"
 
 #include "tools/forge/GraphicsArchiveWriter.h"
-#include "tools/forge/HuffmanDictionaryWriter.h"
+#include "tools/forge/HuffmanEncoder.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ struct SmallLayout {
         std::array<uint64_t, 256> counts;
         counts.fill(1);
         counts[0] = 1000;
-        dictionary = HuffmanDictionaryWriter::Build(counts);
+        dictionary = HuffmanEncoder::BuildDictionary(counts);
         layout = GraphicsArchiveWriter::SmallLayout();
         int32_t at = 0;
         for (uint16_t c = 0; c <= 30; c++) {
@@ -32,7 +32,7 @@ struct SmallLayout {
         layout.chunkOffsets = &offsets;
         layout.huffmanDictionary = dictionary.data();
     }
-    HuffmanDictionaryWriter::Dictionary dictionary;
+    HuffmanDictionary dictionary;
     std::vector<int32_t> offsets;
     GraphicsArchiveLayout layout;
 };

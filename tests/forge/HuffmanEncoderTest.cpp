@@ -123,4 +123,62 @@ TEST(HuffmanEncoderTest, RoundTripsRandomData)
         EXPECT_EQ(Expand(dictionary, HuffmanEncoder::Encode(dictionary, data), size), data) << size;
     }
 }
+// A chain: byte k has the code of k ones and a zero, except that the last two bytes share
+// the deepest node. Node 254 is the root; node i - 1 hangs below node i.
+HuffmanDictionary ChainDictionary()
+{
+    HuffmanDictionary d{};
+    const auto set = [&d](int node, uint16_t bit0, uint16_t bit1) {
+        d[4 * node] = static_cast<uint8_t>(bit0);
+        d[4 * node + 1] = static_cast<uint8_t>(bit0 >> 8);
+        d[4 * node + 2] = static_cast<uint8_t>(bit1);
+        d[4 * node + 3] = static_cast<uint8_t>(bit1 >> 8);
+    };
+    // Root: bit 0 gives byte 0, bit 1 goes on to node 253, which gives byte 1 or node 252 ...
+    for (int node = 254; node >= 1; node--)
+        set(node, static_cast<uint16_t>(254 - node), static_cast<uint16_t>(256 + node - 1));
+    set(0, 254, 255);
+    return d;
+}
+
+TEST(HuffmanEncoderTest, CodesFollowTheTreeAndRunOnAcrossBytes)
+{
+    const HuffmanDictionary d = ChainDictionary();
+    const HuffmanEncoder coder(d);
+    EXPECT_EQ(coder.CodeLength(0), 1u);
+    EXPECT_EQ(coder.CodeLength(1), 2u);
+    EXPECT_EQ(coder.CodeLength(253), 254u);
+    EXPECT_EQ(coder.CodeLength(255), 255u);
+    // 0 -> "0", 1 -> "10", 2 -> "110": bits least significant first.
+    EXPECT_EQ(coder.Encode({0, 1, 2}), std::vector<uint8_t>{0b00011010});
+    EXPECT_EQ(coder.CodedSize({0, 1, 2}), 1u);
+    // Nine one-bit codes spill into a second byte.
+    EXPECT_EQ(coder.Encode(std::vector<uint8_t>(9, 0)), (std::vector<uint8_t>{0, 0}));
+    EXPECT_EQ(coder.CheapestBytes(3), (std::vector<uint8_t>{0, 1, 2}));
+}
+
+TEST(HuffmanEncoderTest, RefusesDictionariesThatAreNotFullTrees)
+{
+    HuffmanDictionary twice = ChainDictionary();
+    twice[4 * 0 + 2] = 254; // byte 254 twice, byte 255 never
+    EXPECT_THROW(HuffmanEncoder{twice}, std::invalid_argument);
+    HuffmanDictionary loop = ChainDictionary();
+    loop[4 * 1 + 2] = 254; // node 1 leads back to the root
+    loop[4 * 1 + 3] = 1;
+    EXPECT_THROW(HuffmanEncoder{loop}, std::invalid_argument);
+    HuffmanDictionary past = ChainDictionary();
+    past[4 * 5 + 3] = 2; // a child of 512 and more
+    EXPECT_THROW(HuffmanEncoder{past}, std::invalid_argument);
+}
+
+TEST(HuffmanEncoderTest, DictionaryForSamplesCodesEveryByte)
+{
+    const HuffmanDictionary dictionary = HuffmanEncoder::BuildDictionaryFor({std::vector<uint8_t>(1000, 7), {1, 2, 3}});
+    const HuffmanEncoder coder(dictionary);
+    EXPECT_EQ(coder.CheapestBytes(1), std::vector<uint8_t>{7});
+    const std::vector<uint8_t> unseen = {0x80, 0xFE};
+    EXPECT_EQ(Expand(dictionary, coder.Encode(unseen), unseen.size()), unseen);
+    EXPECT_EQ(coder.CodedSize(unseen), coder.Encode(unseen).size());
+}
+
 } // namespace

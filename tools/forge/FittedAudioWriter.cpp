@@ -1,6 +1,6 @@
 #include "tools/forge/FittedAudioWriter.h"
 
-#include "tools/forge/FixedCodeCoder.h"
+#include "tools/forge/HuffmanEncoder.h"
 
 #include <stdexcept>
 #include <string>
@@ -60,7 +60,7 @@ FittedAudioWriter::Result FittedAudioWriter::Write(const AudioArchiveLayout& lay
     const int32_t n = layout.soundCount;
     if (n <= 0 || layout.chunkOffsets->size() < static_cast<size_t>(3 * n + 2))
         throw std::runtime_error("sound layout has too few offsets for its sounds and a tune");
-    const FixedCodeCoder coder(layout.huffmanDictionary);
+    const HuffmanEncoder coder(HuffmanEncoder::CopyDictionary(layout.huffmanDictionary));
     std::vector<uint8_t> steps;
     for (uint8_t b : coder.CheapestBytes(24))
         if (b != 0 && steps.size() < 12)

@@ -1,7 +1,8 @@
 #include "tools/forge/FittedGraphicsWriter.h"
 
 #include "platform/ByteReader.h"
-#include "tools/forge/FixedCodeCoder.h"
+#include "tools/forge/GraphicsArchiveWriter.h"
+#include "tools/forge/HuffmanEncoder.h"
 #include "tools/forge/IndexedImage.h"
 
 #include <algorithm>
@@ -11,41 +12,11 @@ namespace {
 
 using Size = FittedGraphicsWriter::Size;
 
-enum class Kind { PictureTable, MaskedPictureTable, SpriteTable, Font, Picture, MaskedPicture, Sprite, Tile8,
-                  MaskedTile8, Tile16, MaskedTile16, LevelText, Other };
+using Kind = GraphicsArchiveWriter::Kind;
 
 Kind KindOf(const GraphicsArchiveLayout& l, uint16_t c)
 {
-    if (c == 0)
-        return Kind::PictureTable;
-    if (c == 1)
-        return Kind::MaskedPictureTable;
-    if (c == 2)
-        return Kind::SpriteTable;
-    if (c == l.tile8Chunk)
-        return Kind::Tile8;
-    if (c == l.maskedTile8Chunk)
-        return Kind::MaskedTile8;
-    if (c >= l.firstTile16 && c <= l.lastTile16)
-        return Kind::Tile16;
-    if (c >= l.firstMaskedTile16 && c <= l.lastMaskedTile16)
-        return Kind::MaskedTile16;
-    if (c >= l.firstLevelText && c <= l.lastLevelText)
-        return Kind::LevelText;
-    if (c < l.firstPicture)
-        return Kind::Font;
-    if (c < l.firstMaskedPicture)
-        return Kind::Picture;
-    if (c < l.firstSprite)
-        return Kind::MaskedPicture;
-    if (c < FittedGraphicsWriter::SpriteEnd(l))
-        return Kind::Sprite;
-    return Kind::Other;
-}
-
-bool IsTile(Kind kind)
-{
-    return kind == Kind::Tile8 || kind == Kind::MaskedTile8 || kind == Kind::Tile16 || kind == Kind::MaskedTile16;
+    return GraphicsArchiveWriter::KindOf(l, c, FittedGraphicsWriter::SpriteEnd(l));
 }
 
 // A picture of colour `fill` framed by `border`, with a stripe of `stripe` every 16 rows;
@@ -217,7 +188,7 @@ std::vector<uint8_t> Bytes(const std::string& text) { return std::vector<uint8_t
 
 class Fitter {
 public:
-    Fitter(const GraphicsArchiveLayout& layout, const FixedCodeCoder& coder) : layout(layout), coder(coder) {}
+    Fitter(const GraphicsArchiveLayout& layout, const HuffmanEncoder& coder) : layout(layout), coder(coder) {}
 
     int64_t Slot(uint16_t c) const
     {
@@ -232,7 +203,7 @@ public:
     // Coded size of the content of chunk c, with its size prefix unless a tile chunk.
     size_t Cost(uint16_t c, const std::vector<uint8_t>& content) const
     {
-        return coder.CodedSize(content) + (IsTile(KindOf(layout, c)) ? 0 : 4);
+        return coder.CodedSize(content) + (GraphicsArchiveWriter::IsTile(KindOf(layout, c)) ? 0 : 4);
     }
     bool Fits(uint16_t c, const std::vector<uint8_t>& content) const
     {
@@ -242,7 +213,7 @@ public:
     std::vector<uint8_t> Coded(uint16_t c, const std::vector<uint8_t>& content) const
     {
         std::vector<uint8_t> out;
-        if (!IsTile(KindOf(layout, c)))
+        if (!GraphicsArchiveWriter::IsTile(KindOf(layout, c)))
             AppendU32LE(out, static_cast<uint32_t>(content.size()));
         const std::vector<uint8_t> coded = coder.Encode(content);
         out.insert(out.end(), coded.begin(), coded.end());
@@ -251,7 +222,7 @@ public:
 
 private:
     const GraphicsArchiveLayout& layout;
-    const FixedCodeCoder& coder;
+    const HuffmanEncoder& coder;
 };
 
 [[noreturn]] void NoFit(uint16_t c, const std::string& what)
@@ -285,7 +256,7 @@ FittedGraphicsWriter::Result FittedGraphicsWriter::Write(const GraphicsArchiveLa
     if (offsets.size() < 2 || offsets.back() < 0)
         throw std::runtime_error("layout without chunks");
     const uint16_t count = static_cast<uint16_t>(offsets.size() - 1);
-    const FixedCodeCoder coder(layout.huffmanDictionary);
+    const HuffmanEncoder coder(HuffmanEncoder::CopyDictionary(layout.huffmanDictionary));
     const Fitter fit(layout, coder);
     // Ink of glyphs and stripes from the bytes the dictionary codes shortest, 0 and 0xFF aside.
     std::vector<uint8_t> ink;
@@ -403,7 +374,7 @@ FittedGraphicsWriter::Result FittedGraphicsWriter::Write(const GraphicsArchiveLa
             }
             break;
         }
-        case Kind::Other:
+        case Kind::Unused:
             contents[c].clear(); // a chunk of no bytes: only its size prefix
             done = fit.Fits(c, contents[c]);
             break;

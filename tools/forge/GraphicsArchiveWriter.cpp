@@ -86,6 +86,11 @@ uint16_t GraphicsArchiveWriter::ChunkCount(const GraphicsArchiveLayout& l)
 
 GraphicsArchiveWriter::Kind GraphicsArchiveWriter::KindOf(const GraphicsArchiveLayout& l, uint16_t c)
 {
+    return KindOf(l, c, SpriteEnd(l));
+}
+
+GraphicsArchiveWriter::Kind GraphicsArchiveWriter::KindOf(const GraphicsArchiveLayout& l, uint16_t c, uint16_t spriteEnd)
+{
     if (c == 0)
         return Kind::PictureTable;
     if (c == 1)
@@ -108,7 +113,7 @@ GraphicsArchiveWriter::Kind GraphicsArchiveWriter::KindOf(const GraphicsArchiveL
         return Kind::Picture;
     if (c < l.firstSprite)
         return Kind::MaskedPicture;
-    if (c < SpriteEnd(l))
+    if (c < spriteEnd)
         return Kind::Sprite;
     return Kind::Unused;
 }
@@ -199,15 +204,10 @@ std::vector<std::vector<uint8_t>> GraphicsArchiveWriter::ChunkContents(const Gra
 }
 
 namespace {
-bool IsTile(Kind kind)
-{
-    return kind == Kind::Tile8 || kind == Kind::MaskedTile8 || kind == Kind::Tile16 || kind == Kind::MaskedTile16;
-}
-
-std::vector<uint8_t> CodeChunk(const HuffmanDictionaryWriter& coder, Kind kind, const std::vector<uint8_t>& data)
+std::vector<uint8_t> CodeChunk(const HuffmanEncoder& coder, Kind kind, const std::vector<uint8_t>& data)
 {
     std::vector<uint8_t> out;
-    if (!IsTile(kind))
+    if (!GraphicsArchiveWriter::IsTile(kind))
         AppendU32LE(out, static_cast<uint32_t>(data.size()));
     const std::vector<uint8_t> coded = coder.Encode(data);
     out.insert(out.end(), coded.begin(), coded.end());
@@ -234,9 +234,7 @@ std::vector<uint8_t> GraphicsArchiveWriter::Write(const GraphicsArchiveLayout& l
     if (offsets.size() < static_cast<size_t>(count) + 1)
         throw std::runtime_error("layout has " + std::to_string(offsets.size()) + " offsets for " +
                                  std::to_string(count) + " chunks");
-    HuffmanDictionaryWriter::Dictionary dictionary;
-    std::copy(layout.huffmanDictionary, layout.huffmanDictionary + dictionary.size(), dictionary.begin());
-    const HuffmanDictionaryWriter coder(dictionary);
+    const HuffmanEncoder coder(HuffmanEncoder::CopyDictionary(layout.huffmanDictionary));
 
     std::vector<Size> sizes(count);
     for (uint16_t c = 0; c < count; c++) {
@@ -291,8 +289,8 @@ std::unique_ptr<GraphicsArchiveWriter::Forged> GraphicsArchiveWriter::Forge(cons
     for (uint16_t c = 0; c < count; c++)
         forged->sizes[c] = DefaultSize(KindOf(indices, c), c, fullSize);
     const std::vector<std::vector<uint8_t>> contents = ChunkContents(indices, forged->sizes);
-    forged->dictionary = HuffmanDictionaryWriter::BuildFor(contents);
-    const HuffmanDictionaryWriter coder(forged->dictionary);
+    forged->dictionary = HuffmanEncoder::BuildDictionaryFor(contents);
+    const HuffmanEncoder coder(forged->dictionary);
     int32_t position = 0;
     for (uint16_t c = 0; c < count; c++) {
         const Kind kind = KindOf(indices, c);
@@ -320,4 +318,9 @@ GraphicsArchiveLayout GraphicsArchiveWriter::SmallLayout()
 GraphicsArchiveLayout GraphicsArchiveWriter::FullLayout()
 {
     return {"EGAGRAPH.FUL", nullptr, nullptr, 4, 29, 192, 313, 314, 315, 316, 317, 531, 534, 604, 605, 624, 313};
+}
+
+bool GraphicsArchiveWriter::IsTile(Kind kind)
+{
+    return kind == Kind::Tile8 || kind == Kind::MaskedTile8 || kind == Kind::Tile16 || kind == Kind::MaskedTile16;
 }

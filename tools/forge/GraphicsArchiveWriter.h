@@ -1,6 +1,6 @@
 #pragma once
 #include "data/GraphicsArchiveLayout.h"
-#include "tools/forge/HuffmanDictionaryWriter.h"
+#include "tools/forge/HuffmanEncoder.h"
 
 #include <cstdint>
 #include <memory>
@@ -37,6 +37,11 @@ public:
 
     // What chunk `index` holds under `layout`.
     static Kind KindOf(const GraphicsArchiveLayout& layout, uint16_t index);
+    // The same with the sprites ending before `spriteEnd` (the fitted writer's layouts end them
+    // before the end of their offsets).
+    static Kind KindOf(const GraphicsArchiveLayout& layout, uint16_t index, uint16_t spriteEnd);
+    // Tiles are stored without the 4-byte expanded size the other chunks start with.
+    static bool IsTile(Kind kind);
     // Number of chunks the layout's indices reach (the offsets list has one entry more).
     static uint16_t ChunkCount(const GraphicsArchiveLayout& layout);
 
@@ -68,7 +73,7 @@ public:
     // offsets and a dictionary fitted to the generator's content; the chunks in
     // `emptyChunks` and those no kind covers are empty (-1).
     struct Forged {
-        HuffmanDictionaryWriter::Dictionary dictionary;
+        HuffmanDictionary dictionary;
         std::vector<int32_t> offsets;
         GraphicsArchiveLayout layout; // points at the two fields above
         std::vector<Size> sizes;      // per chunk index

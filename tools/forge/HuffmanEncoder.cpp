@@ -37,6 +37,23 @@ std::array<uint64_t, 256> HuffmanEncoder::CountBytes(const std::vector<uint8_t>&
     return counts;
 }
 
+HuffmanDictionary HuffmanEncoder::CopyDictionary(const uint8_t* bytes)
+{
+    HuffmanDictionary dictionary{};
+    std::copy_n(bytes, dictionary.size(), dictionary.begin());
+    return dictionary;
+}
+
+HuffmanDictionary HuffmanEncoder::BuildDictionaryFor(const std::vector<std::vector<uint8_t>>& samples)
+{
+    std::array<uint64_t, 256> counts;
+    counts.fill(1);
+    for (const std::vector<uint8_t>& sample : samples)
+        for (uint8_t b : sample)
+            counts[b]++;
+    return BuildDictionary(counts);
+}
+
 HuffmanNodeRow HuffmanEncoder::GetNode(const HuffmanDictionary& d, uint16_t node)
 {
     const auto word = [&](size_t at) { return static_cast<uint16_t>(d[at] | d[at + 1] << 8); };
@@ -263,8 +280,23 @@ std::array<std::vector<bool>, 256> HuffmanEncoder::Codes(const HuffmanDictionary
 
 std::vector<uint8_t> HuffmanEncoder::Encode(const HuffmanDictionary& dictionary, const std::vector<uint8_t>& data)
 {
-    const auto codes = Codes(dictionary);
+    return HuffmanEncoder(dictionary).Encode(data);
+}
+
+HuffmanEncoder::HuffmanEncoder(const HuffmanDictionary& dictionary) : codes(Codes(dictionary)) {}
+
+size_t HuffmanEncoder::CodedSize(const std::vector<uint8_t>& data) const
+{
+    size_t bits = 0;
+    for (uint8_t b : data)
+        bits += codes[b].size();
+    return (bits + 7) / 8;
+}
+
+std::vector<uint8_t> HuffmanEncoder::Encode(const std::vector<uint8_t>& data) const
+{
     std::vector<uint8_t> out;
+    out.reserve(CodedSize(data));
     uint32_t accumulator = 0;
     int filled = 0;
     for (uint8_t b : data) {
@@ -280,4 +312,15 @@ std::vector<uint8_t> HuffmanEncoder::Encode(const HuffmanDictionary& dictionary,
     if (filled > 0)
         out.push_back(static_cast<uint8_t>(accumulator));
     return out;
+}
+
+std::vector<uint8_t> HuffmanEncoder::CheapestBytes(size_t count) const
+{
+    std::vector<uint8_t> bytes(256);
+    for (int i = 0; i < 256; i++)
+        bytes[i] = static_cast<uint8_t>(i);
+    std::stable_sort(bytes.begin(), bytes.end(),
+                     [this](uint8_t a, uint8_t b) { return codes[a].size() < codes[b].size(); });
+    bytes.resize(std::min<size_t>(count, 256));
+    return bytes;
 }

@@ -18,10 +18,14 @@ using HuffmanDictionary = std::array<uint8_t, 1024>;
 
 // Writes the games' static Huffman code: builds full dictionaries (every byte a leaf once,
 // every node but the root a child once) and codes data with them, bits least significant
-// first, one code straight after the other across byte boundaries.
+// first, one code straight after the other across byte boundaries. An encoder made for one
+// dictionary also tells what a content would cost before it is written, so the generator can
+// choose content that fits the fixed chunk slots of a game's layout.
 class HuffmanEncoder {
 public:
     static std::array<uint64_t, 256> CountBytes(const std::vector<uint8_t>& data);
+    // The 1024 dictionary bytes at `bytes` (a layout's dictionary).
+    static HuffmanDictionary CopyDictionary(const uint8_t* bytes);
 
     // A dictionary in which frequent bytes get short codes. The rows of `fixedNodes` are kept
     // as given (as the games' own dictionaries require of some nodes); the other nodes are
@@ -29,6 +33,9 @@ public:
     // full dictionary.
     static HuffmanDictionary BuildDictionary(const std::array<uint64_t, 256>& frequencies,
                                              const std::vector<HuffmanNodeRow>& fixedNodes = {});
+    // A dictionary fitted to the bytes of `samples`, each byte value counted once more than it
+    // occurs so that bytes the samples lack still get codes of moderate length.
+    static HuffmanDictionary BuildDictionaryFor(const std::vector<std::vector<uint8_t>>& samples);
 
     // Throws std::invalid_argument when the dictionary is not a full tree.
     static std::vector<uint8_t> Encode(const HuffmanDictionary& dictionary, const std::vector<uint8_t>& data);
@@ -41,4 +48,18 @@ public:
     static HuffmanNodeRow GetNode(const HuffmanDictionary& dictionary, uint16_t node);
     // The code of each byte, the bit for the root's child first.
     static std::array<std::vector<bool>, 256> Codes(const HuffmanDictionary& dictionary);
+
+    // Throws std::invalid_argument when the dictionary is not a full tree.
+    explicit HuffmanEncoder(const HuffmanDictionary& dictionary);
+
+    uint32_t CodeLength(uint8_t byte) const { return static_cast<uint32_t>(codes[byte].size()); }
+    // Bytes that `data` takes once coded.
+    size_t CodedSize(const std::vector<uint8_t>& data) const;
+    // The coded bits of `data`; the last byte is padded with 0 bits.
+    std::vector<uint8_t> Encode(const std::vector<uint8_t>& data) const;
+    // The `count` byte values with the shortest codes, shortest first (ties by value).
+    std::vector<uint8_t> CheapestBytes(size_t count) const;
+
+private:
+    std::array<std::vector<bool>, 256> codes; // bits from the root down
 };

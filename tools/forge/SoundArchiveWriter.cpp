@@ -8,13 +8,6 @@
 
 namespace {
 constexpr uint32_t TuneHeaderSize = 36;
-
-HuffmanDictionary CopyDictionary(const uint8_t* bytes)
-{
-    HuffmanDictionary dictionary{};
-    std::copy_n(bytes, dictionary.size(), dictionary.begin());
-    return dictionary;
-}
 }
 
 std::vector<uint8_t> SoundArchiveWriter::ExpandPcSpeakerSound(const ForgePcSpeakerSound& sound)
@@ -79,7 +72,7 @@ std::vector<uint8_t> SoundArchiveWriter::CodeChunk(const HuffmanDictionary& dict
 {
     std::vector<uint8_t> coded;
     AppendU32LE(coded, static_cast<uint32_t>(expanded.size()));
-    const std::vector<uint8_t> code = HuffmanDictionaryWriter(dictionary).Encode(expanded);
+    const std::vector<uint8_t> code = HuffmanEncoder::Encode(dictionary, expanded);
     coded.insert(coded.end(), code.begin(), code.end());
     return coded;
 }
@@ -90,7 +83,7 @@ HuffmanDictionary SoundArchiveWriter::BuildDictionary(const SoundArchiveContent&
     std::vector<std::vector<uint8_t>> samples;
     for (auto& chunk : ExpandChunks(content, soundCount, extendedHeader))
         samples.push_back(std::move(chunk.second));
-    return HuffmanDictionaryWriter::BuildFor(samples);
+    return HuffmanEncoder::BuildDictionaryFor(samples);
 }
 
 std::vector<int32_t> SoundArchiveWriter::PackOffsets(const SoundArchiveContent& content,
@@ -134,7 +127,7 @@ std::vector<uint8_t> SoundArchiveWriter::Write(const AudioArchiveLayout& layout,
     const std::vector<int32_t>& offsets = *layout.chunkOffsets;
     if (offsets.empty() || offsets.back() < 0)
         throw std::invalid_argument("sound archive: layout of " + layout.fileName + " has no file size");
-    const HuffmanDictionary dictionary = CopyDictionary(layout.huffmanDictionary);
+    const HuffmanDictionary dictionary = HuffmanEncoder::CopyDictionary(layout.huffmanDictionary);
     std::vector<uint8_t> file(static_cast<size_t>(offsets.back()), 0);
     for (const auto& chunk : ExpandChunks(content, layout.soundCount, layout.musicHasExtendedHeader)) {
         const std::vector<uint8_t> coded = CodeChunk(dictionary, chunk.second);

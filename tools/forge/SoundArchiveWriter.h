@@ -1,14 +1,12 @@
 #pragma once
 #include "audio/AudioArchiveLayout.h"
-#include "tools/forge/HuffmanDictionaryWriter.h"
+#include "tools/forge/HuffmanEncoder.h"
 
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <utility>
 #include <vector>
-
-using HuffmanDictionary = HuffmanDictionaryWriter::Dictionary;
 
 struct ForgePcSpeakerSound {
     uint16_t priority = 0;

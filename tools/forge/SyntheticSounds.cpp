@@ -86,14 +86,11 @@ SoundArchiveContent SyntheticSounds::Make(int32_t soundCount, int32_t tuneCount)
 
 SoundArchiveContent SyntheticSounds::FitTo(const AudioArchiveLayout& layout)
 {
-    const HuffmanDictionary dictionary = [&] {
-        HuffmanDictionary d{};
-        std::copy_n(layout.huffmanDictionary, d.size(), d.begin());
-        return d;
-    }();
+    const HuffmanEncoder coder(HuffmanEncoder::CopyDictionary(layout.huffmanDictionary));
     const int32_t n = layout.soundCount;
     const auto fits = [&](uint32_t chunk, const std::vector<uint8_t>& expanded) {
-        return SoundArchiveWriter::CodeChunk(dictionary, expanded).size() <=
+        // A coded chunk is its 4-byte expanded size and the code.
+        return 4 + coder.CodedSize(expanded) <=
                static_cast<uint64_t>(std::max<int64_t>(0, SoundArchiveWriter::ChunkRoom(layout, chunk)));
     };
     SoundArchiveContent content;
