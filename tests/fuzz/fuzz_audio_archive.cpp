@@ -2,7 +2,7 @@
 // missing sounds, never in a crash, an out-of-bounds read or a huge allocation.
 #include "audio/AudioArchive.h"
 #include "platform/ByteReader.h"
-#include "platform/Log.h"
+#include "tests/fuzz/FuzzSupport.h"
 #include "tools/forge/SoundArchiveWriter.h"
 #include "tools/forge/SyntheticSounds.h"
 
@@ -11,17 +11,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace {
-struct FatalError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-[[noreturn]] void ThrowFatal(const std::string& message) { throw FatalError(message); }
-
 const HuffmanDictionary& Dictionary()
 {
     static const HuffmanDictionary dictionary = SoundArchiveWriter::BuildDictionary(SyntheticSounds::Make(4, 1), 4, true);
@@ -56,12 +49,6 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    static bool initialised = [] {
-        Log::SetFatalHandler(ThrowFatal);
-        return true;
-    }();
-    (void)initialised;
-
     // Header: sound count, flags, offset count, then the offsets; the rest is the file.
     ByteReader reader(data, size);
     uint8_t count = 0, flags = 0, offsetCount = 0;
@@ -86,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         out.write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
     }
     const AudioArchiveLayout layout{"A.FZ", &offsets, Dictionary().data(), count % 16, (flags & 1) != 0};
-    try {
+    RunFuzzInput([&] {
         AudioArchive archive(layout, Folder());
         uint32_t sum = 0;
         for (uint16_t i = 0; i < 18; i++) {
@@ -103,8 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         volatile uint32_t sink = sum;
         (void)sink;
-    } catch (const FatalError&) {
-    }
+    });
     std::error_code ignored;
     std::filesystem::remove_all(Folder(), ignored);
     return 0;

@@ -1,29 +1,21 @@
 // Huffman decoding of any dictionary and any bits: never reads or writes outside its buffers,
 // always gives exactly the expanded length. Full dictionaries also round-trip the input.
 #include "data/HuffmanTable.h"
-#include "platform/Log.h"
+#include "tests/fuzz/FuzzSupport.h"
 #include "tools/forge/HuffmanEncoder.h"
 
 #include <cstdlib>
-#include <stdexcept>
 #include <vector>
-
-namespace {
-struct Fatal : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    Log::SetFatalHandler([](const std::string& message) { throw Fatal(message); });
     if (size < 3)
         return 0;
     const bool fullDictionary = data[0] & 1;
     const uint32_t expandedLength = data[1] | (data[2] & 0x7F) << 8;
     data += 3;
     size -= 3;
-    try {
+    RunFuzzInput([&] {
         if (fullDictionary) {
             const std::vector<uint8_t> bytes(data, data + size);
             const HuffmanDictionary dictionary = HuffmanEncoder::BuildDictionary(HuffmanEncoder::CountBytes(bytes));
@@ -50,7 +42,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (chunk->GetSize() != expandedLength)
                 std::abort();
         }
-    } catch (const Fatal&) {
-    }
+    });
     return 0;
 }

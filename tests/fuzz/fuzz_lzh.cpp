@@ -2,24 +2,16 @@
 // (the output is allocated at exactly that size), and a second call decodes the same bytes to
 // the same output whatever came before. Inputs also round-trip through the encoder.
 #include "data/LzhExpand.h"
-#include "platform/Log.h"
+#include "tests/fuzz/FuzzSupport.h"
 #include "tools/forge/LzhEncoder.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
-#include <stdexcept>
 #include <vector>
-
-namespace {
-struct Fatal : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    Log::SetFatalHandler([](const std::string& message) { throw Fatal(message); });
     if (size < 2)
         return 0;
     // Mostly short outputs, so runs stay quick (the write position wraps the window after 30
@@ -28,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const uint32_t expandedLength = static_cast<uint32_t>(data[0] | (data[1] & (longOutput ? 0x7F : 0x0F)) << 8);
     data += 2;
     size -= 2;
-    try {
+    RunFuzzInput([&] {
         const std::vector<uint8_t> source(data, data + size);
         const auto out = std::make_unique<uint8_t[]>(expandedLength);
         const uint32_t written = LzhExpand(source.data(), out.get(), expandedLength, static_cast<uint32_t>(size));
@@ -47,7 +39,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                       static_cast<uint32_t>(packed.size())) != source.size() ||
             back != source)
             std::abort();
-    } catch (const Fatal&) {
-    }
+    });
     return 0;
 }

@@ -2,29 +2,21 @@
 // input's words also round-trip through the writer.
 #include "data/RlewExpand.h"
 #include "platform/ByteReader.h"
-#include "platform/Log.h"
+#include "tests/fuzz/FuzzSupport.h"
 #include "tools/forge/RlewWriter.h"
 
 #include <cstdlib>
-#include <stdexcept>
 #include <vector>
-
-namespace {
-struct Fatal : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    Log::SetFatalHandler([](const std::string& message) { throw Fatal(message); });
     if (size < 2)
         return 0;
     // Mostly the maps' tag, so runs turn up; sometimes the first two bytes.
     const uint16_t tag = (data[0] & 0x80) ? static_cast<uint16_t>(data[0] | data[1] << 8) : 0xABCD;
     data += 2;
     size -= 2;
-    try {
+    RunFuzzInput([&] {
         const std::vector<uint8_t> source(data, data + size);
         const auto chunk = RlewExpand(source.data(), static_cast<uint32_t>(source.size()), tag);
         const uint32_t expected = size >= 2 ? static_cast<uint32_t>(data[0] | data[1] << 8) : 0;
@@ -41,7 +33,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (size_t i = 0; i < words.size(); i++)
             if (LoadU16LE(back->GetChunk() + 2 * i) != words[i])
                 std::abort();
-    } catch (const Fatal&) {
-    }
+    });
     return 0;
 }

@@ -1,24 +1,16 @@
 // Word-copy expansion of any bytes: stays inside its source and its output. Even-sized inputs
 // also round-trip through the writer.
 #include "data/WordCopyExpand.h"
-#include "platform/Log.h"
+#include "tests/fuzz/FuzzSupport.h"
 #include "tools/forge/WordCopyWriter.h"
 
 #include <algorithm>
 #include <cstdlib>
-#include <stdexcept>
 #include <vector>
-
-namespace {
-struct Fatal : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    Log::SetFatalHandler([](const std::string& message) { throw Fatal(message); });
-    try {
+    RunFuzzInput([&] {
         const std::vector<uint8_t> source(data, data + size);
         const auto chunk = WordCopyExpand(source.data(), static_cast<uint32_t>(source.size()));
         const uint32_t expected = size >= 2 ? static_cast<uint32_t>(data[0] | data[1] << 8) : 0;
@@ -30,7 +22,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const auto back = WordCopyExpand(packed.data(), static_cast<uint32_t>(packed.size()));
         if (back->GetSize() != words.size() || !std::equal(words.begin(), words.end(), back->GetChunk()))
             std::abort();
-    } catch (const Fatal&) {
-    }
+    });
     return 0;
 }
