@@ -140,6 +140,28 @@ public:
         return seen;
     }
 
+    // Selects entry `target` of the browser's `entryCount` entries as a person would: Down to
+    // the entry after it (wrapping to ".." when it is last), then Up back onto it. Four rows
+    // show at a time.
+    void SelectBrowserEntry(size_t target, size_t entryCount)
+    {
+        // The row of entry `index` shows selected, with four rows visible from `first`.
+        auto selectedRow = [](size_t index, size_t first) {
+            return [=](const WindowImage& i) {
+                return RegionHas(i, 22, 148 + 10.0 * (index - first), 40, 10, LightCyan);
+            };
+        };
+        auto firstVisible = [](size_t index) { return index > 3 ? index - 3 : 0; };
+        const size_t past = target + 1 < entryCount ? target + 1 : 0;
+        for (size_t i = 1; i <= target + 1 && i <= entryCount; i++) {
+            const size_t index = i < entryCount ? i : 0;
+            ASSERT_TRUE(PressUntil("Down", selectedRow(index, firstVisible(index)))) << "Down to " << index;
+        }
+        // Up keeps the rows in view unless it wraps round to the last entry.
+        const size_t firstAfterUp = past != 0 ? firstVisible(past) : (entryCount > 4 ? entryCount - 4 : 0);
+        ASSERT_TRUE(PressUntil("Up", selectedRow(target, firstAfterUp)));
+    }
+
     std::optional<int> PressEscapeAndWait()
     {
         client->SetKey("Escape", true);
@@ -276,23 +298,8 @@ TEST_F(ProgramEndToEndTest, BrowserWalksIntoAGameFolderAndUpToTheRoots)
     WaitForLauncher();
     ASSERT_TRUE(WaitFor([](const WindowImage& i) { return StatusHas(i, 274, 2, Red); }));
 
-    // The row of entry `index` shows selected, with four rows visible from `first`.
-    auto selectedRow = [](size_t index, size_t first) {
-        return [=](const WindowImage& i) {
-            return RegionHas(i, 22, 148 + 10.0 * (index - first), 40, 10, LightCyan);
-        };
-    };
-    auto firstVisible = [](size_t index) { return index > 3 ? index - 3 : 0; };
-    // Down to the entry after the target (wrapping to ".." when the target is last), Up
-    // back onto it, then Return.
-    const size_t past = target + 1 < entries.size() ? target + 1 : 0;
-    for (size_t i = 1; i <= target + 1 && i <= entries.size(); i++) {
-        const size_t index = i < entries.size() ? i : 0;
-        ASSERT_TRUE(PressUntil("Down", selectedRow(index, firstVisible(index)))) << "Down to " << index;
-    }
-    // Up keeps the rows in view unless it wraps round to the last entry.
-    const size_t firstAfterUp = past != 0 ? firstVisible(past) : (entries.size() > 4 ? entries.size() - 4 : 0);
-    ASSERT_TRUE(PressUntil("Up", selectedRow(target, firstAfterUp)));
+    // Onto the target through the browser, then Return.
+    ASSERT_NO_FATAL_FAILURE(SelectBrowserEntry(target, entries.size()));
     ASSERT_TRUE(PressUntil("Return", [](const WindowImage& i) { return StatusHas(i, 274, 2, Green); }));
     EXPECT_FALSE(StatusHas(image, 274, 2, Red));
     EXPECT_TRUE(StatusHas(image, 274, 0, Red));
@@ -441,19 +448,7 @@ TEST_F(ProgramEndToEndTest, GeneratedFoldersOfAllFiveEditionsAreReady)
     EXPECT_TRUE(StatusHas(image, 594, 1, Green));
 
     // Into "thr" with the browser, as a person would: Down past it, Up onto it, Return.
-    auto selectedRow = [](size_t index, size_t first) {
-        return [=](const WindowImage& i) {
-            return RegionHas(i, 22, 148 + 10.0 * (index - first), 40, 10, LightCyan);
-        };
-    };
-    auto firstVisible = [](size_t index) { return index > 3 ? index - 3 : 0; };
-    const size_t past = target + 1 < entries.size() ? target + 1 : 0;
-    for (size_t i = 1; i <= target + 1 && i <= entries.size(); i++) {
-        const size_t index = i < entries.size() ? i : 0;
-        ASSERT_TRUE(PressUntil("Down", selectedRow(index, firstVisible(index)))) << "Down to " << index;
-    }
-    const size_t firstAfterUp = past != 0 ? firstVisible(past) : (entries.size() > 4 ? entries.size() - 4 : 0);
-    ASSERT_TRUE(PressUntil("Up", selectedRow(target, firstAfterUp)));
+    ASSERT_NO_FATAL_FAILURE(SelectBrowserEntry(target, entries.size()));
     ASSERT_TRUE(PressUntil("Return", [](const WindowImage& i) { return StatusHas(i, 274, 3, Green); }));
     for (int row = 0; row < 4; row++) {
         EXPECT_TRUE(StatusHas(image, 274, row, Green)) << row;
