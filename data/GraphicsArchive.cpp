@@ -182,7 +182,7 @@ uint16_t GraphicsArchive::GetNumberOfTiles16(bool masked) const
 
 uint16_t GraphicsArchive::GetNumberOfTextChunks() const { return RangeCount(layout.firstLevelText, layout.lastLevelText); }
 
-Picture* GraphicsArchive::MakePicture(uint16_t index, int16_t width, int16_t height, int kind)
+std::unique_ptr<Picture> GraphicsArchive::MakePicture(uint16_t index, int16_t width, int16_t height, int kind)
 {
     if (width < 0 || height < 0 || width > maxPictureSide || height > maxPictureSide)
         Log::Instance().FatalError("Picture " + std::to_string(index) + " in " + layout.fileName + " has a size of " +
@@ -201,38 +201,34 @@ Picture* GraphicsArchive::MakePicture(uint16_t index, int16_t width, int16_t hei
     } else {
         id = PlanarMaskedPictureToTexture(*chunk, w, h, textureWidth, textureHeight);
     }
-    return new Picture(id, w, h, textureWidth, textureHeight);
+    return std::make_unique<Picture>(id, w, h, textureWidth, textureHeight);
+}
+
+template <typename Table>
+Picture* GraphicsArchive::GetCachedPicture(std::vector<std::unique_ptr<Picture>>& cache, const Table& table,
+                                           uint16_t first, uint16_t index, int kind)
+{
+    if (index < first || index - first >= table.GetCount())
+        return nullptr;
+    const uint16_t entry = static_cast<uint16_t>(index - first);
+    if (!cache[entry])
+        cache[entry] = MakePicture(index, table.GetWidth(entry), table.GetHeight(entry), kind);
+    return cache[entry].get();
 }
 
 Picture* GraphicsArchive::GetPicture(uint16_t index)
 {
-    if (index < layout.firstPicture || index - layout.firstPicture >= pictureTable->GetCount())
-        return nullptr;
-    const uint16_t entry = static_cast<uint16_t>(index - layout.firstPicture);
-    if (!pictures[entry])
-        pictures[entry].reset(MakePicture(index, pictureTable->GetWidth(entry), pictureTable->GetHeight(entry), Plain));
-    return pictures[entry].get();
+    return GetCachedPicture(pictures, *pictureTable, layout.firstPicture, index, Plain);
 }
 
 Picture* GraphicsArchive::GetMaskedPicture(uint16_t index)
 {
-    if (index < layout.firstMaskedPicture || index - layout.firstMaskedPicture >= maskedPictureTable->GetCount())
-        return nullptr;
-    const uint16_t entry = static_cast<uint16_t>(index - layout.firstMaskedPicture);
-    if (!maskedPictures[entry])
-        maskedPictures[entry].reset(
-            MakePicture(index, maskedPictureTable->GetWidth(entry), maskedPictureTable->GetHeight(entry), Masked));
-    return maskedPictures[entry].get();
+    return GetCachedPicture(maskedPictures, *maskedPictureTable, layout.firstMaskedPicture, index, Masked);
 }
 
 Picture* GraphicsArchive::GetSprite(uint16_t index)
 {
-    if (index < layout.firstSprite || index - layout.firstSprite >= spriteTable->GetCount())
-        return nullptr;
-    const uint16_t entry = static_cast<uint16_t>(index - layout.firstSprite);
-    if (!sprites[entry])
-        sprites[entry].reset(MakePicture(index, spriteTable->GetWidth(entry), spriteTable->GetHeight(entry), Sprite));
-    return sprites[entry].get();
+    return GetCachedPicture(sprites, *spriteTable, layout.firstSprite, index, Sprite);
 }
 
 uint32_t GraphicsArchive::PlanarPictureToTexture(const DataChunk& chunk, uint16_t width, uint16_t height,

@@ -71,7 +71,12 @@ private:
     std::unique_ptr<DataChunk> ExpandChunk(uint16_t index, uint32_t fixedSize = 0) const;
     std::unique_ptr<TextureAtlas> BuildTiles8Atlas(const DataChunk& chunk, bool masked);
     std::unique_ptr<TextureAtlas> BuildTiles16Atlas(bool masked);
-    Picture* MakePicture(uint16_t index, int16_t width, int16_t height, int kind);
+    std::unique_ptr<Picture> MakePicture(uint16_t index, int16_t width, int16_t height, int kind);
+    // Chunk `index` of the group that starts at chunk `first` and that `table` sizes, made on
+    // first use and kept in `cache`; nullptr outside the group.
+    template <typename Table>
+    Picture* GetCachedPicture(std::vector<std::unique_ptr<Picture>>& cache, const Table& table, uint16_t first,
+                              uint16_t index, int kind);
 
     const GraphicsArchiveLayout& layout;
     std::vector<uint8_t> fileData; // exactly the layout's file size
