@@ -46,18 +46,11 @@ std::vector<uint16_t> MapPlane()
 IndexedImage Scene(uint32_t width, uint32_t height, uint32_t seed)
 {
     std::mt19937 random(seed);
-    IndexedImage image;
-    image.width = width;
-    image.height = height;
-    image.pixels.resize(static_cast<size_t>(width) * height);
-    for (uint32_t y = 0; y < height; y++) {
-        for (uint32_t x = 0; x < width; x++) {
-            const uint32_t band = y * 4 / height;
-            uint8_t colour = y < height / 2 ? static_cast<uint8_t>(band + ((x + y) % 2 && y % 7 == 0 ? 8 : 0))
-                                            : static_cast<uint8_t>(6 + (x / 16 + y / 8) % 2);
-            image.pixels[static_cast<size_t>(y) * width + x] = colour;
-        }
-    }
+    IndexedImage image = IndexedImage::Make(width, height, [&](uint32_t x, uint32_t y) {
+        const uint32_t band = y * 4 / height;
+        return y < height / 2 ? static_cast<uint8_t>(band + ((x + y) % 2 && y % 7 == 0 ? 8 : 0))
+                              : static_cast<uint8_t>(6 + (x / 16 + y / 8) % 2);
+    });
     for (int shape = 0; shape < 40; shape++) {
         const int cx = static_cast<int>(random() % width);
         const int cy = static_cast<int>(random() % height);

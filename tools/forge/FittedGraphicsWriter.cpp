@@ -23,31 +23,16 @@ Kind KindOf(const GraphicsArchiveLayout& l, uint16_t c)
 // masked images are see-through on their outer frame instead.
 IndexedImage FramedImage(uint32_t width, uint32_t height, uint8_t fill, uint8_t border, uint8_t stripe, bool masked)
 {
-    IndexedImage image;
-    image.width = width;
-    image.height = height;
-    image.pixels.resize(static_cast<size_t>(width) * height);
-    for (uint32_t y = 0; y < height; y++) {
-        for (uint32_t x = 0; x < width; x++) {
-            const bool edge = x == 0 || y == 0 || x + 1 == width || y + 1 == height;
-            uint8_t colour = fill;
-            if (edge)
-                colour = masked ? IndexedImage::transparent : border;
-            else if (y % 16 == 8)
-                colour = stripe;
-            image.pixels[static_cast<size_t>(y) * width + x] = colour;
-        }
-    }
-    return image;
+    return IndexedImage::Make(width, height, [&](uint32_t x, uint32_t y) {
+        if (x == 0 || y == 0 || x + 1 == width || y + 1 == height)
+            return masked ? IndexedImage::transparent : border;
+        return y % 16 == 8 ? stripe : fill;
+    });
 }
 
 IndexedImage FilledImage(uint32_t width, uint32_t height, uint8_t fill)
 {
-    IndexedImage image;
-    image.width = width;
-    image.height = height;
-    image.pixels.assign(static_cast<size_t>(width) * height, fill);
-    return image;
+    return IndexedImage::Make(width, height, [fill](uint32_t, uint32_t) { return fill; });
 }
 
 // Colours that tell chunks apart: the fill follows the chunk number, never 0 so that a

@@ -14,17 +14,10 @@ std::vector<uint8_t> FittedShapeWriter::Container(const std::vector<uint8_t>& il
 IndexedImage FittedShapeWriter::Picture(uint32_t index, uint16_t width, uint16_t height)
 {
     // Bands of colour that follow the file's number, inside a white frame.
-    IndexedImage image;
-    image.width = width;
-    image.height = height;
-    image.pixels.resize(static_cast<size_t>(width) * height);
-    for (uint32_t y = 0; y < height; y++)
-        for (uint32_t x = 0; x < width; x++) {
-            const bool frame = x == 0 || y == 0 || x + 1 == width || y + 1 == height;
-            image.pixels[static_cast<size_t>(y) * width + x] =
-                frame ? 15 : static_cast<uint8_t>(1 + (index + y / 25 + x / 80) % 14);
-        }
-    return image;
+    return IndexedImage::Make(width, height, [&](uint32_t x, uint32_t y) {
+        const bool frame = x == 0 || y == 0 || x + 1u == width || y + 1u == height;
+        return frame ? uint8_t{15} : static_cast<uint8_t>(1 + (index + y / 25 + x / 80) % 14);
+    });
 }
 
 FittedShapeWriter::Result FittedShapeWriter::Write(uint32_t index, uint32_t fileSize)

@@ -9,14 +9,7 @@ uint8_t IndexedImage::PatternColour(uint32_t index, uint32_t x, uint32_t y, bool
 
 IndexedImage IndexedImage::Pattern(uint32_t index, uint32_t width, uint32_t height, bool masked)
 {
-    IndexedImage image;
-    image.width = width;
-    image.height = height;
-    image.pixels.resize(static_cast<size_t>(width) * height);
-    for (uint32_t y = 0; y < height; y++)
-        for (uint32_t x = 0; x < width; x++)
-            image.pixels[static_cast<size_t>(y) * width + x] = PatternColour(index, x, y, masked);
-    return image;
+    return Make(width, height, [&](uint32_t x, uint32_t y) { return PatternColour(index, x, y, masked); });
 }
 
 std::vector<uint8_t> IndexedImage::ToPlanes(bool masked) const

@@ -14,6 +14,19 @@ struct IndexedImage {
 
     uint8_t At(uint32_t x, uint32_t y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 
+    // An image whose pixel (x, y) has the colour colourAt(x, y).
+    template <typename F> static IndexedImage Make(uint32_t width, uint32_t height, F colourAt)
+    {
+        IndexedImage image;
+        image.width = width;
+        image.height = height;
+        image.pixels.reserve(static_cast<size_t>(width) * height);
+        for (uint32_t y = 0; y < height; y++)
+            for (uint32_t x = 0; x < width; x++)
+                image.pixels.push_back(colourAt(x, y));
+        return image;
+    }
+
     // The recognisable content of item `index`: every pixel's colour follows from the index
     // and its position, so a test can check each texel (and so the image's edges) and tell
     // any two items apart. Masked images also get see-through pixels in a pattern.
