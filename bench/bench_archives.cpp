@@ -9,8 +9,8 @@
 #include "platform/ByteReader.h"
 #include "platform/GameFiles.h"
 #include "platform/Log.h"
-#include "render/IRenderer.h"
 #include "render/Picture.h"
+#include "tests/support/RecordingRenderer.h"
 #include "tools/forge/GraphicsArchiveWriter.h"
 #include "tools/forge/MapArchiveWriter.h"
 
@@ -22,14 +22,10 @@
 
 namespace {
 
-// Takes every upload (reading each pixel once, as a driver copies it) and draws nothing.
-class UploadOnlyRenderer : public IRenderer {
+// Takes every upload (reading each pixel once, as a driver copies it) and keeps nothing;
+// the recording renderer answers the rest.
+class UploadOnlyRenderer : public RecordingRenderer {
 public:
-    void Setup() override {}
-    void SetWindowDimensions(uint16_t, uint16_t) override {}
-    uint16_t GetWindowWidth() const override { return 320; }
-    uint16_t GetWindowHeight() const override { return 200; }
-    void SetFrameSettings(const FrameSettings&) override {}
     uint32_t GenerateTextureId() override { return ++lastId; }
     void LoadPixelDataIntoTexture(uint16_t width, uint16_t height, const uint8_t* pixels, uint32_t) override
     {
@@ -38,29 +34,9 @@ public:
             sum += pixels[i];
         benchmark::DoNotOptimize(sum);
     }
-    void Prepare2DRendering(bool) override {}
-    void Unprepare2DRendering() override {}
-    void Render2DPicture(const Picture*, int16_t, int16_t) override {}
-    void Render2DPictureSegment(const Picture*, int16_t, int16_t, uint16_t, uint16_t, uint16_t, uint16_t) override {}
-    void Render2DBar(int16_t, int16_t, uint16_t, uint16_t, int32_t) override {}
-    void RenderTiles(const TileDrawList&) override {}
-    void RenderText(const TextDrawList&) override {}
-    uint16_t GetWideScreenMargin(float) const override { return 0; }
-    void Render3DScene(const Scene3DDrawList&) override {}
-    void RenderTopDownAutomap(const TopDownAutomapDrawList&) override {}
-    void RenderIsometricAutomap(const IsoAutomapDrawList&) override {}
-    std::unique_ptr<Picture> CaptureScreenToTexture(uint32_t) override { return nullptr; }
-    void RenderFadeMask(const std::vector<ScreenPixel>&) override {}
-    void RenderPictureOutsideFadeMask(const Picture*) override {}
-    const std::string& GetGraphicsApiVersion() const override { return text; }
-    const std::string& GetGraphicsVendor() const override { return text; }
-    const std::string& GetGraphicsAdapterModel() const override { return text; }
-    bool IsVSyncSupported() const override { return false; }
-    bool IsFrameBufferSupported() const override { return false; }
 
 private:
     uint32_t lastId = 0;
-    std::string text = "none";
 };
 
 struct Files {
