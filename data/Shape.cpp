@@ -54,15 +54,16 @@ Shape::~Shape() = default;
 
 bool Shape::LoadFromFile(const std::filesystem::path& path)
 {
-    std::vector<uint8_t> bytes;
-    if (ReadFileStart(path, headerSize + maxCmp1PackedSize, bytes) != ReadFileResult::Ok)
-        return false;
-    return LoadFromBytes(bytes.data(), bytes.size(), path.string());
+    return LoadFromContent(ReadCmp1File(path), path.string());
 }
 
 bool Shape::LoadFromBytes(const uint8_t* data, size_t size, const std::string& name)
 {
-    const std::unique_ptr<DataChunk> content = ExpandCmp1(data, size);
+    return LoadFromContent(ExpandCmp1(data, size), name);
+}
+
+bool Shape::LoadFromContent(const std::unique_ptr<DataChunk>& content, const std::string& name)
+{
     if (!content)
         return false;
     const IlbmImage image = IlbmImage::Decode(content->GetChunk(), content->GetSize(), name);

@@ -32,6 +32,9 @@ public:
                              uint16_t textureWidth, uint16_t textureHeight, bool transparentColour5);
 
 private:
+    // Builds the picture from an expanded container; false when there is none.
+    bool LoadFromContent(const std::unique_ptr<DataChunk>& content, const std::string& name);
+
     int16_t originX = 0;
     int16_t originY = 0;
     std::unique_ptr<Picture> picture;
