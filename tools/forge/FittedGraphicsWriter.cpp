@@ -82,28 +82,23 @@ bool HasGlyph(uint8_t character, int level)
 // A font: the chosen characters share bitmaps between the two letter cases.
 std::vector<uint8_t> FontContent(uint16_t height, int level, const std::vector<uint8_t>& ink)
 {
-    std::vector<uint8_t> out;
-    AppendU16LE(out, height);
     std::vector<uint16_t> offsets(256, 0);
+    std::vector<uint8_t> widths(256, 0);
     std::vector<uint8_t> bitmaps;
     for (uint32_t c = 0; c < 256; c++) {
         const uint8_t character = static_cast<uint8_t>(c);
         if (!HasGlyph(character, level))
             continue;
+        widths[c] = GlyphWidth(character);
         if (character >= 'a' && character <= 'z') {
             offsets[c] = offsets[c - 32];
             continue;
         }
-        offsets[c] = static_cast<uint16_t>(770 + bitmaps.size());
+        offsets[c] = static_cast<uint16_t>(GraphicsArchiveWriter::fontHeaderSize + bitmaps.size());
         for (uint16_t row = 0; row < height; row++)
             bitmaps.push_back(GlyphRow(character, row, height, ink));
     }
-    for (uint16_t offset : offsets)
-        AppendU16LE(out, offset);
-    for (uint32_t c = 0; c < 256; c++)
-        out.push_back(HasGlyph(static_cast<uint8_t>(c), level) ? GlyphWidth(static_cast<uint8_t>(c)) : 0);
-    out.insert(out.end(), bitmaps.begin(), bitmaps.end());
-    return out;
+    return GraphicsArchiveWriter::FontChunk(height, offsets, widths, bitmaps);
 }
 
 // Digits 0-9 are 8x8 tiles 25 to 34 and the minus sign tile 22 (the status bars' numbers).

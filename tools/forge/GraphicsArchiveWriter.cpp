@@ -27,18 +27,18 @@ std::vector<uint8_t> ImagePlanes(uint32_t pattern, uint32_t width, uint32_t heig
     return IndexedImage::Pattern(pattern, width, height, masked).ToPlanes(masked);
 }
 
-std::vector<uint8_t> FontChunk(uint16_t font)
+std::vector<uint8_t> GeneratedFont(uint16_t font)
 {
     const uint16_t height = GraphicsArchiveWriter::FontHeight(font);
-    std::vector<uint8_t> out;
-    AppendU16LE(out, height);
     std::vector<uint8_t> bitmaps;
     std::vector<uint16_t> offsets(256, 0);
+    std::vector<uint8_t> widths(256);
     for (uint32_t c = 0; c < 256; c++) {
         const uint8_t width = GraphicsArchiveWriter::GlyphWidth(font, static_cast<uint8_t>(c));
+        widths[c] = width;
         if (GraphicsArchiveWriter::GlyphMissing(static_cast<uint8_t>(c)))
             continue;
-        offsets[c] = static_cast<uint16_t>(770 + bitmaps.size());
+        offsets[c] = static_cast<uint16_t>(GraphicsArchiveWriter::fontHeaderSize + bitmaps.size());
         const uint32_t bytesPerRow = width > 8 ? 2 : 1;
         for (uint32_t row = 0; row < height; row++) {
             for (uint32_t b = 0; b < bytesPerRow; b++) {
@@ -50,12 +50,7 @@ std::vector<uint8_t> FontChunk(uint16_t font)
             }
         }
     }
-    for (uint16_t o : offsets)
-        AppendU16LE(out, o);
-    for (uint32_t c = 0; c < 256; c++)
-        out.push_back(GraphicsArchiveWriter::GlyphWidth(font, static_cast<uint8_t>(c)));
-    out.insert(out.end(), bitmaps.begin(), bitmaps.end());
-    return out;
+    return GraphicsArchiveWriter::FontChunk(height, offsets, widths, bitmaps);
 }
 
 std::vector<uint8_t> TableChunk(const GraphicsArchiveLayout& layout, const std::vector<Size>& sizes, Kind kind)
@@ -72,6 +67,19 @@ std::vector<uint8_t> TableChunk(const GraphicsArchiveLayout& layout, const std::
     }
     return out;
 }
+}
+
+std::vector<uint8_t> GraphicsArchiveWriter::FontChunk(uint16_t height, const std::vector<uint16_t>& offsets,
+                                                      const std::vector<uint8_t>& widths,
+                                                      const std::vector<uint8_t>& bitmaps)
+{
+    std::vector<uint8_t> out;
+    AppendU16LE(out, height);
+    for (uint16_t offset : offsets)
+        AppendU16LE(out, offset);
+    out.insert(out.end(), widths.begin(), widths.end());
+    out.insert(out.end(), bitmaps.begin(), bitmaps.end());
+    return out;
 }
 
 uint16_t GraphicsArchiveWriter::ChunkCount(const GraphicsArchiveLayout& l)
@@ -164,7 +172,7 @@ std::vector<std::vector<uint8_t>> GraphicsArchiveWriter::ChunkContents(const Gra
             out = TableChunk(layout, sizes, Kind::Sprite);
             break;
         case Kind::Font:
-            out = FontChunk(c);
+            out = GeneratedFont(c);
             break;
         case Kind::Picture:
             out = ImagePlanes(c, size.width, size.height, false);

@@ -54,6 +54,11 @@ public:
     static bool GlyphMissing(uint8_t character) { return character % 17 == 0; }
     static bool GlyphInk(uint16_t font, uint8_t character, uint32_t x, uint32_t row);
     static std::string LevelText(uint16_t level); // "@Hall n\r\nRoom n.1\r\nRoom n.2\r\n"
+    // A font chunk: the height, 256 glyph offsets (0 for none, else fontHeaderSize + the
+    // glyph's place in `bitmaps`), 256 widths, then the bitmaps.
+    static constexpr uint16_t fontHeaderSize = 2 + 2 * 256 + 256;
+    static std::vector<uint8_t> FontChunk(uint16_t height, const std::vector<uint16_t>& offsets,
+                                          const std::vector<uint8_t>& widths, const std::vector<uint8_t>& bitmaps);
     static constexpr uint16_t tile8Count = 104;
     static constexpr uint16_t maskedTile8Count = 12;
 
