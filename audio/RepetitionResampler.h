@@ -18,8 +18,6 @@ public:
     // Takes at most `available` samples from `source` and writes at most `wanted` samples.
     Result Resample(const int16_t* source, uint32_t available, int16_t* output, uint32_t wanted);
 
-    const std::vector<uint32_t>& GetTable() const { return table; }
-
 private:
     std::vector<uint32_t> table;
     uint32_t index = 0;

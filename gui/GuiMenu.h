@@ -21,7 +21,6 @@ public:
     // changes nothing.
     void OpenPage(uint16_t pageId);
 
-    size_t GetCurrentPageIndex() const { return currentPage; }
     uint16_t GetCurrentPageId() const { return currentPage < pages.size() ? pages[currentPage]->GetId() : 0; }
     const std::vector<uint16_t>& GetHistory() const { return history; }
 
