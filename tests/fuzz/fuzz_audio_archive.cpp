@@ -34,19 +34,6 @@ const std::filesystem::path& Folder()
 }
 }
 
-// The log keeps every message in memory by design ("Loading ...", warnings), so every input
-// grows it (the short file name keeps that small) and libFuzzer would run a full leak scan after each one; the unit tests check leaks.
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
-{
-    static std::vector<char*> arguments(*argv, *argv + *argc);
-    static char noLeakScan[] = "-detect_leaks=0";
-    arguments.insert(arguments.begin() + 1, noLeakScan);
-    arguments.push_back(nullptr);
-    *argc = static_cast<int>(arguments.size()) - 1;
-    *argv = arguments.data();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     // Header: sound count, flags, offset count, then the offsets; the rest is the file.
