@@ -38,13 +38,6 @@ FileState QueryFile(const std::filesystem::path& path, uint64_t& size)
     return FileState::Present;
 }
 
-std::filesystem::path CurrentFolder()
-{
-    std::error_code ec;
-    std::filesystem::path folder = std::filesystem::current_path(ec);
-    return ec ? std::filesystem::path(".") : folder;
-}
-
 std::filesystem::path PathFromUtf8(const std::string& text)
 {
     return std::filesystem::path(std::u8string(text.begin(), text.end()));

@@ -108,3 +108,10 @@ ReadFileResult ReadFileStart(const std::filesystem::path& path, uint64_t byteCou
     out.resize(got);
     return ReadFileResult::Ok;
 }
+
+std::filesystem::path CurrentFolder()
+{
+    std::error_code ec;
+    std::filesystem::path folder = std::filesystem::current_path(ec);
+    return ec ? std::filesystem::path(".") : folder;
+}

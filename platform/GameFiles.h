@@ -27,3 +27,6 @@ bool WriteFileReplacing(const std::filesystem::path& path, const std::vector<uin
 // allocated. Missing when no regular file is there, Unreadable when it cannot be opened or
 // read. Never throws.
 ReadFileResult ReadFileStart(const std::filesystem::path& path, uint64_t byteCount, std::vector<uint8_t>& out);
+
+// The working folder, or "." when the system cannot tell it.
+std::filesystem::path CurrentFolder();

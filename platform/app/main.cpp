@@ -7,6 +7,7 @@
 #include "audio/SoundManager.h"
 #include "platform/CommandLineParser.h"
 #include "platform/GameDetection.h"
+#include "platform/GameFiles.h"
 #include "platform/Log.h"
 #include "platform/PlayerInput.h"
 #include "platform/PlayerInputSampling.h"
@@ -38,13 +39,6 @@ void InitializeSdl()
         + std::to_string(linked.patch));
     if (SDL_Init(SDL_INIT_AUDIO | SDL_INIT_VIDEO) != 0)
         Log::Instance().FatalError(std::string("SDL_Init failed: ") + SDL_GetError());
-}
-
-std::filesystem::path CurrentFolder()
-{
-    std::error_code ec;
-    std::filesystem::path folder = std::filesystem::current_path(ec);
-    return ec ? std::filesystem::path(".") : folder;
 }
 
 // Takes every pending event. Returns false when the window is to close: its close button,
