@@ -195,12 +195,15 @@ void BM_Full3DFrameBesideClearAndSwap(benchmark::State& state)
     }
     Scene3DDrawList scene(kView);
     FillFrameScene(scene, gl, state.range(0) != 0, state.range(1) != 0, state.range(2) != 0);
+    SDL_GL_SetSwapInterval(0); // both loops unpaced by the display
     using Clock = std::chrono::steady_clock;
     Clock::duration floorTime{};
     Clock::duration frameTime{};
     for (auto _ : state) {
         const auto t0 = Clock::now();
-        gl.renderer->SetFrameSettings(FrameSettings{0, 0});
+        // The floor clears colour and depth itself: the renderer's frame start may leave the
+        // depth clear to the 3-D drawing, and the floor must not shrink with it.
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         SDL_GL_SwapWindow(gl.window);
         glFinish();
         const auto t1 = Clock::now();

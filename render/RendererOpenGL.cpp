@@ -90,7 +90,25 @@ void RendererOpenGL::SetFrameSettings(const FrameSettings& settings)
         SDL_GL_SetSwapInterval(vsync); // a refusal changes nothing; the probe logged support
         swapInterval = vsync;
     }
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT);
+    // Only the 3-D view and the isometric automap test depth, and 2-D drawing never writes
+    // it, so the window's depth is cleared when one of them first needs it: a launcher or
+    // menu frame then never pays for a depth clear.
+    windowDepthClearPending = true;
+}
+
+void RendererOpenGL::ClearWindowDepthIfPending()
+{
+    if (!windowDepthClearPending)
+        return;
+    windowDepthClearPending = false;
+    glDepthMask(GL_TRUE);
+    // Depth and stencil share one buffer: clearing depth alone must keep every stencil bit,
+    // which software GL does pixel by pixel. While no fade mask is marked the stencil holds
+    // nothing anyone reads (a capture clears it before marking starts), so both are cleared
+    // together at memset speed.
+    glClear(fadeMaskMarked ? GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    depthBufferClean = true;
 }
 
 uint32_t RendererOpenGL::GenerateTextureId()

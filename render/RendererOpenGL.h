@@ -57,6 +57,9 @@ public:
 
 private:
     uint32_t CreateSingleColourTexture(int32_t colour);
+    // The frame's depth clear, put off from SetFrameSettings until drawing into the window
+    // first tests depth.
+    void ClearWindowDepthIfPending();
     void Set2DStates();
     // Bars switch texturing and blending off and leave them off for the next bar, since
     // switching state per bar costs more than the bar itself on software GL; whatever draws
@@ -85,6 +88,12 @@ private:
     bool vsyncSupported = false;
     bool texturingOffForBars = false;
     bool blendingOffForBars = false;
+    bool windowDepthClearPending = false;
+    // Whether the depth buffer being drawn into holds nothing but its clear value.
+    bool depthBufferClean = false;
+    // Whether the stencil may hold fade-mask marks (from the first mark to the next capture).
+    // Before the first mark nothing reads the stencil: the fade's capture clears it first.
+    bool fadeMaskMarked = false;
     std::string graphicsApiVersion;
     std::string graphicsVendor;
     std::string graphicsAdapterModel;

@@ -43,6 +43,7 @@ void IsoLookAt(double centreX, double centreY)
 
 void RendererOpenGL::RenderIsometricAutomap(const IsoAutomapDrawList& list)
 {
+    ClearWindowDepthIfPending();
     const ViewportRect viewport =
         ComputeViewport(windowWidth, windowHeight, list.GetAspectRatioLimit(), list.GetViewArea());
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);

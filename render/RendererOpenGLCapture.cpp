@@ -36,11 +36,13 @@ std::unique_ptr<Picture> RendererOpenGL::CaptureScreenToTexture(uint32_t texture
         textureId = GenerateTextureId();
     LoadPixelDataIntoTexture(textureWidth, textureHeight, pixels.data(), textureId);
     glClear(GL_STENCIL_BUFFER_BIT);
+    fadeMaskMarked = false;
     return std::make_unique<Picture>(textureId, width, height, textureWidth, textureHeight);
 }
 
 void RendererOpenGL::RenderFadeMask(const std::vector<ScreenPixel>& pixels)
 {
+    fadeMaskMarked = true;
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glDepthMask(GL_FALSE);
     glEnable(GL_STENCIL_TEST);

@@ -44,6 +44,7 @@ void RendererOpenGL::Render3DScene(const Scene3DDrawList& list)
         const uint16_t fh = view.height;
         frameBuffer->Bind(fw, fh);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        depthBufferClean = true;
         glViewport(0, 0, fw, fh);
         Setup3DProjection(list, fw / (fh * 1.2));
         Draw3DScene(list);
@@ -63,6 +64,7 @@ void RendererOpenGL::Render3DScene(const Scene3DDrawList& list)
         glEnd();
         return;
     }
+    ClearWindowDepthIfPending();
     const ViewportRect viewport = ComputeViewport(windowWidth, windowHeight, list.GetAspectRatioLimit(), view);
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     Setup3DProjection(list, static_cast<double>(viewport.width) / static_cast<double>(viewport.height));
@@ -126,6 +128,13 @@ void RendererOpenGL::EnableDepthShading(const Scene3DDrawList& list)
 void RendererOpenGL::RenderFloorAndSky(const FloorAndSkyList& list)
 {
     glDepthMask(GL_FALSE);
+    // On a depth buffer that was just cleared every fragment passes the test, so it can be
+    // left off: the same pixels without reading depth, and software GL may then drop the
+    // clear of the screen tiles these quads cover whole.
+    const bool skipDepthTest = depthBufferClean;
+    depthBufferClean = false; // the walls come next
+    if (skipDepthTest)
+        glDisable(GL_DEPTH_TEST);
     const std::vector<TilePosition>& tiles = list.GetTiles();
     const auto drawPlane = [&tiles](float z) {
         glBegin(GL_QUADS);
@@ -145,6 +154,8 @@ void RendererOpenGL::RenderFloorAndSky(const FloorAndSkyList& list)
         BindTexture(GetColourTexture(list.GetSkyColour()));
         drawPlane(kSkyZ);
     }
+    if (skipDepthTest)
+        glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
 }
 

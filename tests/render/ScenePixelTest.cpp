@@ -548,6 +548,78 @@ TEST_F(ScenePixelTest, CaptureRestoredOutsideAnEmptyMaskGivesBackTheSamePixels)
     EXPECT_EQ(R().CaptureScreenToTexture(id)->GetTextureId(), id);
 }
 
+// The frame start leaves the depth clear to the first drawing that tests depth; what a
+// frame draws must still never meet depth left by an earlier frame.
+TEST_F(ScenePixelTest, EveryFrameSeesAClearDepthBufferWhateverTheFramesBeforeDrew)
+{
+    const auto red = SolidPicture(R(), 64, 64, kRed);
+    const auto yellow = SolidPicture(R(), 64, 64, kYellow);
+    Scene3DDrawList scene(kView);
+    scene.BeginFrame(kClassicAspectRatio, 5.5f, 7.5f, 0.0f, false, 25, false, false);
+    scene.AddSouthWallFace(5, 7, red->GetTextureId()); // a tile away
+    window->BeginFrame();
+    R().Render3DScene(scene);
+    ASSERT_EQ(ViewPixel(0.5, 0.5), kRed);
+
+    window->BeginFrame(); // a 2-D frame between them
+    R().Prepare2DRendering(false);
+    R().Render2DBar(0, 0, 40, 40, 9);
+
+    for (const bool originalResolution : {false, true}) {
+        scene.BeginFrame(kClassicAspectRatio, 5.5f, 7.5f, 0.0f, false, 25, originalResolution, false);
+        scene.AddSouthWallFace(5, 4, yellow->GetTextureId()); // further than the red face was
+        window->BeginFrame();
+        R().Render3DScene(scene);
+        EXPECT_EQ(ViewPixel(0.5, 0.5), kYellow) << originalResolution;
+    }
+}
+
+// Floor and sky skip the depth test on a freshly cleared depth buffer only: a second scene
+// in the same frame keeps its floor behind the first scene's walls.
+TEST_F(ScenePixelTest, FloorOfASecondSceneInOneFrameStaysBehindTheFirstScenesWalls)
+{
+    const auto red = SolidPicture(R(), 64, 64, kRed);
+    Scene3DDrawList walls(kView);
+    walls.BeginFrame(kClassicAspectRatio, 5.5f, 7.5f, 0.0f, false, 25, false, false);
+    walls.AddSouthWallFace(5, 6, red->GetTextureId());
+    Scene3DDrawList floor(kView);
+    floor.BeginFrame(kClassicAspectRatio, 5.5f, 7.5f, 0.0f, false, 25, false, false);
+    floor.GetFloorAndSky().SetFloorColour(2);
+    floor.GetFloorAndSky().SetSkyColour(1);
+    FillFloor(floor.GetFloorAndSky(), -60, -95, 70, 10);
+
+    window->BeginFrame();
+    R().Render3DScene(walls);
+    R().Render3DScene(floor);
+    EXPECT_EQ(ViewPixel(0.5, 0.8), kRed);
+    EXPECT_EQ(ViewPixel(0.5, 0.2), kRed);
+    EXPECT_EQ(ViewPixel(0.05, 0.8), kGreen);
+    EXPECT_EQ(ViewPixel(0.05, 0.2), kBlue);
+}
+
+// The depth clear that a 3-D scene makes never wipes the marks of a running fade.
+TEST_F(ScenePixelTest, FadeMarksSurviveTheDepthClearOfALater3DScene)
+{
+    window->BeginFrame();
+    R().Prepare2DRendering(false);
+    R().Render2DBar(-4, -3, 328, 206, 15);
+    std::unique_ptr<Picture> capture = R().CaptureScreenToTexture(0);
+    R().RenderFadeMask({ScreenPixel{160, 100}});
+
+    Scene3DDrawList scene(kView);
+    scene.BeginFrame(kClassicAspectRatio, 5.5f, 5.5f, 0.0f, false, 25, false, false);
+    scene.GetFloorAndSky().SetFloorColour(2);
+    scene.GetFloorAndSky().SetSkyColour(1);
+    FillFloor(scene.GetFloorAndSky(), -60, -95, 70, 10);
+    window->BeginFrame();
+    R().Render3DScene(scene);
+    R().Prepare2DRendering(false);
+    R().RenderPictureOutsideFadeMask(capture.get());
+    // Logical (160, 100) is window pixel (400.x, 300.x) in 800x600; (100, 100) is unmarked.
+    EXPECT_EQ(Pixel(401, 301), kGreen);
+    EXPECT_EQ(Pixel(253, 301), kWhite);
+}
+
 TEST(ScenePixelWideTest, FadeMaskCoversTheSequencePixelsAcrossTheWideScreenMargins)
 {
     const uint16_t W = 1920;
