@@ -14,13 +14,16 @@ xvfb="xvfb-run -a -s \"-screen 0 1920x1080x24\""
 
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHOLLOWDEEP_SANITIZE=address,undefined
 cmake --build build-test -j"$jobs"
-eval "$xvfb" ctest --test-dir build-test --output-on-failure -j"$jobs" --timeout 600
+eval "$xvfb" ctest --test-dir build-test --output-on-failure -j"$jobs" --timeout 600 | tee build-test/ctest.log
+passed=$(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' build-test/ctest.log | tail -n1)
 
 if compgen -G "tests/fuzz/fuzz_*.cpp" >/dev/null; then
   CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHOLLOWDEEP_FUZZ=ON \
     -DHOLLOWDEEP_FUZZ_SECONDS="${HOLLOWDEEP_FUZZ_SECONDS:-5}"
   cmake --build build-fuzz -j"$jobs" --target fuzz_all
-  ctest --test-dir build-fuzz --output-on-failure -j"$jobs"
+  ctest --test-dir build-fuzz --output-on-failure -j"$jobs" | tee build-fuzz/ctest.log
+  fuzzed=$(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' build-fuzz/ctest.log | tail -n1)
+  passed=$((passed + fuzzed))
 fi
 
 # tests/thread-tests.txt: one "program gtest-filter" per line, run under ThreadSanitizer.
@@ -30,6 +33,11 @@ if grep -q '[^[:space:]]' tests/thread-tests.txt 2>/dev/null; then
     [ -n "$program" ] || continue
     cmake --build build-tsan -j"$jobs" --target "$program"
     path=$(find build-tsan -type f -name "$program" | head -n1)
-    TSAN_OPTIONS="halt_on_error=1" "$path" --gtest_filter="$filter"
+    TSAN_OPTIONS="halt_on_error=1" "$path" --gtest_filter="$filter" | tee build-tsan/gtest.log
+    threaded=$(sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\{0,1\}\..*/\1/p' build-tsan/gtest.log | tail -n1)
+    passed=$((passed + threaded))
   done < tests/thread-tests.txt
 fi
+
+# Every step above stops the script on a failure, so reaching here means nothing failed.
+echo "${passed} passed, 0 failed"
