@@ -7,8 +7,9 @@
 
 #include <SDL.h>
 #include <SDL_opengl.h>
+#include "bench/InterleavedRatio.h"
+
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -145,28 +146,7 @@ void BM_InterleavedRatio(benchmark::State& state)
         return;
     }
     TextDrawList text(w.renderer->GetDefaultFont(10));
-    using Clock = std::chrono::steady_clock;
-    Clock::duration floorTime {};
-    Clock::duration frameTime {};
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        SDL_GL_SwapWindow(w.window);
-        glFinish();
-        const auto t1 = Clock::now();
-        DrawLauncherFrame(*w.renderer, text);
-        SDL_GL_SwapWindow(w.window);
-        glFinish();
-        const auto t2 = Clock::now();
-        floorTime += t1 - t0;
-        frameTime += t2 - t1;
-    }
-    const double n = static_cast<double>(state.iterations());
-    const double floorFps = n / std::chrono::duration<double>(floorTime).count();
-    const double frameFps = n / std::chrono::duration<double>(frameTime).count();
-    state.counters["floor_fps"] = floorFps;
-    state.counters["frame_fps"] = frameFps;
-    state.counters["ratio"] = frameFps / floorFps;
+    MeasureBesideClearAndSwap(state, w.window, [&] { DrawLauncherFrame(*w.renderer, text); });
 }
 
 // Other work on the machine makes single runs noisy: the medians of several runs are compared.

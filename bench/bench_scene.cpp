@@ -10,9 +10,10 @@
 
 #include <SDL.h>
 #include <SDL_opengl.h>
+#include "bench/InterleavedRatio.h"
+
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -196,32 +197,11 @@ void BM_Full3DFrameBesideClearAndSwap(benchmark::State& state)
     Scene3DDrawList scene(kView);
     FillFrameScene(scene, gl, state.range(0) != 0, state.range(1) != 0, state.range(2) != 0);
     SDL_GL_SetSwapInterval(0); // both loops unpaced by the display
-    using Clock = std::chrono::steady_clock;
-    Clock::duration floorTime{};
-    Clock::duration frameTime{};
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        // The floor clears colour and depth itself: the renderer's frame start may leave the
-        // depth clear to the 3-D drawing, and the floor must not shrink with it.
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        SDL_GL_SwapWindow(gl.window);
-        glFinish();
-        const auto t1 = Clock::now();
+    MeasureBesideClearAndSwap(state, gl.window, [&] {
         gl.renderer->SetFrameSettings(FrameSettings{0, 0});
         gl.renderer->Render3DScene(scene);
         gl.renderer->Prepare2DRendering(false);
-        SDL_GL_SwapWindow(gl.window);
-        glFinish();
-        const auto t2 = Clock::now();
-        floorTime += t1 - t0;
-        frameTime += t2 - t1;
-    }
-    const double n = static_cast<double>(state.iterations());
-    const double floorFps = n / std::chrono::duration<double>(floorTime).count();
-    const double frameFps = n / std::chrono::duration<double>(frameTime).count();
-    state.counters["floor_fps"] = floorFps;
-    state.counters["frame_fps"] = frameFps;
-    state.counters["ratio"] = frameFps / floorFps;
+    });
     state.counters["faces"] = static_cast<double>(CountFaces(scene));
 }
 BENCHMARK(BM_Full3DFrameBesideClearAndSwap)
