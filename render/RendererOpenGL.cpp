@@ -13,6 +13,8 @@
 #include <SDL.h>
 #include <SDL_opengl.h>
 
+#include <algorithm>
+
 namespace {
 // Takes errors left by earlier, unrelated calls off the queue, so only the next call's own
 // error is judged. Bounded: a lost context may report errors forever.
@@ -84,6 +86,7 @@ void RendererOpenGL::SetWindowDimensions(uint16_t width, uint16_t height)
 
 void RendererOpenGL::SetFrameSettings(const FrameSettings& settings)
 {
+    DrawPendingBars();
     textureFilter = settings.linearFilter != 0 ? GL_LINEAR : GL_NEAREST;
     const int32_t vsync = settings.vsync != 0 ? 1 : 0;
     if (vsync != swapInterval) {
@@ -140,6 +143,7 @@ void RendererOpenGL::LoadPixelDataIntoTexture(uint16_t width, uint16_t height, c
 
 void RendererOpenGL::BindTexture(uint32_t textureId)
 {
+    DrawPendingBars();
     RestoreTexturingAfterBars();
     DrainGlErrors();
     glBindTexture(GL_TEXTURE_2D, textureId);
@@ -158,6 +162,9 @@ void RendererOpenGL::Set2DStates()
     glColor4f(1, 1, 1, 1);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
+    // Every 2-D quad has one colour at all four corners: flat shading gives the same pixels
+    // without interpolating colour per pixel (the 3-D view sets smooth shading itself).
+    glShadeModel(GL_FLAT);
     glEnable(GL_TEXTURE_2D);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -170,6 +177,7 @@ void RendererOpenGL::Set2DStates()
 
 void RendererOpenGL::Prepare2DRendering(bool wide)
 {
+    DrawPendingBars();
     glViewport(0, 0, windowWidth, windowHeight);
     Set2DStates();
     const Ortho2DBox box = ComputeOrtho2D(windowWidth, windowHeight, wide);
@@ -179,6 +187,7 @@ void RendererOpenGL::Prepare2DRendering(bool wide)
 
 void RendererOpenGL::Prepare2DRenderingInRect(float aspectRatioLimit, const ViewArea& viewArea, uint16_t scale)
 {
+    DrawPendingBars();
     const ViewportRect viewport = ComputeViewport(windowWidth, windowHeight, aspectRatioLimit, viewArea);
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     Set2DStates();
@@ -188,6 +197,7 @@ void RendererOpenGL::Prepare2DRenderingInRect(float aspectRatioLimit, const View
 
 void RendererOpenGL::Unprepare2DRendering()
 {
+    DrawPendingBars();
     RestoreTexturingAfterBars();
     blendingOffForBars = false;
     glDisable(GL_BLEND);
@@ -229,6 +239,7 @@ uint16_t RendererOpenGL::GetWideScreenMargin(float aspectRatioLimit) const
 
 void RendererOpenGL::Render2DPicture(const Picture* picture, int16_t x, int16_t y)
 {
+    DrawPendingBars();
     if (picture == nullptr) {
         return;
     }
@@ -244,6 +255,7 @@ void RendererOpenGL::Render2DPicture(const Picture* picture, int16_t x, int16_t 
 void RendererOpenGL::Render2DPictureSegment(const Picture* picture, int16_t x, int16_t y, uint16_t sourceX,
     uint16_t sourceY, uint16_t width, uint16_t height)
 {
+    DrawPendingBars();
     if (picture == nullptr) {
         return;
     }
@@ -259,19 +271,76 @@ void RendererOpenGL::Render2DPictureSegment(const Picture* picture, int16_t x, i
 
 void RendererOpenGL::Render2DBar(int16_t x, int16_t y, uint16_t width, uint16_t height, int32_t colour)
 {
+    if (width == 0 || height == 0) {
+        return; // covers no pixel
+    }
+    pendingBars.push_back(BarRect { x, y, x + width, y + height, colour });
+}
+
+void RendererOpenGL::DrawPendingBars()
+{
+    if (pendingBars.empty()) {
+        return;
+    }
+    // Bars are opaque, so a later bar hides what it covers of earlier ones: each bar is cut
+    // down to what no later bar covers (menus and the launcher lay bodies under captions and
+    // frames). Rectangles that share an edge cover each pixel exactly once, so the pixels
+    // are those of drawing every bar whole in order. Drawing in order also keeps any piece
+    // left uncut correct; the cap only bounds the work.
+    constexpr size_t kMaxPieces = 64;
     // A flat opaque quad in the colour gives the same pixels as its single-colour texture
     // blended over the screen, at a fraction of the fill cost on software GL.
-    const EgaColour rgb = GetEgaColour(colour);
     EnterFlatBarState();
-    glColor3ub(rgb.red, rgb.green, rgb.blue);
     glBegin(GL_QUADS);
-    Quad(x, y, static_cast<float>(x + width), static_cast<float>(y + height), 0, 0, 1, 1);
+    for (size_t i = 0; i < pendingBars.size(); ++i) {
+        barPieces.clear();
+        barPieces.push_back(pendingBars[i]);
+        for (size_t j = i + 1; j < pendingBars.size() && !barPieces.empty() && barPieces.size() < kMaxPieces; ++j) {
+            const BarRect& cover = pendingBars[j];
+            const size_t count = barPieces.size();
+            for (size_t k = 0; k < count; ++k) {
+                const BarRect piece = barPieces[k];
+                if (cover.left >= piece.right || cover.right <= piece.left || cover.top >= piece.bottom
+                    || cover.bottom <= piece.top) {
+                    continue;
+                }
+                // The piece minus the cover: the strips above and below it, then left and right.
+                barPieces[k].right = barPieces[k].left; // emptied; dropped below
+                const int32_t top = std::max(piece.top, cover.top);
+                const int32_t bottom = std::min(piece.bottom, cover.bottom);
+                if (piece.top < cover.top) {
+                    barPieces.push_back(BarRect { piece.left, piece.top, piece.right, cover.top, piece.colour });
+                }
+                if (cover.bottom < piece.bottom) {
+                    barPieces.push_back(BarRect { piece.left, cover.bottom, piece.right, piece.bottom, piece.colour });
+                }
+                if (piece.left < cover.left) {
+                    barPieces.push_back(BarRect { piece.left, top, cover.left, bottom, piece.colour });
+                }
+                if (cover.right < piece.right) {
+                    barPieces.push_back(BarRect { cover.right, top, piece.right, bottom, piece.colour });
+                }
+            }
+            std::erase_if(barPieces, [](const BarRect& piece) { return piece.right == piece.left; });
+        }
+        if (barPieces.empty()) {
+            continue;
+        }
+        const EgaColour rgb = GetEgaColour(pendingBars[i].colour);
+        glColor3ub(rgb.red, rgb.green, rgb.blue);
+        for (const BarRect& piece : barPieces) {
+            Quad(static_cast<float>(piece.left), static_cast<float>(piece.top), static_cast<float>(piece.right),
+                static_cast<float>(piece.bottom), 0, 0, 1, 1);
+        }
+    }
     glEnd();
     glColor3f(1, 1, 1); // 2-D drawing keeps white as its current colour
+    pendingBars.clear();
 }
 
 void RendererOpenGL::RenderTiles(const TileDrawList& tiles)
 {
+    DrawPendingBars();
     const TextureAtlas* atlas = tiles.GetAtlas();
     if (tiles.GetTiles().empty() || atlas == nullptr) {
         return;
@@ -292,6 +361,7 @@ void RendererOpenGL::RenderTiles(const TileDrawList& tiles)
 
 void RendererOpenGL::RenderText(const TextDrawList& text)
 {
+    DrawPendingBars();
     const Font* font = text.GetFont();
     if (text.GetGlyphs().empty() || font == nullptr) {
         return;
@@ -303,6 +373,8 @@ void RendererOpenGL::RenderText(const TextDrawList& text)
     const float h = atlas->GetImageHeight();
     const float rw = atlas->GetRelativeImageWidth();
     const float rh = atlas->GetRelativeImageHeight();
+    const float tw = atlas->GetTextureWidth();
+    const float th = atlas->GetTextureHeight();
     constexpr float kColourScale = 0.00390625f; // 1/256: white is drawn as 255/256
     bool first = true;
     int32_t lastColour = 0;
@@ -324,10 +396,22 @@ void RendererOpenGL::RenderText(const TextDrawList& text)
             lastColour = glyph.colour;
             first = false;
         }
-        const float w = font->GetCharacterWidth(glyph.character);
         const float s0 = atlas->GetTextureCoordinateX(glyph.character);
         const float t0 = atlas->GetTextureCoordinateY(glyph.character);
-        Quad(glyph.x, glyph.y, glyph.x + w, glyph.y + h, s0, t0, s0 + rw * (w / imageWidth), t0 + rh);
+        if (blendForText) {
+            const float w = font->GetCharacterWidth(glyph.character);
+            Quad(glyph.x, glyph.y, glyph.x + w, glyph.y + h, s0, t0, s0 + rw * (w / imageWidth), t0 + rh);
+            continue;
+        }
+        // Nearest filtering samples no texel outside the ink, so a quad around the ink alone
+        // gives the same pixels with a fraction of the cell's fragments; blank glyphs such as
+        // spaces draw nothing at all.
+        const Font::InkBox& ink = font->GetInkBox(glyph.character);
+        if (ink.right == ink.left) {
+            continue;
+        }
+        Quad(glyph.x + ink.left, glyph.y + ink.top, glyph.x + ink.right, glyph.y + ink.bottom, s0 + ink.left / tw,
+            t0 + ink.top / th, s0 + ink.right / tw, t0 + ink.bottom / th);
     }
     glEnd();
     glDisable(GL_ALPHA_TEST);

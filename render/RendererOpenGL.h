@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class FloorAndSkyList;
 class FrameBuffer;
@@ -15,7 +16,9 @@ class TextureFunctions;
 
 // IRenderer on OpenGL 1.x in immediate mode. Needs a current GL context from construction on.
 // Each drawing operation sets the GL state it needs; the only state kept between them is
-// whether bars left texturing and blending off (see EnterFlatBarState).
+// whether bars left texturing and blending off (see EnterFlatBarState) and the bars not yet
+// drawn: a run of bars is held back until the next other call (at the latest
+// Unprepare2DRendering), so that what a later bar covers is never filled twice.
 class RendererOpenGL : public IRenderer {
 public:
     RendererOpenGL();
@@ -67,6 +70,9 @@ private:
     void EnterFlatBarState();
     void RestoreTexturingAfterBars();
     void RestoreBlendingAfterBars();
+    // Draws the held-back bars, each without the parts that later ones cover. Every public
+    // operation but Render2DBar calls it first, so the order of drawing stays the callers'.
+    void DrawPendingBars();
     // The 3-D scene, automap and fade resources are made and released next to their drawing.
     void CreateSceneResources();
     // 3-D view and isometric automap.
@@ -89,6 +95,16 @@ private:
     bool texturingOffForBars = false;
     bool blendingOffForBars = false;
     bool windowDepthClearPending = false;
+    struct BarRect {
+        int32_t left;
+        int32_t top;
+        int32_t right;
+        int32_t bottom;
+        int32_t colour;
+    };
+    // Kept between frames so a frame allocates nothing for its bars.
+    std::vector<BarRect> pendingBars;
+    std::vector<BarRect> barPieces;
     // Whether the depth buffer being drawn into holds nothing but its clear value.
     bool depthBufferClean = false;
     // Whether the stencil may hold fade-mask marks (from the first mark to the next capture).

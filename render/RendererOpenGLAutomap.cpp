@@ -43,6 +43,7 @@ void IsoLookAt(double centreX, double centreY)
 
 void RendererOpenGL::RenderIsometricAutomap(const IsoAutomapDrawList& list)
 {
+    DrawPendingBars();
     ClearWindowDepthIfPending();
     const ViewportRect viewport =
         ComputeViewport(windowWidth, windowHeight, list.GetAspectRatioLimit(), list.GetViewArea());
@@ -124,6 +125,7 @@ void RendererOpenGL::RenderTopDownTiles(const FloorAndSkyList& list, int32_t siz
 
 void RendererOpenGL::RenderTopDownAutomap(const TopDownAutomapDrawList& list)
 {
+    DrawPendingBars();
     const int32_t size = list.GetTileSize();
     const float limit = list.GetAspectRatioLimit();
     Prepare2DRenderingInRect(limit, list.GetViewArea(), static_cast<uint16_t>(size / 16));

@@ -13,6 +13,7 @@
 
 std::unique_ptr<Picture> RendererOpenGL::CaptureScreenToTexture(uint32_t textureId)
 {
+    DrawPendingBars();
     const uint16_t width = windowWidth;
     const uint16_t height = windowHeight;
     const uint16_t textureWidth = NextPowerOfTwo(width);
@@ -42,6 +43,7 @@ std::unique_ptr<Picture> RendererOpenGL::CaptureScreenToTexture(uint32_t texture
 
 void RendererOpenGL::RenderFadeMask(const std::vector<ScreenPixel>& pixels)
 {
+    DrawPendingBars();
     fadeMaskMarked = true;
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glDepthMask(GL_FALSE);
@@ -77,6 +79,7 @@ void RendererOpenGL::RenderFadeMask(const std::vector<ScreenPixel>& pixels)
 
 void RendererOpenGL::RenderPictureOutsideFadeMask(const Picture* picture)
 {
+    DrawPendingBars();
     if (!picture)
         return;
     glEnable(GL_STENCIL_TEST);

@@ -37,6 +37,7 @@ bool RendererOpenGL::IsFrameBufferSupported() const
 
 void RendererOpenGL::Render3DScene(const Scene3DDrawList& list)
 {
+    DrawPendingBars();
     const ViewArea& view = list.GetViewArea();
     if (list.IsOriginalResolution() && frameBuffer->IsSupported()) {
         const uint16_t margin = GetWideScreenMargin(list.GetAspectRatioLimit());

@@ -30,9 +30,11 @@ public:
     uint16_t GetTextureHeight() const { return textureHeight; }
     uint16_t GetBytesPerPixel() const { return bytesPerPixel; }
 
-private:
+    // The texel position of image `index`'s top-left corner.
     uint16_t CellX(uint16_t index) const;
     uint16_t CellY(uint16_t index) const;
+
+private:
 
     uint32_t textureId;
     uint16_t imageWidth;

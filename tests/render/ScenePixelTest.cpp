@@ -532,6 +532,7 @@ TEST_F(ScenePixelTest, CaptureRestoredOutsideAnEmptyMaskGivesBackTheSamePixels)
     R().Prepare2DRendering(false);
     for (int i = 0; i < 16; ++i)
         R().Render2DBar(static_cast<int16_t>(-4 + i * 21), static_cast<int16_t>(-3 + i * 13), 21, 13, i);
+    R().Unprepare2DRendering(); // bars are drawn by then at the latest
     const std::vector<uint8_t> before = window->ReadFrame();
     std::unique_ptr<Picture> capture = R().CaptureScreenToTexture(0);
     ASSERT_NE(capture, nullptr);
