@@ -13,6 +13,7 @@
 #include "bench/InterleavedRatio.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 
 #include <cmath>
 #include <cstdio>
@@ -197,11 +198,18 @@ void BM_Full3DFrameBesideClearAndSwap(benchmark::State& state)
     Scene3DDrawList scene(kView);
     FillFrameScene(scene, gl, state.range(0) != 0, state.range(1) != 0, state.range(2) != 0);
     SDL_GL_SetSwapInterval(0); // both loops unpaced by the display
+    // The time the drawing calls take on this thread: the driver's own work before the
+    // rasteriser threads take over at the swap.
+    std::chrono::steady_clock::duration issuing{};
     MeasureBesideClearAndSwap(state, gl.window, [&] {
         gl.renderer->SetFrameSettings(FrameSettings{0, 0});
+        const auto start = std::chrono::steady_clock::now();
         gl.renderer->Render3DScene(scene);
         gl.renderer->Prepare2DRendering(false);
+        issuing += std::chrono::steady_clock::now() - start;
     });
+    state.counters["issue_ms"] =
+        std::chrono::duration<double, std::milli>(issuing).count() / static_cast<double>(state.iterations());
     state.counters["faces"] = static_cast<double>(CountFaces(scene));
 }
 BENCHMARK(BM_Full3DFrameBesideClearAndSwap)

@@ -53,6 +53,10 @@ void RendererOpenGL::Render3DScene(const Scene3DDrawList& list)
 
         Prepare2DRendering(false);
         BindTexture(frameBuffer->GetColourTextureId());
+        // The view is opaque: sprite edges blended under linear filtering leave alpha below
+        // one in the image, which must not let the window behind show through (it never
+        // does when the view is drawn straight into the window). Unblended is cheaper too.
+        glDisable(GL_BLEND);
         const float left = static_cast<float>(view.left) - margin;
         const float right = left + fw;
         const float top = static_cast<float>(view.bottom) - fh;
@@ -63,6 +67,7 @@ void RendererOpenGL::Render3DScene(const Scene3DDrawList& list)
         glTexCoord2f(1, 0); glVertex2f(right, bottom);
         glTexCoord2f(0, 0); glVertex2f(left, bottom);
         glEnd();
+        glEnable(GL_BLEND);
         return;
     }
     ClearWindowDepthIfPending();
@@ -106,8 +111,13 @@ void RendererOpenGL::Draw3DScene(const Scene3DDrawList& list)
     glNormal3f(0.0f, 0.0f, -1.0f);
     EnableDepthShading(list);
     glShadeModel(GL_SMOOTH);
+    // Software GL rasterises what was handed over only at a flush: flushing the clears
+    // before the view and the floor, sky and walls before the sprites lets its threads fill
+    // those while this thread is still preparing what follows, instead of all at the swap.
+    glFlush();
     RenderFloorAndSky(list.GetFloorAndSky());
     RenderWalls(list.GetWalls());
+    glFlush();
     RenderSprites(list.GetSprites());
 }
 

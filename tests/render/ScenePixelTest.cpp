@@ -575,6 +575,32 @@ TEST_F(ScenePixelTest, EveryFrameSeesAClearDepthBufferWhateverTheFramesBeforeDre
     }
 }
 
+// Texels of alpha 0 on a wall and sprite edges blended under linear filtering leave alpha
+// below one in the frame buffer's image; the view stays opaque all the same and shows
+// what the direct path shows, never the bar drawn under it.
+TEST_F(ScenePixelTest, FrameBufferViewIsOpaqueWhateverAlphaItsDrawingLeaves)
+{
+    // Left half green with alpha 0, right half blue.
+    const auto texture = MakePicture(R(), 64, 64, [](int x, int) {
+        return x < 32 ? Rgba{0, 170, 0, 0} : Rgba{0, 0, 170, 255};
+    });
+    for (const bool linear : {false, true})
+        for (const bool originalResolution : {false, true}) {
+            Scene3DDrawList scene(kView);
+            scene.BeginFrame(kClassicAspectRatio, 5.5f, 7.5f, 0.0f, false, 25, originalResolution, false);
+            scene.AddSouthWallFace(5, 5, texture->GetTextureId());
+            window->BeginFrame(linear);
+            R().Prepare2DRendering(false);
+            R().Render2DBar(-4, -3, 328, 206, 4); // red under the view
+            R().Render3DScene(scene);
+            R().Unprepare2DRendering();
+            EXPECT_EQ(ViewPixel(0.45, 0.5), kGreen) << linear << originalResolution;
+            EXPECT_EQ(ViewPixel(0.55, 0.5), kBlue) << linear << originalResolution;
+            // Where nothing is drawn: the frame buffer's own black, or the bar in the window.
+            EXPECT_EQ(ViewPixel(0.2, 0.5), originalResolution ? kBlack : kRed) << linear << originalResolution;
+        }
+}
+
 // Floor and sky skip the depth test on a freshly cleared depth buffer only: a second scene
 // in the same frame keeps its floor behind the first scene's walls.
 TEST_F(ScenePixelTest, FloorOfASecondSceneInOneFrameStaysBehindTheFirstScenesWalls)
