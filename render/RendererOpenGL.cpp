@@ -94,10 +94,22 @@ void RendererOpenGL::SetFrameSettings(const FrameSettings& settings)
         swapInterval = vsync;
     }
     glClear(GL_COLOR_BUFFER_BIT);
+    frameClearHandedOver = false;
     // Only the 3-D view and the isometric automap test depth, and 2-D drawing never writes
     // it, so the window's depth is cleared when one of them first needs it: a launcher or
     // menu frame then never pays for a depth clear.
     windowDepthClearPending = true;
+}
+
+void RendererOpenGL::HandOverFrameClear()
+{
+    // Software GL clears only when what it was given is flushed: flushed now, its threads
+    // clear the window while this thread prepares the frame's drawing, instead of both
+    // waiting for the swap.
+    if (!frameClearHandedOver) {
+        glFlush();
+        frameClearHandedOver = true;
+    }
 }
 
 void RendererOpenGL::ClearWindowDepthIfPending()
@@ -178,6 +190,7 @@ void RendererOpenGL::Set2DStates()
 void RendererOpenGL::Prepare2DRendering(bool wide)
 {
     DrawPendingBars();
+    HandOverFrameClear();
     glViewport(0, 0, windowWidth, windowHeight);
     Set2DStates();
     const Ortho2DBox box = ComputeOrtho2D(windowWidth, windowHeight, wide);

@@ -63,6 +63,8 @@ private:
     // The frame's depth clear, put off from SetFrameSettings until drawing into the window
     // first tests depth.
     void ClearWindowDepthIfPending();
+    // Flushes once per frame, after the frame's clears and before its first drawing.
+    void HandOverFrameClear();
     void Set2DStates();
     // Bars switch texturing and blending off and leave them off for the next bar, since
     // switching state per bar costs more than the bar itself on software GL; whatever draws
@@ -95,6 +97,7 @@ private:
     bool texturingOffForBars = false;
     bool blendingOffForBars = false;
     bool windowDepthClearPending = false;
+    bool frameClearHandedOver = true;
     struct BarRect {
         int32_t left;
         int32_t top;

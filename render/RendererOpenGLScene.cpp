@@ -115,6 +115,7 @@ void RendererOpenGL::Draw3DScene(const Scene3DDrawList& list)
     // before the view and the floor, sky and walls before the sprites lets its threads fill
     // those while this thread is still preparing what follows, instead of all at the swap.
     glFlush();
+    frameClearHandedOver = true;
     RenderFloorAndSky(list.GetFloorAndSky());
     RenderWalls(list.GetWalls());
     glFlush();
