@@ -287,6 +287,9 @@ void RendererOpenGL::Render2DBar(int16_t x, int16_t y, uint16_t width, uint16_t 
     if (width == 0 || height == 0) {
         return; // covers no pixel
     }
+    if (pendingBars.size() >= kMaxPendingBars) {
+        DrawPendingBars(); // cutting is quadratic in the run's length: long runs go in parts
+    }
     pendingBars.push_back(BarRect { x, y, x + width, y + height, colour });
 }
 

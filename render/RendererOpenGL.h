@@ -105,6 +105,7 @@ private:
         int32_t bottom;
         int32_t colour;
     };
+    static constexpr size_t kMaxPendingBars = 256;
     // Kept between frames so a frame allocates nothing for its bars.
     std::vector<BarRect> pendingBars;
     std::vector<BarRect> barPieces;

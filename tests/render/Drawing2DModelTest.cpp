@@ -130,6 +130,10 @@ std::vector<Bar> OverlappingBars()
         bars.push_back({ static_cast<int16_t>(405 + (i % 10) * 19), static_cast<int16_t>(94 + (i / 10) * 12), 11, 9,
             i % 16 });
     bars.push_back({ 390, 130, 40, 8, 10 }); // and one across its left edge
+    // A staircase of 300 bars, each over the one before: longer than the renderer holds
+    // back at once, so later bars also cover bars drawn in an earlier part.
+    for (int i = 0; i < 300; ++i)
+        bars.push_back({ static_cast<int16_t>(20 + i), static_cast<int16_t>(60 + i / 3), 9, 7, 1 + i % 15 });
     return bars;
 }
 }
