@@ -292,7 +292,7 @@ bool OpenAudioDevice(SDL_AudioSpec& obtained)
     wanted.channels = 2;
     wanted.samples = RequestedSampleCount(wanted.freq);
     wanted.callback = SdlAudioCallback;
-    PrintBackEndMessage(0, "Initializing audio subsystem, requested spec: freq %d, format %u, channels %d, samples %u\n",
+    PrintBackEndMessage(0, "Initializing audio subsystem, requested: freq %d, format %u, channels %d, samples %u\n",
                         wanted.freq, static_cast<unsigned>(wanted.format), static_cast<int>(wanted.channels),
                         static_cast<unsigned>(wanted.samples));
     backEnd.device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
@@ -311,7 +311,7 @@ bool OpenAudioDevice(SDL_AudioSpec& obtained)
         return false;
     }
     PrintBackEndMessage(0,
-                        "Audio subsystem initialized, received spec: freq %d, format %u, channels %d, samples %u, "
+                        "Audio subsystem initialized, obtained: freq %d, format %u, channels %d, samples %u, "
                         "size %u\n",
                         obtained.freq, static_cast<unsigned>(obtained.format), static_cast<int>(obtained.channels),
                         static_cast<unsigned>(obtained.samples), static_cast<unsigned>(obtained.size));
