@@ -42,7 +42,13 @@ std::filesystem::path ResolveGameFile(const std::filesystem::path& folder, const
     return folder / matches.front();
 }
 
-ReadFileResult ReadWholeFile(const std::filesystem::path& path, uint64_t maxBytes, std::vector<uint8_t>& out)
+namespace {
+enum class ReadMode { WholeFile, Start };
+
+// Reads a regular file's first `limit` bytes (all of a shorter file). For the whole file, one
+// over the limit is TooLarge and a read that ends early is Unreadable; for its start, what
+// could be read is kept.
+ReadFileResult ReadFileBytes(const std::filesystem::path& path, uint64_t limit, ReadMode mode, std::vector<uint8_t>& out)
 {
     namespace fs = std::filesystem;
     out.clear();
@@ -52,19 +58,26 @@ ReadFileResult ReadWholeFile(const std::filesystem::path& path, uint64_t maxByte
     const uintmax_t size = fs::file_size(path, ec);
     if (ec)
         return ReadFileResult::Unreadable;
-    if (size > maxBytes)
+    if (mode == ReadMode::WholeFile && size > limit)
         return ReadFileResult::TooLarge;
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (!file)
         return ReadFileResult::Unreadable;
-    out.resize(static_cast<size_t>(size));
-    const size_t got = size ? std::fread(out.data(), 1, out.size(), file) : 0;
+    out.resize(static_cast<size_t>(std::min<uintmax_t>(size, limit)));
+    const size_t got = out.empty() ? 0 : std::fread(out.data(), 1, out.size(), file);
     std::fclose(file);
-    if (got != out.size()) {
+    if (got != out.size() && mode == ReadMode::WholeFile) {
         out.clear();
         return ReadFileResult::Unreadable;
     }
+    out.resize(got);
     return ReadFileResult::Ok;
+}
+} // namespace
+
+ReadFileResult ReadWholeFile(const std::filesystem::path& path, uint64_t maxBytes, std::vector<uint8_t>& out)
+{
+    return ReadFileBytes(path, maxBytes, ReadMode::WholeFile, out);
 }
 
 bool WriteFileReplacing(const std::filesystem::path& path, const std::vector<uint8_t>& bytes)
@@ -91,22 +104,7 @@ bool WriteFileReplacing(const std::filesystem::path& path, const std::vector<uin
 
 ReadFileResult ReadFileStart(const std::filesystem::path& path, uint64_t byteCount, std::vector<uint8_t>& out)
 {
-    namespace fs = std::filesystem;
-    out.clear();
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec))
-        return ReadFileResult::Missing;
-    const uintmax_t size = fs::file_size(path, ec);
-    if (ec)
-        return ReadFileResult::Unreadable;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
-        return ReadFileResult::Unreadable;
-    out.resize(static_cast<size_t>(std::min<uintmax_t>(size, byteCount)));
-    const size_t got = out.empty() ? 0 : std::fread(out.data(), 1, out.size(), file);
-    std::fclose(file);
-    out.resize(got);
-    return ReadFileResult::Ok;
+    return ReadFileBytes(path, byteCount, ReadMode::Start, out);
 }
 
 std::filesystem::path CurrentFolder()

@@ -66,3 +66,15 @@ std::string GetGlErrorName(uint32_t error)
     default: return "unknown error";
     }
 }
+
+void TexturedQuad2D(float x0, float y0, float x1, float y1, float s0, float t0, float s1, float t1)
+{
+    glTexCoord2f(s0, t0);
+    glVertex2f(x0, y0);
+    glTexCoord2f(s1, t0);
+    glVertex2f(x1, y0);
+    glTexCoord2f(s1, t1);
+    glVertex2f(x1, y1);
+    glTexCoord2f(s0, t1);
+    glVertex2f(x0, y1);
+}

@@ -30,17 +30,6 @@ const char* GlText(GLenum name)
     return text ? text : "";
 }
 
-void Quad(float x0, float y0, float x1, float y1, float s0, float t0, float s1, float t1)
-{
-    glTexCoord2f(s0, t0);
-    glVertex2f(x0, y0);
-    glTexCoord2f(s1, t0);
-    glVertex2f(x1, y0);
-    glTexCoord2f(s1, t1);
-    glVertex2f(x1, y1);
-    glTexCoord2f(s0, t1);
-    glVertex2f(x0, y1);
-}
 }
 
 void RendererOpenGL::Setup()
@@ -261,7 +250,7 @@ void RendererOpenGL::Render2DPicture(const Picture* picture, int16_t x, int16_t 
     const float w = picture->GetImageWidth();
     const float h = picture->GetImageHeight();
     glBegin(GL_QUADS);
-    Quad(x, y, x + w, y + h, 0, 0, w / picture->GetTextureWidth(), h / picture->GetTextureHeight());
+    TexturedQuad2D(x, y, x + w, y + h, 0, 0, w / picture->GetTextureWidth(), h / picture->GetTextureHeight());
     glEnd();
 }
 
@@ -277,7 +266,7 @@ void RendererOpenGL::Render2DPictureSegment(const Picture* picture, int16_t x, i
     const float tw = picture->GetTextureWidth();
     const float th = picture->GetTextureHeight();
     glBegin(GL_QUADS);
-    Quad(x, y, static_cast<float>(x + width), static_cast<float>(y + height), sourceX / tw, sourceY / th,
+    TexturedQuad2D(x, y, static_cast<float>(x + width), static_cast<float>(y + height), sourceX / tw, sourceY / th,
         (sourceX + width) / tw, (sourceY + height) / th);
     glEnd();
 }
@@ -345,7 +334,7 @@ void RendererOpenGL::DrawPendingBars()
         const EgaColour rgb = GetEgaColour(pendingBars[i].colour);
         glColor3ub(rgb.red, rgb.green, rgb.blue);
         for (const BarRect& piece : barPieces) {
-            Quad(static_cast<float>(piece.left), static_cast<float>(piece.top), static_cast<float>(piece.right),
+            TexturedQuad2D(static_cast<float>(piece.left), static_cast<float>(piece.top), static_cast<float>(piece.right),
                 static_cast<float>(piece.bottom), 0, 0, 1, 1);
         }
     }
@@ -370,7 +359,7 @@ void RendererOpenGL::RenderTiles(const TileDrawList& tiles)
     for (const TileItem& item : tiles.GetTiles()) {
         const float s0 = atlas->GetTextureCoordinateX(item.tile);
         const float t0 = atlas->GetTextureCoordinateY(item.tile);
-        Quad(item.x, item.y, item.x + size, item.y + size, s0, t0, s0 + rw, t0 + rh);
+        TexturedQuad2D(item.x, item.y, item.x + size, item.y + size, s0, t0, s0 + rw, t0 + rh);
     }
     glEnd();
 }
@@ -416,7 +405,7 @@ void RendererOpenGL::RenderText(const TextDrawList& text)
         const float t0 = atlas->GetTextureCoordinateY(glyph.character);
         if (blendForText) {
             const float w = font->GetCharacterWidth(glyph.character);
-            Quad(glyph.x, glyph.y, glyph.x + w, glyph.y + h, s0, t0, s0 + rw * (w / imageWidth), t0 + rh);
+            TexturedQuad2D(glyph.x, glyph.y, glyph.x + w, glyph.y + h, s0, t0, s0 + rw * (w / imageWidth), t0 + rh);
             continue;
         }
         // Nearest filtering samples no texel outside the ink, so a quad around the ink alone
@@ -426,7 +415,7 @@ void RendererOpenGL::RenderText(const TextDrawList& text)
         if (ink.right == ink.left) {
             continue;
         }
-        Quad(glyph.x + ink.left, glyph.y + ink.top, glyph.x + ink.right, glyph.y + ink.bottom, s0 + ink.left / tw,
+        TexturedQuad2D(glyph.x + ink.left, glyph.y + ink.top, glyph.x + ink.right, glyph.y + ink.bottom, s0 + ink.left / tw,
             t0 + ink.top / th, s0 + ink.right / tw, t0 + ink.bottom / th);
     }
     glEnd();

@@ -107,20 +107,26 @@ void RendererOpenGL::RenderColouredQuads(const ColouredQuadMap& quads)
     glDisable(GL_CULL_FACE);
 }
 
+namespace {
+// One quad of w x h units from each tile position, showing the bound texture from (0, 0) to
+// (s, t).
+void DrawQuadsAtTiles(const std::vector<TilePosition>& positions, float w, float h, float s, float t)
+{
+    glBegin(GL_QUADS);
+    for (const TilePosition position : positions) {
+        const float x = GetTilePositionX(position);
+        const float y = GetTilePositionY(position);
+        TexturedQuad2D(x, y, x + w, y + h, 0, 0, s, t);
+    }
+    glEnd();
+}
+} // namespace
+
 void RendererOpenGL::RenderTopDownTiles(const FloorAndSkyList& list, int32_t size)
 {
     BindTexture(GetColourTexture(list.GetFloorColour()));
     const float s = static_cast<float>(size);
-    glBegin(GL_QUADS);
-    for (const TilePosition tile : list.GetTiles()) {
-        const float x = GetTilePositionX(tile);
-        const float y = GetTilePositionY(tile);
-        glTexCoord2f(0, 0); glVertex2f(x, y);
-        glTexCoord2f(1, 0); glVertex2f(x + s, y);
-        glTexCoord2f(1, 1); glVertex2f(x + s, y + s);
-        glTexCoord2f(0, 1); glVertex2f(x, y + s);
-    }
-    glEnd();
+    DrawQuadsAtTiles(list.GetTiles(), s, s, 1, 1);
 }
 
 void RendererOpenGL::RenderTopDownAutomap(const TopDownAutomapDrawList& list)
@@ -138,18 +144,7 @@ void RendererOpenGL::RenderTopDownAutomap(const TopDownAutomapDrawList& list)
         BindTexture(picture->GetTextureId());
         const float w = picture->GetImageWidth();
         const float h = picture->GetImageHeight();
-        const float s = w / picture->GetTextureWidth();
-        const float t = h / picture->GetTextureHeight();
-        glBegin(GL_QUADS);
-        for (const TilePosition position : positions) {
-            const float x = GetTilePositionX(position);
-            const float y = GetTilePositionY(position);
-            glTexCoord2f(0, 0); glVertex2f(x, y);
-            glTexCoord2f(s, 0); glVertex2f(x + w, y);
-            glTexCoord2f(s, t); glVertex2f(x + w, y + h);
-            glTexCoord2f(0, t); glVertex2f(x, y + h);
-        }
-        glEnd();
+        DrawQuadsAtTiles(positions, w, h, w / picture->GetTextureWidth(), h / picture->GetTextureHeight());
     }
 
     RenderTiles(list.GetWallTiles());
@@ -160,16 +155,7 @@ void RendererOpenGL::RenderTopDownAutomap(const TopDownAutomapDrawList& list)
         if (positions.empty())
             continue;
         BindTexture(GetColourTexture(colour));
-        glBegin(GL_QUADS);
-        for (const TilePosition position : positions) {
-            const float x = GetTilePositionX(position);
-            const float y = GetTilePositionY(position);
-            glTexCoord2f(0, 0); glVertex2f(x, y);
-            glTexCoord2f(1, 0); glVertex2f(x + marker, y);
-            glTexCoord2f(1, 1); glVertex2f(x + marker, y + marker);
-            glTexCoord2f(0, 1); glVertex2f(x, y + marker);
-        }
-        glEnd();
+        DrawQuadsAtTiles(positions, marker, marker, 1, 1);
     }
 
     if (size == 64) {
