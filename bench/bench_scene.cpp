@@ -24,6 +24,9 @@ namespace {
 
 constexpr int kLevelSize = 64;
 const ViewArea kView{0, 120, 320, 120};
+// The camera stands on an open tile near the south border, looking north.
+constexpr float kCameraX = 33.5f;
+constexpr float kCameraY = 60.5f;
 
 // A maze-like 64x64 level: a solid border, pillars on a grid and wall runs between them.
 bool IsWall(int x, int y)
@@ -35,8 +38,8 @@ bool IsWall(int x, int y)
     return (x % 8 == 4 && y % 8 < 3) || (y % 8 == 4 && x % 8 > 5);
 }
 
-// Whether a tile lies in the camera's view cone (a stand-in for the level's visibility,
-// which also leaves out what walls hide, so real frames hold less).
+// Whether a tile lies in the camera's view cone: every tile within 24 tiles ahead, hidden
+// or not (more than the game ever draws from one viewpoint).
 bool InViewCone(int x, int y, float cameraX, float cameraY, float angle)
 {
     const float radians = angle * 3.1415927f / 180.0f;
@@ -47,34 +50,110 @@ bool InViewCone(int x, int y, float cameraX, float cameraY, float angle)
     return depth > -1.0f && depth < 24.0f && std::fabs(side) < depth * 0.6f + 1.5f;
 }
 
-// What the level does every frame for every open tile it sees: floor, the faces of the
-// walls around it, and up to 100 sprites; then the sort. With `wholeLevel` every tile is
-// seen, else those in the view cone.
-void FillScene(Scene3DDrawList& scene, const std::vector<const Picture*>& sprites, float angle, bool wholeLevel = true)
+// What the game's visibility pass leaves for one viewpoint: the floor tiles its rays reach
+// all round, and the wall faces they stop at (only those ahead of the camera are drawn).
+// 4096 rays walk the grid from the camera all round.
+struct RayVisibility {
+    std::vector<bool> floor = std::vector<bool>(kLevelSize * kLevelSize, false);
+    // Per tile: the faces of its four sides that a ray stopped at (bit 0 north, 1 south,
+    // 2 west, 3 east side of the open tile).
+    std::vector<uint8_t> faces = std::vector<uint8_t>(kLevelSize * kLevelSize, 0);
+
+    RayVisibility(float cameraX, float cameraY)
+    {
+        constexpr int kRays = 4096;
+        for (int r = 0; r < kRays; ++r) {
+            const double a = r * 2.0 * 3.141592653589793 / kRays;
+            const double dx = std::sin(a);
+            const double dy = -std::cos(a);
+            int x = static_cast<int>(cameraX);
+            int y = static_cast<int>(cameraY);
+            const int stepX = dx > 0 ? 1 : -1;
+            const int stepY = dy > 0 ? 1 : -1;
+            const double deltaX = dx != 0 ? std::fabs(1.0 / dx) : 1e30;
+            const double deltaY = dy != 0 ? std::fabs(1.0 / dy) : 1e30;
+            double nextX = (dx > 0 ? (x + 1 - cameraX) : (cameraX - x)) * deltaX;
+            double nextY = (dy > 0 ? (y + 1 - cameraY) : (cameraY - y)) * deltaY;
+            for (;;) {
+                floor[y * kLevelSize + x] = true;
+                uint8_t side = 0;
+                if (nextX < nextY) {
+                    side = stepX > 0 ? 8 : 4;
+                    nextX += deltaX;
+                    if (IsWall(x + stepX, y)) {
+                        faces[y * kLevelSize + x] |= side;
+                        break;
+                    }
+                    x += stepX;
+                } else {
+                    side = stepY > 0 ? 2 : 1;
+                    nextY += deltaY;
+                    if (IsWall(x, y + stepY)) {
+                        faces[y * kLevelSize + x] |= side;
+                        break;
+                    }
+                    y += stepY;
+                }
+            }
+        }
+    }
+};
+
+bool IsAhead(float x, float y, float cameraX, float cameraY, float angle)
 {
-    scene.BeginFrame(kClassicAspectRatio, 32.5f, 60.5f, angle, true, 25, false, false);
+    const float radians = angle * 3.1415927f / 180.0f;
+    return (x - cameraX) * std::sin(radians) - (y - cameraY) * std::cos(radians) > 0.0f;
+}
+
+enum class SceneKind { WholeLevel, ViewCone, Visible };
+
+// What the level does every frame for every open tile it sees: floor, the faces of the
+// walls around it, and up to 100 sprites; then the sort. The whole level, every tile in the
+// view cone, or what rays from the camera reach, as the game's visibility pass finds it.
+void FillScene(Scene3DDrawList& scene, const std::vector<const Picture*>& sprites, float angle,
+               SceneKind kind = SceneKind::WholeLevel)
+{
+    scene.BeginFrame(kClassicAspectRatio, kCameraX, kCameraY, angle, true, 25, false, false);
     scene.GetFloorAndSky().SetFloorColour(8);
     scene.GetFloorAndSky().SetSkyColour(3);
+    std::unique_ptr<RayVisibility> rays;
+    if (kind == SceneKind::Visible)
+        rays = std::make_unique<RayVisibility>(kCameraX, kCameraY);
     for (int y = 0; y < kLevelSize; ++y)
         for (int x = 0; x < kLevelSize; ++x) {
-            if (IsWall(x, y) || (!wholeLevel && !InViewCone(x, y, 32.5f, 60.5f, angle)))
+            if (IsWall(x, y))
+                continue;
+            if (kind == SceneKind::ViewCone && !InViewCone(x, y, kCameraX, kCameraY, angle))
+                continue;
+            if (rays && !rays->floor[y * kLevelSize + x])
                 continue;
             const uint16_t ux = static_cast<uint16_t>(x);
             const uint16_t uy = static_cast<uint16_t>(y);
             scene.GetFloorAndSky().AddTile(MakeTilePosition(static_cast<int16_t>(x), static_cast<int16_t>(y)));
+            const uint8_t seen = rays ? rays->faces[y * kLevelSize + x] : 0x0f;
+            const auto ahead = [&](float x1, float y1, float x2, float y2) {
+                return !rays || IsAhead(x1, y1, kCameraX, kCameraY, angle) || IsAhead(x2, y2, kCameraX, kCameraY, angle);
+            };
             const uint32_t texture = 1 + static_cast<uint32_t>((x * 7 + y * 3) % 24);
-            if (IsWall(x, y - 1))
+            if (IsWall(x, y - 1) && (seen & 1) && ahead(x, y, x + 1, y))
                 scene.AddSouthWallFace(ux, uy, texture);
-            if (IsWall(x, y + 1))
+            if (IsWall(x, y + 1) && (seen & 2) && ahead(x, y + 1, x + 1, y + 1))
                 scene.AddNorthWallFace(ux, uy + 1, texture);
-            if (IsWall(x - 1, y))
+            if (IsWall(x - 1, y) && (seen & 4) && ahead(x, y, x, y + 1))
                 scene.AddEastWallFace(ux, uy, texture);
-            if (IsWall(x + 1, y))
+            if (IsWall(x + 1, y) && (seen & 8) && ahead(x + 1, y, x + 1, y + 1))
                 scene.AddWestWallFace(ux + 1, uy, texture);
         }
+    // 100 actors spread over the level; seen from the camera, those standing on a floor tile
+    // the rays reach.
     SpriteDrawList& list = scene.GetSprites();
-    for (int i = 0; i < 100; ++i)
-        list.AddSprite(sprites[i % sprites.size()], 2.5f + (i * 13) % 60, 2.5f + (i * 29) % 60, i % 7 == 0 ? 1 : 0);
+    for (int i = 0; i < 100; ++i) {
+        const float x = 2.5f + static_cast<float>((i * 13) % 60);
+        const float y = 2.5f + static_cast<float>((i * 29) % 60);
+        if (rays && !rays->floor[static_cast<int>(y) * kLevelSize + static_cast<int>(x)])
+            continue;
+        list.AddSprite(sprites[i % sprites.size()], x, y, i % 7 == 0 ? 1 : 0);
+    }
     scene.SortSprites();
 }
 
@@ -158,14 +237,15 @@ GlWindow& Window()
 }
 
 // The scene a full 3-D frame draws, with the window's textures: depth shading and 100
-// sprites, the whole level's floor, sky and walls (wholeLevel 1) or those in the view cone
-// (0), straight into the window or through the frame buffer, classic or stretched.
-void FillFrameScene(Scene3DDrawList& real, GlWindow& gl, bool frameBuffer, bool fitToScreen, bool wholeLevel)
+// sprites; what the camera sees (scene 0), every tile of the view cone (1) or of the whole
+// level (2); straight into the window or through the frame buffer, classic or stretched.
+void FillFrameScene(Scene3DDrawList& real, GlWindow& gl, bool frameBuffer, bool fitToScreen, int64_t kind)
 {
     Scene3DDrawList scene(kView);
     const std::vector<const Picture*> sprites{gl.pictures[24].get(), gl.pictures[25].get()};
-    FillScene(scene, sprites, 0.0f, wholeLevel);
-    real.BeginFrame(fitToScreen ? kFitToScreenAspectRatio : kClassicAspectRatio, 32.5f, 60.5f, 0.0f, true, 25,
+    FillScene(scene, sprites, 0.0f,
+              kind == 0 ? SceneKind::Visible : kind == 1 ? SceneKind::ViewCone : SceneKind::WholeLevel);
+    real.BeginFrame(fitToScreen ? kFitToScreenAspectRatio : kClassicAspectRatio, kCameraX, kCameraY, 0.0f, true, 25,
                     frameBuffer, false);
     real.GetFloorAndSky().SetFloorColour(8);
     real.GetFloorAndSky().SetSkyColour(3);
@@ -196,7 +276,7 @@ void BM_Full3DFrameBesideClearAndSwap(benchmark::State& state)
         return;
     }
     Scene3DDrawList scene(kView);
-    FillFrameScene(scene, gl, state.range(0) != 0, state.range(1) != 0, state.range(2) != 0);
+    FillFrameScene(scene, gl, state.range(0) != 0, state.range(1) != 0, state.range(2));
     SDL_GL_SetSwapInterval(0); // both loops unpaced by the display
     // The time the drawing calls take on this thread: the driver's own work before the
     // rasteriser threads take over at the swap.
@@ -211,13 +291,17 @@ void BM_Full3DFrameBesideClearAndSwap(benchmark::State& state)
     state.counters["issue_ms"] =
         std::chrono::duration<double, std::milli>(issuing).count() / static_cast<double>(state.iterations());
     state.counters["faces"] = static_cast<double>(CountFaces(scene));
+    state.counters["sprites"] = static_cast<double>(scene.GetSprites().GetSprites().size());
+    state.counters["floorTiles"] = static_cast<double>(scene.GetFloorAndSky().GetTiles().size());
 }
 BENCHMARK(BM_Full3DFrameBesideClearAndSwap)
-    ->ArgNames({"frameBuffer", "fitToScreen", "wholeLevel"})
+    ->ArgNames({"frameBuffer", "fitToScreen", "scene"})
     ->Args({0, 0, 0})
     ->Args({0, 1, 0})
     ->Args({1, 1, 0})
     ->Args({0, 0, 1})
+    ->Args({0, 1, 1})
+    ->Args({0, 0, 2})
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond)
     ->MinTime(3.0);
