@@ -88,6 +88,7 @@ void RendererOpenGL::SetFrameSettings(const FrameSettings& settings)
     // it, so the window's depth is cleared when one of them first needs it: a launcher or
     // menu frame then never pays for a depth clear.
     windowDepthClearPending = true;
+    depthClearedRect = ViewportRect{};
 }
 
 void RendererOpenGL::HandOverFrameClear()
@@ -101,18 +102,51 @@ void RendererOpenGL::HandOverFrameClear()
     }
 }
 
-void RendererOpenGL::ClearWindowDepthIfPending()
+void RendererOpenGL::ClearWindowDepthIfPending(const ViewportRect& needed)
 {
     if (!windowDepthClearPending)
         return;
+    depthBufferClean = false;
+    const ViewportRect& done = depthClearedRect;
+    if (done.width == 0 || done.height == 0) {
+        // The frame's one depth clear, done where it is first needed: software GL clears by
+        // writing every pixel, and the 3-D view covers about half of a wide window.
+        ClearDepthInRect(needed.x, needed.y, needed.width, needed.height);
+        depthClearedRect = needed;
+        depthBufferClean = true;
+        return;
+    }
+    if (needed.x >= done.x && needed.y >= done.y && needed.x + needed.width <= done.x + done.width &&
+        needed.y + needed.height <= done.y + done.height)
+        return; // already cleared this frame, and drawn into since: as with one whole clear
+    // Another part is needed: the rest of the window is cleared now, so the frame ends up
+    // with exactly one clear of every pixel, as if the whole window had been cleared at once.
+    const int32_t right = done.x + done.width;
+    const int32_t top = done.y + done.height;
+    ClearDepthInRect(0, 0, windowWidth, done.y);
+    ClearDepthInRect(0, top, windowWidth, windowHeight - top);
+    ClearDepthInRect(0, done.y, done.x, done.height);
+    ClearDepthInRect(right, done.y, windowWidth - right, done.height);
     windowDepthClearPending = false;
+}
+
+void RendererOpenGL::ClearDepthInRect(int32_t x, int32_t y, int32_t width, int32_t height)
+{
+    if (width <= 0 || height <= 0)
+        return;
     glDepthMask(GL_TRUE);
+    const bool whole = x <= 0 && y <= 0 && x + width >= windowWidth && y + height >= windowHeight;
+    if (!whole) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(x, y, width, height);
+    }
     // Depth and stencil share one buffer: clearing depth alone must keep every stencil bit,
     // which software GL does pixel by pixel. While no fade mask is marked the stencil holds
     // nothing anyone reads (a capture clears it before marking starts), so both are cleared
     // together at memset speed.
     glClear(fadeMaskMarked ? GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    depthBufferClean = true;
+    if (!whole)
+        glDisable(GL_SCISSOR_TEST);
 }
 
 uint32_t RendererOpenGL::GenerateTextureId()

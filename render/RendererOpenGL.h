@@ -1,11 +1,14 @@
 #pragma once
 #include "render/DrawListTypes.h"
 #include "render/IRenderer.h"
+#include "render/PlanViewCone.h"
+#include "render/ScreenGeometry.h"
 #include "render/ViewArea.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,7 +65,9 @@ private:
     uint32_t CreateSingleColourTexture(int32_t colour);
     // The frame's depth clear, put off from SetFrameSettings until drawing into the window
     // first tests depth.
-    void ClearWindowDepthIfPending();
+    void ClearWindowDepthIfPending(const ViewportRect& needed);
+    void ClearDepthInRect(int32_t x, int32_t y, int32_t width, int32_t height);
+    void SetPlaneColour(int32_t colour);
     // Flushes once per frame, after the frame's clears and before its first drawing.
     void HandOverFrameClear();
     void Set2DStates();
@@ -97,6 +102,8 @@ private:
     bool texturingOffForBars = false;
     bool blendingOffForBars = false;
     bool windowDepthClearPending = false;
+    // The part of the window whose depth this frame has cleared so far (none while empty).
+    ViewportRect depthClearedRect{};
     bool frameClearHandedOver = true;
     struct BarRect {
         int32_t left;
@@ -109,6 +116,8 @@ private:
     // Kept between frames so a frame allocates nothing for its bars.
     std::vector<BarRect> pendingBars;
     std::vector<BarRect> barPieces;
+    // What the 3-D view being drawn can show (none for the isometric automap).
+    std::optional<PlanViewCone> viewCone;
     // Whether the depth buffer being drawn into holds nothing but its clear value.
     bool depthBufferClean = false;
     // Whether the stencil may hold fade-mask marks (from the first mark to the next capture).

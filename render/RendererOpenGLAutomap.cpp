@@ -44,9 +44,9 @@ void IsoLookAt(double centreX, double centreY)
 void RendererOpenGL::RenderIsometricAutomap(const IsoAutomapDrawList& list)
 {
     DrawPendingBars();
-    ClearWindowDepthIfPending();
     const ViewportRect viewport =
         ComputeViewport(windowWidth, windowHeight, list.GetAspectRatioLimit(), list.GetViewArea());
+    ClearWindowDepthIfPending(viewport);
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     const double r = static_cast<double>(viewport.width) / static_cast<double>(viewport.height);
     const double centreX = list.GetOriginX() + 9.0;

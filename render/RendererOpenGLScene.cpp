@@ -1,5 +1,6 @@
 #include "render/RendererOpenGL.h"
 
+#include "render/EgaPalette.h"
 #include "render/FrameBuffer.h"
 #include "render/GlHelpers.h"
 #include "render/Picture.h"
@@ -70,8 +71,8 @@ void RendererOpenGL::Render3DScene(const Scene3DDrawList& list)
         glEnable(GL_BLEND);
         return;
     }
-    ClearWindowDepthIfPending();
     const ViewportRect viewport = ComputeViewport(windowWidth, windowHeight, list.GetAspectRatioLimit(), view);
+    ClearWindowDepthIfPending(viewport);
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     Setup3DProjection(list, static_cast<double>(viewport.width) / static_cast<double>(viewport.height));
     Draw3DScene(list);
@@ -91,6 +92,7 @@ void RendererOpenGL::Setup3DStates()
     glEnable(GL_TEXTURE_2D);
     glDepthMask(GL_TRUE);
     glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    viewCone.reset();
 }
 
 void RendererOpenGL::Setup3DProjection(const Scene3DDrawList& list, double aspect)
@@ -104,6 +106,9 @@ void RendererOpenGL::Setup3DProjection(const Scene3DDrawList& list, double aspec
     glTranslatef(-list.GetCameraX(), -list.GetCameraY(), -kEyeZ);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
+    // OpenGL would clip away what lies outside the view, but software GL still pays for
+    // every vertex and triangle handed to it; the level hands over what it sees all round.
+    viewCone.emplace(list.GetCameraX(), list.GetCameraY(), list.GetCameraAngle(), list.GetFieldOfView(), aspect);
 }
 
 void RendererOpenGL::Draw3DScene(const Scene3DDrawList& list)
@@ -147,28 +152,52 @@ void RendererOpenGL::RenderFloorAndSky(const FloorAndSkyList& list)
     depthBufferClean = false; // the walls come next
     if (skipDepthTest)
         glDisable(GL_DEPTH_TEST);
+    // Floor and sky are single colours. Given as the vertex colour, and under depth shading
+    // as the material the light shades, instead of as a one-colour texture, they give the
+    // same pixels and spare software GL a texture lookup in every pixel of half the view.
+    glDisable(GL_TEXTURE_2D);
     const std::vector<TilePosition>& tiles = list.GetTiles();
-    const auto drawPlane = [&tiles](float z) {
+    const auto drawPlane = [this, &tiles](float z) {
         glBegin(GL_QUADS);
         for (const TilePosition tile : tiles) {
             const float x = GetTilePositionX(tile);
             const float y = GetTilePositionY(tile);
-            glTexCoord2f(0, 1); glVertex3f(x + 1, y, z);
-            glTexCoord2f(1, 1); glVertex3f(x + 1, y + 1, z);
-            glTexCoord2f(1, 0); glVertex3f(x, y + 1, z);
-            glTexCoord2f(0, 0); glVertex3f(x, y, z);
+            if (viewCone && !viewCone->MaySeeTile(x, y))
+                continue;
+            glVertex3f(x + 1, y, z);
+            glVertex3f(x + 1, y + 1, z);
+            glVertex3f(x, y + 1, z);
+            glVertex3f(x, y, z);
         }
         glEnd();
     };
-    BindTexture(GetColourTexture(list.GetFloorColour()));
+    SetPlaneColour(list.GetFloorColour());
     drawPlane(kFloorZ);
     if (!list.GetNoSky()) {
-        BindTexture(GetColourTexture(list.GetSkyColour()));
+        SetPlaneColour(list.GetSkyColour());
         drawPlane(kSkyZ);
     }
+    SetPlaneColour(15); // white: walls and sprites show their textures as they are
+    glEnable(GL_TEXTURE_2D);
     if (skipDepthTest)
         glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
+}
+
+void RendererOpenGL::SetPlaneColour(int32_t colour)
+{
+    // Colours outside 0-15 are black, like the colour textures they stand for.
+    const EgaColour rgb = GetEgaColour(colour >= 0 && colour < 16 ? colour : 0);
+    const GLfloat r = rgb.red / 255.0f;
+    const GLfloat g = rgb.green / 255.0f;
+    const GLfloat b = rgb.blue / 255.0f;
+    // OpenGL's default material (ambient 0.2, diffuse 0.8) times the colour: the light
+    // then gives what it gave the white material, times the colour, as texturing did.
+    const GLfloat ambient[4] = {0.2f * r, 0.2f * g, 0.2f * b, 1.0f};
+    const GLfloat diffuse[4] = {0.8f * r, 0.8f * g, 0.8f * b, 1.0f};
+    glMaterialfv(GL_FRONT_AND_BACK, GL_AMBIENT, ambient);
+    glMaterialfv(GL_FRONT_AND_BACK, GL_DIFFUSE, diffuse);
+    glColor4f(r, g, b, 1.0f);
 }
 
 void RendererOpenGL::RenderWalls(const WallFaceMap& walls)
@@ -180,6 +209,8 @@ void RendererOpenGL::RenderWalls(const WallFaceMap& walls)
         BindTexture(textureId);
         glBegin(GL_QUADS);
         for (const FaceSegment& face : faces) {
+            if (viewCone && !viewCone->MaySeeFace(face.x1, face.y1, face.x2, face.y2))
+                continue;
             glTexCoord2f(1, 1); glVertex3f(face.x1, face.y1, kFloorZ);
             glTexCoord2f(0, 1); glVertex3f(face.x2, face.y2, kFloorZ);
             glTexCoord2f(0, 0); glVertex3f(face.x2, face.y2, kSkyZ);

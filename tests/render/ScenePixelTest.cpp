@@ -301,7 +301,35 @@ TEST_F(ScenePixelTest, DepthShadingDarkensTheFloorWithDistance)
         last = seen[0];
     }
 
+    // Coloured floor and sky: each channel is the light times the colour's. The sky plane
+    // lies 0.6 above the eye and 2.6 below the light.
+    scene.BeginFrame(kClassicAspectRatio, 5.5f, 60.5f, 0.0f, true, 25, false, false);
+    scene.GetFloorAndSky().SetFloorColour(6);  // 170, 85, 0
+    scene.GetFloorAndSky().SetSkyColour(1);    // 0, 0, 170
+    scene.GetFloorAndSky().SetNoSky(false);
+    FillFloor(scene.GetFloorAndSky(), 0, 0, 11, 61);
+    window->BeginFrame();
+    R().Render3DScene(scene);
+    for (double depth : {3.0, 7.0, 25.0}) {
+        const int below = static_cast<int>(horizon + 0.6 / depth / tanHalfFov * halfHeight);
+        const double d = 0.6 / ((below + 0.5 - horizon) / halfHeight * tanHalfFov);
+        const double floorLight = 0.24 + 0.8 * 3.8 / std::sqrt(d * d + 3.8 * 3.8);
+        const Rgb floorSeen = Pixel(column, below);
+        EXPECT_NEAR(floorSeen[0], floorLight * 170.0, 5.0) << depth;
+        EXPECT_NEAR(floorSeen[1], floorLight * 85.0, 5.0) << depth;
+        EXPECT_EQ(floorSeen[2], 0) << depth;
+        const int above = static_cast<int>(2 * horizon) - below - 1; // the mirrored row
+        const double skyD = 0.6 / ((horizon - above - 0.5) / halfHeight * tanHalfFov);
+        const double skyLight = 0.24 + 0.8 * 2.6 / std::sqrt(skyD * skyD + 2.6 * 2.6);
+        const Rgb skySeen = Pixel(column, above);
+        EXPECT_EQ(skySeen[0], 0) << depth;
+        EXPECT_EQ(skySeen[1], 0) << depth;
+        EXPECT_NEAR(skySeen[2], skyLight * 170.0, 5.0) << depth;
+    }
+
     // Without shading the floor is plain white at every depth.
+    scene.GetFloorAndSky().SetFloorColour(15);
+    scene.GetFloorAndSky().SetNoSky(true);
     scene.BeginFrame(kClassicAspectRatio, 5.5f, 60.5f, 0.0f, false, 25, false, false);
     FillFloor(scene.GetFloorAndSky(), 0, 0, 11, 61);
     window->BeginFrame();
@@ -573,6 +601,69 @@ TEST_F(ScenePixelTest, EveryFrameSeesAClearDepthBufferWhateverTheFramesBeforeDre
         R().Render3DScene(scene);
         EXPECT_EQ(ViewPixel(0.5, 0.5), kYellow) << originalResolution;
     }
+}
+
+// The view leaves out floor, sky and walls only where it cannot show them: in a closed
+// room, every pixel on the edges of the view shows a wall, the floor or the sky, whichever
+// way the camera looks and however wide the view is.
+TEST_F(ScenePixelTest, NothingTheViewCanShowIsLeftOutAtItsEdges)
+{
+    const auto red = SolidPicture(R(), 64, 64, kRed);
+    const uint32_t wall = red->GetTextureId();
+    for (const float aspect : {kClassicAspectRatio, kFitToScreenAspectRatio})
+        for (const float angle : {0.0f, 30.0f, 45.0f, 100.0f, 225.0f}) {
+            Scene3DDrawList scene(kView);
+            scene.BeginFrame(aspect, 12.3f, 12.6f, angle, true, 25, false, false);
+            scene.GetFloorAndSky().SetFloorColour(2);
+            scene.GetFloorAndSky().SetSkyColour(1);
+            FillFloor(scene.GetFloorAndSky(), 1, 1, 24, 24); // tiles 1-23 both ways
+            for (uint16_t i = 1; i < 24; ++i) {
+                scene.AddSouthWallFace(i, 1, wall);
+                scene.AddNorthWallFace(i, 24, wall);
+                scene.AddEastWallFace(1, i, wall);
+                scene.AddWestWallFace(24, i, wall);
+            }
+            window->BeginFrame();
+            R().Render3DScene(scene);
+            const ViewportRect v = ComputeViewport(W, H, aspect, kView);
+            const std::vector<uint8_t> frame = window->ReadFrame();
+            const auto isBlack = [&frame](int x, int y) {
+                const size_t at = (static_cast<size_t>(y) * W + static_cast<size_t>(x)) * 3;
+                return frame[at] == 0 && frame[at + 1] == 0 && frame[at + 2] == 0;
+            };
+            const int top = ViewportTop(v, H);
+            int black = 0;
+            for (int x = v.x; x < v.x + v.width; ++x)
+                black += isBlack(x, top) + isBlack(x, top + v.height - 1);
+            for (int y = top; y < top + v.height; ++y)
+                black += isBlack(v.x, y) + isBlack(v.x + v.width - 1, y);
+            EXPECT_EQ(black, 0) << aspect << " " << angle;
+        }
+}
+
+// The frame's depth clear is made where a 3-D scene first needs it; a later scene elsewhere
+// in the same frame finds its part cleared as well, while the first scene's depth stays, as
+// with one clear of the whole window.
+TEST_F(ScenePixelTest, LaterScenesOfAFrameFindTheirOwnPartOfTheDepthBufferCleared)
+{
+    const auto red = SolidPicture(R(), 64, 64, kRed);
+    const auto yellow = SolidPicture(R(), 64, 64, kYellow);
+    const auto scene = [](const ViewArea& area, uint16_t wallY, uint32_t texture) {
+        auto list = std::make_unique<Scene3DDrawList>(area);
+        list->BeginFrame(kClassicAspectRatio, 5.5f, 7.5f, 0.0f, false, 25, false, false);
+        list->AddSouthWallFace(5, wallY, texture);
+        return list;
+    };
+    window->BeginFrame();
+    R().Render3DScene(*scene(kView, 7, red->GetTextureId())); // near depth all over the view
+
+    const auto topHalf = scene(ViewArea{0, 60, 320, 60}, 7, red->GetTextureId());
+    const auto farWall = scene(kView, 4, yellow->GetTextureId());
+    window->BeginFrame();
+    R().Render3DScene(*topHalf);
+    R().Render3DScene(*farWall);
+    EXPECT_EQ(ViewPixel(0.5, 0.25), kRed);
+    EXPECT_EQ(ViewPixel(0.5, 0.75), kYellow);
 }
 
 // Texels of alpha 0 on a wall and sprite edges blended under linear filtering leave alpha
