@@ -52,8 +52,13 @@ template <int N> bool PlanViewCone::MaySee(const float (&xs)[N], const float (&y
 
 bool PlanViewCone::MaySeeTile(float x, float y) const
 {
-    const float xs[4] = {x, x + 1, x + 1, x};
-    const float ys[4] = {y, y, y + 1, y + 1};
+    return MaySeeSquare(x + 0.5f, y + 0.5f, 0.5f);
+}
+
+bool PlanViewCone::MaySeeSquare(float x, float y, float halfSide) const
+{
+    const float xs[4] = {x - halfSide, x + halfSide, x + halfSide, x - halfSide};
+    const float ys[4] = {y - halfSide, y - halfSide, y + halfSide, y + halfSide};
     return MaySee(xs, ys);
 }
 

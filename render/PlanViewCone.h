@@ -11,6 +11,8 @@ public:
 
     // Whether any of the tile (x, y) to (x + 1, y + 1) may be seen.
     bool MaySeeTile(float x, float y) const;
+    // Whether any of the square of half side `halfSide` around (x, y) may be seen.
+    bool MaySeeSquare(float x, float y, float halfSide) const;
     // Whether any of the wall face standing from (x1, y1) to (x2, y2) may be seen.
     bool MaySeeFace(float x1, float y1, float x2, float y2) const;
 

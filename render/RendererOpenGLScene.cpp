@@ -237,6 +237,9 @@ void RendererOpenGL::RenderSprites(const SpriteDrawList& list)
         const Picture* picture = sprite.picture;
         if (!picture)
             continue;
+        // However the sprite is turned, its quad lies within this square of the floor plan.
+        if (viewCone && !viewCone->MaySeeSquare(sprite.x, sprite.y, picture->GetImageWidth() / 128.0f))
+            continue;
         glLoadIdentity();
         glTranslatef(sprite.x, sprite.y, 0.0f);
         float angle = 0.0f;

@@ -81,4 +81,15 @@ TEST(PlanViewConeTest, AFaceIsKeptWhenAnyPartOfItCrossesTheView)
     EXPECT_TRUE(cone.MaySeeFace(10, 9, 11, 9));  // just ahead
 }
 
+// A sprite's quad, however it is turned, lies in the square around its position.
+TEST(PlanViewConeTest, ASpriteSquareIsKeptWhileAnyOfItReachesIntoTheView)
+{
+    const PlanViewCone cone(10.5f, 10.5f, 0.0f, 25.0, 4.0 / 3.0);
+    // 6.5 tiles ahead the view's left edge lies about 1.9 tiles left of the centre line.
+    EXPECT_TRUE(cone.MaySeeSquare(8.0f, 4.0f, 0.5f));  // centre just outside, edge inside
+    EXPECT_FALSE(cone.MaySeeSquare(7.0f, 4.0f, 0.5f)); // a tile further out
+    EXPECT_TRUE(cone.MaySeeSquare(7.0f, 4.0f, 1.5f));  // a wide one reaches in
+    EXPECT_FALSE(cone.MaySeeSquare(10.5f, 12.0f, 0.5f)); // behind the camera
+}
+
 } // namespace
