@@ -38,15 +38,20 @@ bool IsWall(int x, int y)
     return (x % 8 == 4 && y % 8 < 3) || (y % 8 == 4 && x % 8 > 5);
 }
 
+// How far the point (x, y) lies ahead of the camera, along its view.
+float DepthAhead(float x, float y, float cameraX, float cameraY, float angle)
+{
+    const float radians = angle * 3.1415927f / 180.0f;
+    return (x - cameraX) * std::sin(radians) - (y - cameraY) * std::cos(radians);
+}
+
 // Whether a tile lies in the camera's view cone: every tile within 24 tiles ahead, hidden
 // or not (more than the game ever draws from one viewpoint).
 bool InViewCone(int x, int y, float cameraX, float cameraY, float angle)
 {
     const float radians = angle * 3.1415927f / 180.0f;
-    const float dx = x + 0.5f - cameraX;
-    const float dy = y + 0.5f - cameraY;
-    const float depth = dx * std::sin(radians) - dy * std::cos(radians);
-    const float side = dx * std::cos(radians) + dy * std::sin(radians);
+    const float depth = DepthAhead(x + 0.5f, y + 0.5f, cameraX, cameraY, angle);
+    const float side = (x + 0.5f - cameraX) * std::cos(radians) + (y + 0.5f - cameraY) * std::sin(radians);
     return depth > -1.0f && depth < 24.0f && std::fabs(side) < depth * 0.6f + 1.5f;
 }
 
@@ -76,20 +81,17 @@ struct RayVisibility {
             double nextY = (dy > 0 ? (y + 1 - cameraY) : (cameraY - y)) * deltaY;
             for (;;) {
                 floor[y * kLevelSize + x] = true;
-                uint8_t side = 0;
                 if (nextX < nextY) {
-                    side = stepX > 0 ? 8 : 4;
                     nextX += deltaX;
                     if (IsWall(x + stepX, y)) {
-                        faces[y * kLevelSize + x] |= side;
+                        faces[y * kLevelSize + x] |= stepX > 0 ? 8 : 4;
                         break;
                     }
                     x += stepX;
                 } else {
-                    side = stepY > 0 ? 2 : 1;
                     nextY += deltaY;
                     if (IsWall(x, y + stepY)) {
-                        faces[y * kLevelSize + x] |= side;
+                        faces[y * kLevelSize + x] |= stepY > 0 ? 2 : 1;
                         break;
                     }
                     y += stepY;
@@ -101,8 +103,7 @@ struct RayVisibility {
 
 bool IsAhead(float x, float y, float cameraX, float cameraY, float angle)
 {
-    const float radians = angle * 3.1415927f / 180.0f;
-    return (x - cameraX) * std::sin(radians) - (y - cameraY) * std::cos(radians) > 0.0f;
+    return DepthAhead(x, y, cameraX, cameraY, angle) > 0.0f;
 }
 
 enum class SceneKind { WholeLevel, ViewCone, Visible };

@@ -87,7 +87,6 @@ void RendererOpenGL::SetFrameSettings(const FrameSettings& settings)
     // Only the 3-D view and the isometric automap test depth, and 2-D drawing never writes
     // it, so the window's depth is cleared when one of them first needs it: a launcher or
     // menu frame then never pays for a depth clear.
-    windowDepthClearPending = true;
     depthClearedRect = ViewportRect{};
 }
 
@@ -104,10 +103,11 @@ void RendererOpenGL::HandOverFrameClear()
 
 void RendererOpenGL::ClearWindowDepthIfPending(const ViewportRect& needed)
 {
-    if (!windowDepthClearPending)
-        return;
     depthBufferClean = false;
-    const ViewportRect& done = depthClearedRect;
+    const ViewportRect done = depthClearedRect;
+    if (needed.x >= done.x && needed.y >= done.y && needed.x + needed.width <= done.x + done.width &&
+        needed.y + needed.height <= done.y + done.height)
+        return; // already cleared this frame, and maybe drawn into since: as with one whole clear
     if (done.width == 0 || done.height == 0) {
         // The frame's one depth clear, done where it is first needed: software GL clears by
         // writing every pixel, and the 3-D view covers about half of a wide window.
@@ -116,9 +116,6 @@ void RendererOpenGL::ClearWindowDepthIfPending(const ViewportRect& needed)
         depthBufferClean = true;
         return;
     }
-    if (needed.x >= done.x && needed.y >= done.y && needed.x + needed.width <= done.x + done.width &&
-        needed.y + needed.height <= done.y + done.height)
-        return; // already cleared this frame, and drawn into since: as with one whole clear
     // Another part is needed: the rest of the window is cleared now, so the frame ends up
     // with exactly one clear of every pixel, as if the whole window had been cleared at once.
     const int32_t right = done.x + done.width;
@@ -127,7 +124,7 @@ void RendererOpenGL::ClearWindowDepthIfPending(const ViewportRect& needed)
     ClearDepthInRect(0, top, windowWidth, windowHeight - top);
     ClearDepthInRect(0, done.y, done.x, done.height);
     ClearDepthInRect(right, done.y, windowWidth - right, done.height);
-    windowDepthClearPending = false;
+    depthClearedRect = ViewportRect{0, 0, UINT16_MAX, UINT16_MAX};
 }
 
 void RendererOpenGL::ClearDepthInRect(int32_t x, int32_t y, int32_t width, int32_t height)

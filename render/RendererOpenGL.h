@@ -101,9 +101,10 @@ private:
     bool vsyncSupported = false;
     bool texturingOffForBars = false;
     bool blendingOffForBars = false;
-    bool windowDepthClearPending = false;
-    // The part of the window whose depth this frame has cleared so far (none while empty).
-    ViewportRect depthClearedRect{};
+    // The part of the window whose depth needs no clear in this frame: empty when the frame
+    // begins, the viewport of the first scene that tests depth, then all of the window (also
+    // before the first frame, which has nothing to clear).
+    ViewportRect depthClearedRect{0, 0, UINT16_MAX, UINT16_MAX};
     bool frameClearHandedOver = true;
     struct BarRect {
         int32_t left;

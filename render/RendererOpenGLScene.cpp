@@ -59,14 +59,9 @@ void RendererOpenGL::Render3DScene(const Scene3DDrawList& list)
         // does when the view is drawn straight into the window). Unblended is cheaper too.
         glDisable(GL_BLEND);
         const float left = static_cast<float>(view.left) - margin;
-        const float right = left + fw;
         const float top = static_cast<float>(view.bottom) - fh;
-        const float bottom = view.bottom;
         glBegin(GL_QUADS);
-        glTexCoord2f(0, 1); glVertex2f(left, top);
-        glTexCoord2f(1, 1); glVertex2f(right, top);
-        glTexCoord2f(1, 0); glVertex2f(right, bottom);
-        glTexCoord2f(0, 0); glVertex2f(left, bottom);
+        TexturedQuad2D(left, top, left + fw, view.bottom, 0, 1, 1, 0); // the image is stored bottom up
         glEnd();
         glEnable(GL_BLEND);
         return;

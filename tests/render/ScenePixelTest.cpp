@@ -118,15 +118,21 @@ void FillFloor(FloorAndSkyList& list, int x0, int y0, int x1, int y1)
             list.AddTile(MakeTilePosition(static_cast<int16_t>(x), static_cast<int16_t>(y)));
 }
 
+// Green floor (colour 2) and blue sky (colour 1) over the tiles from (x0, y0) to before (x1, y1).
+void FillGreenFloorBlueSky(FloorAndSkyList& list, int x0, int y0, int x1, int y1)
+{
+    list.SetFloorColour(2);
+    list.SetSkyColour(1);
+    FillFloor(list, x0, y0, x1, y1);
+}
+
 } // namespace
 
 TEST_F(ScenePixelTest, SkyAboveAndFloorBelowTheHorizonInsideTheViewOnly)
 {
     Scene3DDrawList scene(kView);
     scene.BeginFrame(kClassicAspectRatio, 5.5f, 5.5f, 0.0f, false, 25, false, false);
-    scene.GetFloorAndSky().SetFloorColour(2);
-    scene.GetFloorAndSky().SetSkyColour(1);
-    FillFloor(scene.GetFloorAndSky(), -60, -95, 70, 10);
+    FillGreenFloorBlueSky(scene.GetFloorAndSky(), -60, -95, 70, 10);
     window->BeginFrame();
     R().Render3DScene(scene);
 
@@ -343,9 +349,7 @@ namespace {
 // A scene with fine detail: floor, sky, a one-pixel striped wall and a sprite.
 void FillDetailedScene(Scene3DDrawList& scene, uint32_t stripes, const Picture* sprite)
 {
-    scene.GetFloorAndSky().SetFloorColour(2);
-    scene.GetFloorAndSky().SetSkyColour(1);
-    FillFloor(scene.GetFloorAndSky(), 0, 0, 11, 11);
+    FillGreenFloorBlueSky(scene.GetFloorAndSky(), 0, 0, 11, 11);
     for (uint16_t x = 3; x < 8; ++x)
         scene.AddSouthWallFace(x, 3, stripes);
     scene.GetSprites().AddSprite(sprite, 4.5f, 6.0f, 0);
@@ -614,9 +618,7 @@ TEST_F(ScenePixelTest, NothingTheViewCanShowIsLeftOutAtItsEdges)
         for (const float angle : {0.0f, 30.0f, 45.0f, 100.0f, 225.0f}) {
             Scene3DDrawList scene(kView);
             scene.BeginFrame(aspect, 12.3f, 12.6f, angle, true, 25, false, false);
-            scene.GetFloorAndSky().SetFloorColour(2);
-            scene.GetFloorAndSky().SetSkyColour(1);
-            FillFloor(scene.GetFloorAndSky(), 1, 1, 24, 24); // tiles 1-23 both ways
+            FillGreenFloorBlueSky(scene.GetFloorAndSky(), 1, 1, 24, 24); // tiles 1-23 both ways
             for (uint16_t i = 1; i < 24; ++i) {
                 scene.AddSouthWallFace(i, 1, wall);
                 scene.AddNorthWallFace(i, 24, wall);
@@ -702,9 +704,7 @@ TEST_F(ScenePixelTest, FloorOfASecondSceneInOneFrameStaysBehindTheFirstScenesWal
     walls.AddSouthWallFace(5, 6, red->GetTextureId());
     Scene3DDrawList floor(kView);
     floor.BeginFrame(kClassicAspectRatio, 5.5f, 7.5f, 0.0f, false, 25, false, false);
-    floor.GetFloorAndSky().SetFloorColour(2);
-    floor.GetFloorAndSky().SetSkyColour(1);
-    FillFloor(floor.GetFloorAndSky(), -60, -95, 70, 10);
+    FillGreenFloorBlueSky(floor.GetFloorAndSky(), -60, -95, 70, 10);
 
     window->BeginFrame();
     R().Render3DScene(walls);
@@ -726,9 +726,7 @@ TEST_F(ScenePixelTest, FadeMarksSurviveTheDepthClearOfALater3DScene)
 
     Scene3DDrawList scene(kView);
     scene.BeginFrame(kClassicAspectRatio, 5.5f, 5.5f, 0.0f, false, 25, false, false);
-    scene.GetFloorAndSky().SetFloorColour(2);
-    scene.GetFloorAndSky().SetSkyColour(1);
-    FillFloor(scene.GetFloorAndSky(), -60, -95, 70, 10);
+    FillGreenFloorBlueSky(scene.GetFloorAndSky(), -60, -95, 70, 10);
     window->BeginFrame();
     R().Render3DScene(scene);
     R().Prepare2DRendering(false);
@@ -820,9 +818,7 @@ TEST_P(SceneSequenceTest, EachDrawingIsUnaffectedByTheOneBefore)
     const auto sprite = SolidPicture(R(), 64, 64, kWhite);
     Scene3DDrawList scene(kView);
     scene.BeginFrame(kClassicAspectRatio, 5.5f, 9.5f, 0.0f, true, 25, c.frameBuffer, false);
-    scene.GetFloorAndSky().SetFloorColour(2);
-    scene.GetFloorAndSky().SetSkyColour(1);
-    FillFloor(scene.GetFloorAndSky(), -20, -20, 30, 30);
+    FillGreenFloorBlueSky(scene.GetFloorAndSky(), -20, -20, 30, 30);
     scene.AddSouthWallFace(3, 6, wall->GetTextureId());
     scene.GetSprites().AddSprite(sprite.get(), 6.0f, 6.5f, 0);
     scene.SortSprites();
@@ -911,9 +907,7 @@ TEST(ScenePixelWideTest, FrameBufferImageCoversTheViewAreaWidenedByTheMargin)
         ASSERT_EQ(r.GetWideScreenMargin(c.limit), c.margin);
         Scene3DDrawList scene(c.view);
         scene.BeginFrame(c.limit, 5.5f, 5.5f, 0.0f, false, 25, true, false);
-        scene.GetFloorAndSky().SetFloorColour(2);
-        scene.GetFloorAndSky().SetSkyColour(1);
-        FillFloor(scene.GetFloorAndSky(), -80, -95, 90, 10);
+        FillGreenFloorBlueSky(scene.GetFloorAndSky(), -80, -95, 90, 10);
         window.BeginFrame();
         r.Render3DScene(scene);
         const int left = -c.margin;
