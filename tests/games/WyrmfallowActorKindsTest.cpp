@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <utility>
@@ -203,6 +204,11 @@ const Invariant Invariants[] = {
          EXPECT_EQ(gems, (std::set<int32_t>{0, 1, 2, 3, 4}));
      }},
 };
+
+void PrintTo(const Invariant& invariant, std::ostream* out)
+{
+    *out << invariant.name;
+}
 
 class WyrmfallowActorKindsInvariantTest : public ::testing::TestWithParam<Invariant> {};
 
