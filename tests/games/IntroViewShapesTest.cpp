@@ -86,7 +86,8 @@ std::vector<uint8_t> NumberedShp(int number, uint16_t width = 0, uint16_t height
     IlbmOptions options;
     options.originX = static_cast<int16_t>(3 * number);
     options.originY = static_cast<int16_t>(2 * number);
-    const IndexedImage image = IndexedImage::Make(w, h, [&](uint32_t, uint32_t) { return static_cast<uint8_t>(number); });
+    const auto colour = static_cast<uint8_t>(number);
+    const IndexedImage image = IndexedImage::Make(w, h, [&](uint32_t, uint32_t) { return colour; });
     return ShpWriter::Write(IlbmWriter::Write(image, options), 2);
 }
 
@@ -280,8 +281,10 @@ TEST_P(IntroViewShapes, DamagedFilesAreTheReadersMatter)
 TEST_P(IntroViewShapes, GeneratedFolderFillsEveryPage)
 {
     const Game game = GetParam();
-    const GameId id = game == Game::Ossel ? GameIdOsselV124 : game == Game::Wyrmfallow ? GameIdWyrmfallow : GameIdThornreach;
-    for (const GameId edition : {id, game == Game::Ossel ? GameIdOsselV113 : id}) {
+    const std::vector<GameId> editions = game == Game::Ossel        ? std::vector{GameIdOsselV113, GameIdOsselV124}
+                                         : game == Game::Wyrmfallow ? std::vector{GameIdWyrmfallow}
+                                                                    : std::vector{GameIdThornreach};
+    for (const GameId edition : editions) {
         TempFolder generated;
         uint32_t index = 0;
         for (const auto& [name, size] : GetGameFileSizeTable(edition)) {
@@ -304,7 +307,8 @@ TEST_P(IntroViewShapes, GeneratedFolderFillsEveryPage)
         const uint32_t pageMs = game == Game::Ossel ? 5000 : 7000;
         const uint32_t pages = game == Game::Ossel ? 5 : 7;
         for (uint32_t page = 0; page <= pages; page++)
-            EXPECT_EQ(pictures([&] { view->DrawIntroduction(page * pageMs); }), 1u) << edition << " at " << page * pageMs;
+            EXPECT_EQ(pictures([&] { view->DrawIntroduction(page * pageMs); }), 1u)
+                << edition << " at " << page * pageMs;
         EXPECT_EQ(pictures([&] { view->DrawDifficultyQuestion(); }), 1u) << edition;
         EXPECT_EQ(pictures([&] { view->DrawNoviceChosen(); }), 2u) << edition;
         EXPECT_EQ(pictures([&] { view->DrawWarriorChosen(); }), 2u) << edition;
