@@ -146,7 +146,8 @@ void Gravlund3DPages::DrawStatusBar(GraphicsArchive& graphics, uint16_t health16
     Picture* emptyHealth = graphics.GetPicture(EmptyHealthPicture);
     Picture* fullHealth = graphics.GetPicture(FullHealthPicture);
     if (health < FullHealth)
-        renderer.Render2DPictureSegment(emptyHealth, gaugeX, HealthGaugeY, 0, 0, Width(emptyHealth), Height(fullHealth));
+        renderer.Render2DPictureSegment(emptyHealth, gaugeX, HealthGaugeY, 0, 0, Width(emptyHealth),
+                                        Height(fullHealth));
     if (health > 0) {
         const int rows = Height(fullHealth) * std::min(health, FullHealth) / FullHealth;
         renderer.Render2DPictureSegment(fullHealth, gaugeX, HealthGaugeY, 0, 0, Width(fullHealth),
@@ -177,7 +178,8 @@ void Gravlund3DPages::DrawStatusBar(GraphicsArchive& graphics, uint16_t health16
     }
     for (uint8_t scroll = 0; scroll < PlayerInventory::ScrollCount; scroll++)
         if (inventory.GetScroll(scroll))
-            tiles.AddTile(Sum(ScrollsX, TileSize * scroll), MiddleRowY, static_cast<uint16_t>(FirstScrollTile + scroll));
+            tiles.AddTile(Sum(ScrollsX, TileSize * scroll), MiddleRowY,
+                          static_cast<uint16_t>(FirstScrollTile + scroll));
     AddScore(tiles, score);
     renderer.RenderTiles(tiles);
 

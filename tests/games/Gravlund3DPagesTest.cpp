@@ -86,7 +86,8 @@ protected:
 
 TEST_F(Gravlund3DPagesTest, ClassicOrderBarPanelGaugesTilesText)
 {
-    EXPECT_EQ(Calls({.health = 50}), Join(Frame(0), {EmptyHealth(0), FullHealth(0, height40 * 50 / 100), "Tiles", "Text"}));
+    EXPECT_EQ(Calls({.health = 50}),
+              Join(Frame(0), {EmptyHealth(0), FullHealth(0, height40 * 50 / 100), "Tiles", "Text"}));
 }
 
 TEST_F(Gravlund3DPagesTest, HealthGaugesAndDeathOverlay)
@@ -237,10 +238,10 @@ TEST_F(Gravlund3DPagesTest, LevelNumberAndStatusTextOverEverything)
         ASSERT_NE(text, nullptr);
         EXPECT_EQ(text->font, graphics.archive.GetFont(3));
         const TextDrawList measure(text->font);
-        EXPECT_EQ(TextsOf(*text),
-                  (std::vector<DrawnText>{
-                      {c.number, 14, static_cast<int16_t>(12 - measure.GetTextWidth(c.number) / 2), 148},
-                      {"Hall of Doors", 14, static_cast<int16_t>(144 - measure.GetTextWidth("Hall of Doors") / 2), 148}}))
+        const auto centred = [&](const std::string& s, int centreX) {
+            return DrawnText{s, 14, static_cast<int16_t>(centreX - measure.GetTextWidth(s) / 2), 148};
+        };
+        EXPECT_EQ(TextsOf(*text), (std::vector<DrawnText>{centred(c.number, 12), centred("Hall of Doors", 144)}))
             << "level " << int(c.level);
     }
 }

@@ -163,8 +163,9 @@ TEST_P(OsselPagesTest, ScrollPageAndEndingPicture)
 TEST_P(OsselPagesTest, WithoutHelpFileTheBuiltInPageShowsAndNothingIsLogged)
 {
     const size_t logged = Log::Instance().GetMessages().size();
-    EXPECT_EQ(HelpTexts(), (std::vector<DrawnText>{{"Error loading HELP file.", 8, Centred("Error loading HELP file."), 17},
-                                                   {"Press ESC", 8, Centred("Press ESC"), 35}}));
+    const std::string error = "Error loading HELP file.";
+    EXPECT_EQ(HelpTexts(),
+              (std::vector<DrawnText>{{error, 8, Centred(error), 17}, {"Press ESC", 8, Centred("Press ESC"), 35}}));
     EXPECT_EQ(Log::Instance().GetMessages().size(), logged);
     EXPECT_FALSE(Press(GuiKeys::Right));
     EXPECT_EQ(pages.GetHelpPageIndex(), 0);
