@@ -27,6 +27,8 @@ public:
 
     void DrawStatusBar(GraphicsArchive& graphics, uint16_t health, const std::string& statusText,
                        const PlayerInventory& inventory);
+    // These games have no scrolls to read: their scroll page draws nothing.
+    void DrawScrollPage(uint8_t) {}
     void DrawEndingPicture(GraphicsArchive& graphics);
     // The fixed summary of the game controls on the 640 x 200 screen; it does not follow the
     // key bindings.

@@ -127,8 +127,10 @@ TEST_P(SharedPages, AnEmptyStatusTextAddsNoGlyph)
     EXPECT_TRUE(text->glyphs.empty());
 }
 
-TEST_P(SharedPages, EndingPicture)
+TEST_P(SharedPages, EndingPictureAndNoScrollPage)
 {
+    for (uint8_t scroll : {0, 7, 255})
+        EXPECT_TRUE(Describe(Record(renderer, [&] { pages.DrawScrollPage(scroll); }), graphics).empty());
     EXPECT_EQ(Describe(Record(renderer, [&] { pages.DrawEndingPicture(graphics.archive); }), graphics),
               (std::vector<std::string>{"Picture 4 at 0,0"}));
 }
