@@ -72,11 +72,6 @@ int16_t RowY(size_t row)
 
 } // namespace
 
-const StatusBarLayout& SharedGamePages::GetStatusBarLayout()
-{
-    return statusBarLayout;
-}
-
 SharedGamePages::SharedGamePages(IRenderer& renderer) : renderer(renderer), statusBar(statusBarLayout) {}
 
 void SharedGamePages::DrawStatusBar(GraphicsArchive& graphics, uint16_t health, const std::string& statusText,

@@ -1,7 +1,6 @@
 #pragma once
 #include "engine/PageDrawLists.h"
 #include "engine/StatusBar.h"
-#include "engine/StatusBarLayout.h"
 #include "gui/GuiKeys.h"
 
 #include <cstdint>
@@ -19,8 +18,6 @@ class SharedGamePages {
 public:
     static constexpr int32_t CheatModifierKey = GuiKeys::Backspace; // held with the cheat letters
     static constexpr uint16_t EndingPicture = 4;
-
-    static const StatusBarLayout& GetStatusBarLayout();
 
     // The renderer outlives the pages.
     explicit SharedGamePages(IRenderer& renderer);

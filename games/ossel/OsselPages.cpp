@@ -52,11 +52,6 @@ constexpr int HelpLastLineY = INT16_MAX - HelpLineHeight * 256;
 
 } // namespace
 
-const StatusBarLayout& OsselPages::GetStatusBarLayout()
-{
-    return statusBarLayout;
-}
-
 OsselPages::OsselPages(IRenderer& renderer, std::filesystem::path gameFolder)
     : renderer(renderer), gameFolder(std::move(gameFolder)), statusBar(statusBarLayout)
 {

@@ -1,7 +1,6 @@
 #pragma once
 #include "engine/PageDrawLists.h"
 #include "engine/StatusBar.h"
-#include "engine/StatusBarLayout.h"
 #include "gui/TextPages.h"
 
 #include <cstdint>
@@ -23,8 +22,6 @@ public:
     static constexpr uint16_t EndingPicture = 4;
     // The part of HELP.TXT that is read; the game's own file is a few kilobytes.
     static constexpr uint64_t MaxHelpFileBytes = 1u << 20;
-
-    static const StatusBarLayout& GetStatusBarLayout();
 
     // The renderer outlives the pages; HELP.TXT is looked for in `gameFolder`.
     OsselPages(IRenderer& renderer, std::filesystem::path gameFolder);
