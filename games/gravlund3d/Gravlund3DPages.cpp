@@ -24,6 +24,7 @@ constexpr uint16_t FirstCompassPicture = 41;
 constexpr uint16_t DeathPicture = 57;
 
 // The bottom bar: 56 pixels high from y 144, below the 144-pixel view.
+constexpr uint16_t ViewHeight = 144;
 constexpr int16_t BarY = 144;
 constexpr uint16_t BarHeight = 56;
 constexpr int32_t BarFillColour = 7;
@@ -33,7 +34,8 @@ constexpr uint16_t BarMiddleSourceX = 50;
 constexpr int16_t BarMiddlePieceWidth = 10;
 constexpr int32_t DeathMarginColour = 8;
 
-// Gauges in the panel.
+// Gauges in the panel, 8 pixels in from its left edge.
+constexpr int16_t GaugeInsetX = 8;
 constexpr int16_t ChargeGaugeBottom = 136;
 constexpr int16_t HealthGaugeY = 8;
 constexpr int16_t FullHealth = 100;
@@ -123,7 +125,7 @@ void Gravlund3DPages::DrawStatusBar(GraphicsArchive& graphics, uint16_t health16
     Picture* panel = graphics.GetPicture(PanelPicture);
     const int panelWidth = Width(panel);
     const int panelX = 320 - panelWidth + margin;
-    const int16_t gaugeX = Sum(panelX, 8);
+    const int16_t gaugeX = Sum(panelX, GaugeInsetX);
 
     // The bar's two parts overlap by two pixels; the right one moves with the panel.
     renderer.Render2DPictureSegment(bar, 0, BarY, 0, 0, static_cast<uint16_t>(320 - panelWidth), BarHeight);
@@ -156,8 +158,8 @@ void Gravlund3DPages::DrawStatusBar(GraphicsArchive& graphics, uint16_t health16
 
     if (health < 1) {
         if (margin != 0) {
-            renderer.Render2DBar(static_cast<int16_t>(-margin), 0, wideScreenMargin, 144, DeathMarginColour);
-            renderer.Render2DBar(static_cast<int16_t>(320 - panelWidth), 0, wideScreenMargin, 144, DeathMarginColour);
+            renderer.Render2DBar(static_cast<int16_t>(-margin), 0, wideScreenMargin, ViewHeight, DeathMarginColour);
+            renderer.Render2DBar(static_cast<int16_t>(320 - panelWidth), 0, wideScreenMargin, ViewHeight, DeathMarginColour);
         }
         renderer.Render2DPicture(graphics.GetPicture(DeathPicture), 0, 0);
     }
