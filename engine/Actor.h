@@ -17,6 +17,8 @@ public:
     // Starts in the definition's initial state when the kind has an animation for it (solid
     // unless that state is one of the see-through ones), else in the default state 5.
     Actor(float x, float y, uint32_t frameStartTime, const ActorDefinition& definition);
+    // The actor keeps a pointer to its kind, which must outlive it.
+    Actor(float x, float y, uint32_t frameStartTime, ActorDefinition&& definition) = delete;
 
     // One saved-game record: the kind's id, then the fields. An id the game lacks takes the
     // kind with the smallest id. Null when fewer than RecordSize bytes remain or the map is

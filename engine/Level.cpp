@@ -503,9 +503,10 @@ std::unique_ptr<Actor> Level::LoadActor(ByteReader& stream, const ActorDefinitio
                                         const std::string& what) const
 {
     std::unique_ptr<Actor> actor = Actor::LoadFromStream(stream, definitions);
+    if (!actor && definitions.empty())
+        Log::Instance().FatalError("No actor kinds to load " + what + " of the saved game with");
     if (!actor)
-        Log::Instance().FatalError("Damaged saved game: " + what +
-                                   (definitions.empty() ? " names a kind of a game that has none" : " is cut short"));
+        Log::Instance().FatalError("Damaged saved game: " + what + " is cut short");
     return actor;
 }
 
