@@ -440,28 +440,40 @@ uint16_t Level::GetHorizontalRun(uint16_t x, uint16_t y) const
     return static_cast<uint16_t>(2 * std::min(left, right) + 1);
 }
 
-uint16_t Level::GetVerticalRun(uint16_t x, uint16_t y) const
-{
-    const uint16_t value = GetWallTile(x, y);
-    uint16_t up = 0;
-    while (up < y && wallPlane[Cell(x, static_cast<uint16_t>(y - up - 1))] == value)
-        up++;
-    uint16_t down = 0;
-    while (y + down + 1 < height && wallPlane[Cell(x, static_cast<uint16_t>(y + down + 1))] == value)
-        down++;
-    return static_cast<uint16_t>(2 * std::min(up, down) + 1);
-}
-
 void Level::BuildAreaLabels()
 {
     areaLabels.clear();
+    // The runs of equal wall values on each side of every tile, counted in one pass per
+    // direction rather than walked again from every tile of an area.
+    const size_t tiles = wallPlane.size();
+    if (tiles == 0)
+        return;
+    std::vector<uint16_t> left(tiles, 0), right(tiles, 0), up(tiles, 0), down(tiles, 0);
+    for (uint16_t y = 0; y < height; y++) {
+        for (uint16_t x = 1; x < width; x++)
+            if (wallPlane[Cell(x, y)] == wallPlane[Cell(x - 1, y)])
+                left[Cell(x, y)] = static_cast<uint16_t>(left[Cell(x - 1, y)] + 1);
+        for (uint16_t x = width - 1; x-- > 0;)
+            if (wallPlane[Cell(x, y)] == wallPlane[Cell(x + 1, y)])
+                right[Cell(x, y)] = static_cast<uint16_t>(right[Cell(x + 1, y)] + 1);
+    }
+    for (uint16_t x = 0; x < width; x++) {
+        for (uint16_t y = 1; y < height; y++)
+            if (wallPlane[Cell(x, y)] == wallPlane[Cell(x, y - 1)])
+                up[Cell(x, y)] = static_cast<uint16_t>(up[Cell(x, y - 1)] + 1);
+        for (uint16_t y = height - 1; y-- > 0;)
+            if (wallPlane[Cell(x, y)] == wallPlane[Cell(x, y + 1)])
+                down[Cell(x, y)] = static_cast<uint16_t>(down[Cell(x, y + 1)] + 1);
+    }
     for (uint16_t y = 0; y < height; y++) {
         for (uint16_t x = 0; x < width; x++) {
-            const uint16_t value = wallPlane[Cell(x, y)];
+            const size_t cell = Cell(x, y);
+            const uint16_t value = wallPlane[cell];
             if (value <= 180)
                 continue;
             const auto key = static_cast<uint8_t>(value - 180);
-            const AreaLabel candidate{GetHorizontalRun(x, y), GetVerticalRun(x, y), x, y};
+            const AreaLabel candidate{static_cast<uint16_t>(2 * std::min(left[cell], right[cell]) + 1),
+                                      static_cast<uint16_t>(2 * std::min(up[cell], down[cell]) + 1), x, y};
             const auto [it, inserted] = areaLabels.emplace(key, candidate);
             AreaLabel& held = it->second;
             if (!inserted && (held.horizontalRun < candidate.horizontalRun ||

@@ -148,7 +148,6 @@ private:
     bool Contains(int32_t x, int32_t y) const { return x >= 0 && y >= 0 && x < width && y < height; }
     [[noreturn]] void OutOfBounds(const char* operation, uint16_t x, uint16_t y, const std::string& extra = "") const;
     int32_t GetWallType(uint16_t x, uint16_t y) const;
-    uint16_t GetVerticalRun(uint16_t x, uint16_t y) const;
     void BuildAreaLabels();
     bool TryDirection(Actor& actor, Direction direction) const;
     std::unique_ptr<Actor> LoadActor(ByteReader& stream, const ActorDefinitionMap& definitions,
