@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/ActorDefinition.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
