@@ -12,6 +12,11 @@
 #include <vector>
 
 class ByteReader;
+class GraphicsArchive;
+class IRenderer;
+class IsoAutomapDrawList;
+class Scene3DDrawList;
+class TopDownAutomapDrawList;
 
 // Where the chase code heads: the player, or one of the map's four corners.
 enum class ChaseTarget : int32_t {
@@ -92,6 +97,23 @@ public:
     void MarkTileVisible(uint16_t x, uint16_t y);
     bool IsActorInView(const Actor& actor) const;
     bool IsTileExplored(uint16_t x, uint16_t y) const;
+    // Recomputes the tiles and edges seen from (x, y) this frame and adds them to the fog
+    // of war.
+    void UpdateVisibility(float x, float y);
+    // Floor, sky, the seen wall faces and the sprites of the seen actors, after the scene's
+    // camera was set for the frame.
+    void BuildScene3DDrawList(GraphicsArchive& graphics, Scene3DDrawList& scene, uint32_t gameTimeMs,
+                              uint32_t gameTics);
+
+    // Automaps.
+    void BuildIsoAutomap(IsoAutomapDrawList& list, GraphicsArchive& graphics, float aspectLimit, float originX,
+                         float originY, bool showAll) const;
+    void BuildTopDownAutomap(TopDownAutomapDrawList& list, GraphicsArchive& graphics, float aspectLimit,
+                             uint16_t tileSize, uint16_t wideScreenMargin, float originX, float originY,
+                             bool showAll) const;
+    // Draws at once: the tile-map view of the original automap.
+    void BuildTileMapView(IRenderer& renderer, GraphicsArchive& graphics, uint16_t wideScreenMargin, int16_t originX,
+                          int16_t originY, uint32_t kind, bool showAll) const;
 
     // Actors.
     Actor* GetPlayer() const { return player.get(); }
