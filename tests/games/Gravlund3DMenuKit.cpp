@@ -3,11 +3,9 @@
 #include "audio/AudioBackEnd.h"
 #include "audio/SoundManager.h"
 #include "games/gravlund3d/Gravlund3DDataFiles.h"
-#include "tests/support/RecordingRenderer.h"
+#include "gui/GuiKeys.h"
 #include "tests/support/TempFolder.h"
 #include "tools/forge/command/Editions.h"
-
-#include <gtest/gtest.h>
 
 std::ostream& operator<<(std::ostream& out, const DrawCall& call)
 {
@@ -21,10 +19,36 @@ std::vector<DrawCall> DrawCalls(const RecordingRenderer& renderer, const std::st
 {
     std::vector<DrawCall> calls;
     for (const RecordingRenderer::Call& call : renderer.calls) {
+        // Pictures fetched for the first time make their textures while drawing.
+        if (call.name == "GenerateTextureId" || call.name == "LoadPixelDataIntoTexture")
+            continue;
         if (name.empty() || call.name == name)
             calls.push_back(DrawCall{call.name, call.args, call.object});
     }
     return calls;
+}
+
+std::ostream& operator<<(std::ostream& out, MenuCommand command)
+{
+    return out << "MenuCommand " << static_cast<int>(command);
+}
+
+std::ostream& operator<<(std::ostream& out, Gravlund3DMenu::Confirmation confirmation)
+{
+    return out << "Confirmation " << static_cast<int>(confirmation);
+}
+
+TextRun CentredRun(const Font& font, const std::string& text, int32_t centreX, int32_t y, int32_t colour)
+{
+    return TextRun{text, centreX - TextDrawList(&font).GetTextWidth(text) / 2, y, colour};
+}
+
+std::vector<TileAt> TilesAt(const std::vector<TileItem>& tiles)
+{
+    std::vector<TileAt> out;
+    for (const TileItem& tile : tiles)
+        out.push_back({tile.x, tile.y, tile.tile});
+    return out;
 }
 
 const std::filesystem::path& Gravlund3DFolder()
@@ -52,6 +76,44 @@ std::unique_ptr<Gravlund3DMenu> Gravlund3DMenuKit::MakeMenu()
 {
     return std::make_unique<Gravlund3DMenu>(&settings, audioPlayer.get(), &input, graphics.get(), &savedGames,
                                             &highScores, nullptr);
+}
+
+void Gravlund3DMenuTest::MakeMenu()
+{
+    menu = kit.MakeMenu();
+    menu->SetActive(true);
+    Draw();
+    time += Gravlund3DMenu::LoadingMs;
+}
+
+MenuCommand Gravlund3DMenuTest::Frame(std::initializer_list<int32_t> keys)
+{
+    kit.frames.Next(keys);
+    menu->SetSaveGameEnabled(running);
+    return menu->ProcessInput(kit.input);
+}
+
+MenuCommand Gravlund3DMenuTest::Choose(int rowsDown)
+{
+    for (int i = 0; i < rowsDown; i++)
+        Frame({GuiKeys::Down});
+    return Frame({GuiKeys::Return});
+}
+
+Gravlund3DMenuTest::Drawn Gravlund3DMenuTest::Draw(uint32_t ms)
+{
+    time += ms;
+    renderer.ClearCalls();
+    menu->Draw(renderer, *kit.graphics, 95, time);
+    Drawn drawn;
+    drawn.calls = DrawCalls(renderer);
+    for (const RecordingRenderer::Call& call : renderer.calls) {
+        if (call.name == "RenderText")
+            drawn.texts.push_back(TextRuns(call.glyphs, *call.font));
+        else if (call.name == "RenderTiles")
+            drawn.tiles.push_back(call.tiles);
+    }
+    return drawn;
 }
 
 namespace {
