@@ -83,7 +83,8 @@ void Gravlund3DMenuTest::MakeMenu()
     menu = kit.MakeMenu();
     menu->SetActive(true);
     Draw();
-    time += Gravlund3DMenu::LoadingMs;
+    // Past the loading box, on a time of the same parity of seconds.
+    time += 4 * Gravlund3DMenu::LoadingMs;
 }
 
 MenuCommand Gravlund3DMenuTest::Frame(std::initializer_list<int32_t> keys)

@@ -68,7 +68,7 @@ class Gravlund3DMenuTest : public ::testing::Test {
 protected:
     Gravlund3DMenuTest() : kit(renderer) {}
 
-    // The menu, shown and drawn once past its loading box.
+    // The menu, shown, with its loading box drawn and over.
     void MakeMenu();
     MenuCommand Frame(std::initializer_list<int32_t> keys = {});
     MenuCommand Choose(int rowsDown);
