@@ -27,18 +27,18 @@ struct HeaderLook {
     std::array<HeaderStrip, 6> strips;
 };
 
-// Whole picture or strips (picture, x, source x, width); the page that uses it.
+// Kind by kind: a whole picture, or 0 and six strips (picture, x, source x, width).
 constexpr std::array<HeaderLook, GuiPageFrameGrv3D::HeaderKindCount> HeaderLooks{{
-    {5, {}},                                                                                      // 0 main
-    {6, {}},                                                                                      // 1 new game
-    {16, {}},                                                                                     // 2 options
-    {0, {{{8, 80, 16, 8}, {5, 88, 19, 3}, {7, 91, 24, 7}, {8, 98, 24, 7}, {7, 105, 10, 7}, {5, 112, 30, 34}}}},  // 3 video
-    {14, {}},                                                                                     // 4 controls
-    {10, {}},                                                                                     // 5 sound
-    {11, {}},                                                                                     // 6 music
-    {0, {{{6, 80, 26, 29}, {16, 109, 9, 8}, {7, 117, 3, 7}, {7, 124, 17, 7}, {12, 131, 16, 7}, {5, 138, 30, 34}}}}, // 7 gameplay
-    {7, {}},                                                                                      // 8 load
-    {8, {}},                                                                                      // 9 save
+    /* 0 main */ {5, {}},
+    /* 1 new game */ {6, {}},
+    /* 2 options */ {16, {}},
+    /* 3 video */ {0, {{{8, 80, 16, 8}, {5, 88, 19, 3}, {7, 91, 24, 7}, {8, 98, 24, 7}, {7, 105, 10, 7}, {5, 112, 30, 34}}}},
+    /* 4 controls */ {14, {}},
+    /* 5 sound */ {10, {}},
+    /* 6 music */ {11, {}},
+    /* 7 gameplay */ {0, {{{6, 80, 26, 29}, {16, 109, 9, 8}, {7, 117, 3, 7}, {7, 124, 17, 7}, {12, 131, 16, 7}, {5, 138, 30, 34}}}},
+    /* 8 load */ {7, {}},
+    /* 9 save */ {8, {}},
 }};
 
 }

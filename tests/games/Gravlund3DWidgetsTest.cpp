@@ -259,7 +259,8 @@ TEST_F(Gravlund3DWidgetsTest, PageFramesDrawRulesHeaderAndFooters)
     const auto strips = [&](std::initializer_list<Strip> list) {
         std::vector<DrawCall> calls;
         for (const Strip& s : list)
-            calls.push_back({"Render2DPictureSegment", {s[1], 48, s[2], 0, s[3], 12}, pic(static_cast<uint16_t>(s[0]))});
+            calls.push_back(
+                {"Render2DPictureSegment", {s[1], 48, s[2], 0, s[3], 12}, pic(static_cast<uint16_t>(s[0]))});
         return calls;
     };
     const auto whole = [&](uint16_t index) { return std::vector<DrawCall>{{"Render2DPicture", {80, 48}, pic(index)}}; };
