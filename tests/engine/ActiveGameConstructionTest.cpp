@@ -1,40 +1,22 @@
 #include "engine/ActiveGame.h"
-#include "platform/ISystem.h"
 #include "platform/PlayerInput.h"
 #include "platform/Settings.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/engine/FakeGame.h"
+#include "tests/support/engine/FakeSystem.h"
 
 #include <gtest/gtest.h>
 
-namespace {
-
-class ListingSystem : public ISystem {
-public:
-    explicit ListingSystem(std::filesystem::path folder) : folder(std::move(folder)) {}
-    const std::filesystem::path& GetConfigurationFolder() const override { return folder; }
-    void ListSavedGames(const std::filesystem::path& listed, std::vector<std::string>& names) const override
-    {
-        listedFolder = listed;
-        names = {"first", "second"};
-    }
-    bool CreateFolder(const std::filesystem::path&) const override { return true; }
-    std::string GetPlatformName() const override { return "Test"; }
-
-    mutable std::filesystem::path listedFolder;
-
-private:
-    std::filesystem::path folder;
-};
-
-}
 
 // Construction lists the game's saved games in its own folder of the configuration folder,
 // starts on the title with no level and reads the map file before the first frame.
 TEST(ActiveGameConstruction, StartsOnTheTitleWithTheGamesSavedGames)
 {
     TempFolder config;
-    ListingSystem system(config.Path());
+    std::filesystem::create_directories(config.Path() / "Fake");
+    for (const char* name : {"second.sav", "first.sav", "notes.txt"})
+        config.Write(std::string("Fake/") + name, "x");
+    FakeSystem system(config.Path());
     FakeGame game;
     PlayerInput input;
     Settings settings;
@@ -42,7 +24,8 @@ TEST(ActiveGameConstruction, StartsOnTheTitleWithTheGamesSavedGames)
 
     EXPECT_EQ(active.GetState(), ActiveGameState::IntroTitle);
     EXPECT_EQ(active.GetLevel(), nullptr);
-    EXPECT_EQ(system.listedFolder, config.Path() / "Fake");
+    ASSERT_NE(game.GetMenu(), nullptr);
+    EXPECT_EQ(active.GetMenu(), game.GetMenu());
     EXPECT_EQ(active.GetSavedGamesFolder(), config.Path() / "Fake");
     EXPECT_EQ(active.GetSavedGameNames(), (std::vector<std::string>{"first", "second"}));
     EXPECT_EQ(active.GetShownScroll(), ActiveGame::NoScroll);

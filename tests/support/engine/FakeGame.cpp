@@ -98,7 +98,9 @@ void FakeGame::DrawEndingPicture()
 
 std::unique_ptr<IMenu> FakeGame::CreateMenu(Settings&, PlayerInput&, std::vector<std::string>&, DosSavedGameList*)
 {
-    return nullptr;
+    auto created = std::make_unique<FakeMenu>();
+    menu = created.get();
+    return created;
 }
 
 void FakeGame::DrawHelpPage()

@@ -6,6 +6,7 @@
 #include "gui/ExtraMenuContent.h"
 #include "render/ViewArea.h"
 #include "tests/support/engine/FakeActorDefinitions.h"
+#include "tests/support/engine/FakeMenu.h"
 #include "tests/support/engine/FakeSavedGameConverter.h"
 #include "tools/forge/MapArchiveWriter.h"
 
@@ -16,7 +17,7 @@
 // An IGame for the running game's tests: a settable GameId, the small kind table of
 // FakeActorDefinitions (editable through Definitions()), a map file forged in memory, and
 // every sound and drawing call recorded by name instead of played or drawn. The archives it
-// does not forge (graphics, sound), the audio player, intro view and menu are null.
+// does not forge (graphics, sound), the audio player and intro view are null; the menu is a FakeMenu.
 class FakeGame : public IGame {
 public:
     explicit FakeGame(int32_t gameId = 1);
@@ -34,6 +35,8 @@ public:
     // Drawing calls in order, e.g. "DrawScrollPage(3)".
     const std::vector<std::string>& GetDrawCalls() const { return drawCalls; }
     void ClearRecords();
+    // The menu CreateMenu made last (owned by whoever took it); null before.
+    FakeMenu* GetMenu() const { return menu; }
 
     // The player at the last start code (1-4, facing (code - 1) x 90 degrees) and a blocking
     // actor at every tile whose whole floor value is a kind's spawn code for this difficulty.
@@ -117,6 +120,7 @@ private:
     ExtraMenuContent extraMenuContent{"Hints & Solutions", {"HINT01.HNT"}};
     DosSavedGameLayout dosSavedGameLayout{"FAKE", "1.0", {}, {}};
     FakeSavedGameConverter converter;
+    FakeMenu* menu = nullptr;
     std::vector<std::string> sounds;
     std::vector<std::string> drawCalls;
     // The archive keeps a reference to the forged layout, so the layout goes after it.
