@@ -205,6 +205,7 @@ FittedMapWriter::Plan FittedMapWriter::MakeLevel(const MapArchiveLayout& layout,
             throw std::runtime_error("the zoo of " + layout.fileName + " has no room for its codes");
         return slots[slot++];
     };
+    std::vector<uint16_t> partners;
     for (const ActorCodeTable::Code* code : zoo) {
         const Tile at = nextSlot();
         const Tile east{static_cast<uint16_t>(at.x + 1), at.y};
@@ -221,7 +222,7 @@ FittedMapWriter::Plan FittedMapWriter::MakeLevel(const MapArchiveLayout& layout,
                 planes.Floor(below) = nextLevel;
             break;
         case Role::Teleporter:
-            planes.Place(code->code, nextSlot());
+            partners.push_back(code->code);
             break;
         default:
             break;
@@ -235,6 +236,10 @@ FittedMapWriter::Plan FittedMapWriter::MakeLevel(const MapArchiveLayout& layout,
             slot++;
         }
     }
+    // The other teleporter of each pair after everything else, far enough away that the step
+    // a teleported player takes never brings him back onto the first.
+    for (const uint16_t code : partners)
+        planes.Place(code, nextSlot());
     return plan;
 }
 

@@ -43,9 +43,9 @@
 //            other code of the game, one on each slot (x, y) with x = 10, 12, ... 28 and
 //            y = 2, 4, ... 28, in table order: first codes 2-4 (start tiles that come before the
 //            real start in scan order, so the real one wins), then the monsters, items, hazards,
-//            scenery, codes that place nothing, both tiles of each teleporter pair, 0xFA00 with
-//            a potion east of it that the scan clears, and (on every level but the last) the
-//            exit gates. A code's parameters lie east (x + 1, y) and below (x, y + 1) of its
+//            scenery, codes that place nothing, 0xFA00 with a potion east of it that the scan
+//            clears and (on every level but the last) the exit gates, the first teleporter of
+//            each pair among them and the second after them all. A code's parameters lie east (x + 1, y) and below (x, y + 1) of its
 //            slot; a wall changer's changing wall stands east of it, with the delay in that
 //            tile's floor; Thornreach's code 32 stands on a plain wall of its own.
 //
