@@ -445,31 +445,46 @@ INSTANTIATE_TEST_SUITE_P(Editions, GeneratedLevels, ::testing::ValuesIn(rulesByE
                              return std::string(info.param.name) + "GameId" + std::to_string(info.param.id);
                          });
 
-// With "Prevent Softlock" on, Wyrmfallow's level 0 starts with floor (29,24) := 8 and
-// (2,19) := 0x0100: the level holds both tiles, and they change nothing the generator placed.
-TEST(GeneratedLevelFix, WyrmfallowLevelZeroLeavesItsTilesAlone)
+// The running game rewrites a few floor tiles when a level starts: with "Prevent Softlock" on,
+// Wyrmfallow's level 0 gets 8 at (29,24) and 0x0100 at (2,19); Ossel's level 5 gets 0 at
+// (7,17). The levels hold those tiles, and the writes change nothing the generator placed.
+TEST(GeneratedLevelFix, TouchesNothingPlaced)
 {
-    const Rules& rules = rulesByEdition[GameIdWyrmfallow];
-    ASSERT_EQ(rules.id, GameIdWyrmfallow);
-    const DecodedLevel& level = Decoded(rules).levels.at(0);
-    ASSERT_GE(level.Width(), 30);
-    ASSERT_GE(level.Height(), 25);
-    for (const Tile fixed : {Tile{29, 24}, Tile{2, 19}}) {
-        EXPECT_EQ(level.Floor(fixed), 0);
-        EXPECT_TRUE(level.Walkable(fixed));
-        for (const auto& [code, at] : level.codes) {
-            const auto reads = rules.reads.find(code);
-            if (reads == rules.reads.end())
-                continue;
-            for (const Reads read : reads->second) {
-                EXPECT_FALSE(read == Reads::Below && at.x == fixed.x && at.y + 1 == fixed.y);
-                EXPECT_FALSE(read == Reads::East && at.x + 1 == fixed.x && at.y == fixed.y);
-                EXPECT_FALSE(read == Reads::ChangingWall && std::abs(at.x - fixed.x) + std::abs(at.y - fixed.y) == 1);
+    struct Fix {
+        GameId id;
+        int level;
+        std::vector<Tile> tiles;
+    };
+    const Fix fixes[] = {
+        {GameIdWyrmfallow, 0, {{29, 24}, {2, 19}}},
+        {GameIdOsselV113, 5, {{7, 17}}},
+        {GameIdOsselV124, 5, {{7, 17}}},
+    };
+    for (const Fix& fix : fixes) {
+        const Rules& rules = rulesByEdition[fix.id];
+        ASSERT_EQ(rules.id, fix.id);
+        const DecodedLevel& level = Decoded(rules).levels.at(fix.level);
+        for (const Tile fixed : fix.tiles) {
+            const std::string where =
+                std::string(rules.name) + " (" + std::to_string(fixed.x) + "," + std::to_string(fixed.y) + ")";
+            ASSERT_TRUE(level.Inside(fixed)) << where;
+            EXPECT_EQ(level.Floor(fixed), 0) << where;
+            EXPECT_TRUE(level.Walkable(fixed)) << where;
+            for (const auto& [code, at] : level.codes) {
+                const auto reads = rules.reads.find(code);
+                for (const Reads read : reads == rules.reads.end() ? std::vector<Reads>{} : reads->second) {
+                    EXPECT_FALSE(read == Reads::Below && at.x == fixed.x && at.y + 1 == fixed.y) << where;
+                    EXPECT_FALSE(read == Reads::East && at.x + 1 == fixed.x && at.y == fixed.y) << where;
+                    EXPECT_FALSE(read == Reads::ChangingWall &&
+                                 std::abs(at.x - fixed.x) + std::abs(at.y - fixed.y) == 1)
+                        << where;
+                }
+                EXPECT_FALSE(rules.gates.count(code) && at.x == fixed.x && at.y + 1 == fixed.y) << where;
             }
+            // A key hint written there would make a door above it a key door.
+            EXPECT_FALSE(level.Door({fixed.x, fixed.y - 1})) << where;
         }
     }
-    // 0x0100 written at (2,19) would make a door above it a key door.
-    EXPECT_FALSE(level.Door({2, 18}));
 }
 
 } // namespace

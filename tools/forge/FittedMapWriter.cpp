@@ -31,8 +31,9 @@ constexpr Tile keyDoorTile{divider, 20};
 constexpr Tile secretWallTile{1, 29};
 constexpr Tile closetTile{1, 30};
 constexpr Tile closetSide{2, 30};
-// Wyrmfallow's level fix writes these two floor tiles of level 0.
-constexpr Tile reservedTiles[] = {{29, 24}, {2, 19}};
+// Wyrmfallow's level fix writes floor (29,24) and (2,19) of level 0, Ossel's clears (7,17)
+// of level 5: no code or parameter of ours goes there.
+constexpr Tile reservedTiles[] = {{29, 24}, {2, 19}, {7, 17}};
 
 constexpr uint16_t openableDoor = 0xFE00;
 constexpr uint16_t exitToNextLevel = 0xFF00;
@@ -93,6 +94,7 @@ FittedMapWriter::Plan FittedMapWriter::MakeLevel(const MapArchiveLayout& layout,
         throw std::runtime_error(layout.fileName + " has no door for the zoo");
     if (!door && !codes.exitIsGate)
         throw std::runtime_error(layout.fileName + " has no door for the exit");
+    spread = std::max<uint16_t>(spread, 1);
     const bool last = level + 1 >= levelCount;
     const uint16_t nextLevel = static_cast<uint16_t>((level + 1) << 8);
 
@@ -114,12 +116,12 @@ FittedMapWriter::Plan FittedMapWriter::MakeLevel(const MapArchiveLayout& layout,
 
     // The hall: the start, the way out straight ahead, a picture in sight, an obstacle to the
     // west, a gate to the east and the ending behind.
-    const auto find = [&codes](Role role) {
+    const auto firstOf = [&codes](Role role) {
         return std::find_if(codes.codes.begin(), codes.codes.end(),
                             [role](const ActorCodeTable::Code& c) { return c.role == role; });
     };
-    const auto gate = find(Role::Gate);
-    const auto goal = find(Role::Goal);
+    const auto gate = firstOf(Role::Gate);
+    const auto goal = firstOf(Role::Goal);
     plan.start = startTile;
     plan.startAngle = 0;
     planes.Place(1, startTile);

@@ -49,7 +49,8 @@
 //            slot; a wall changer's changing wall stands east of it, with the delay in that
 //            tile's floor; Thornreach's code 32 stands on a plain wall of its own.
 //
-// Floor (29,24) and (2,19) are left alone: Wyrmfallow's level fix writes them on level 0.
+// Floor (29,24), (2,19) and (7,17) hold nothing and are read by nothing: the level fixes of
+// the running game write them (Wyrmfallow's on level 0, Ossel's on level 5).
 // When the codes do not fit the file on every level, the zoo's codes are spread: with a
 // spread of n, level l holds the zoo codes whose place in the list is l modulo n.
 class FittedMapWriter {
