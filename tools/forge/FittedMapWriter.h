@@ -24,35 +24,38 @@
 //     (3,2)  a still picture in sight of the start (spriteCode: a solid obstacle, or Gravlund
 //            3-D's level bonus item, which the walk north passes without touching).
 //     (2,6)  a solid obstacle (obstacleCode) two tiles west of the start; none in Gravlund 3-D.
-//     (7,6)  an exit gate three tiles east of the start, on every level but the last, where
-//            exits are doors: the floor below it, (7,7), names the next level; the floor east
-//            of it, (8,6), is 0 (Thornreach's gate shows at once). Actors only act once seen:
+//     (7,6)  where exits are doors, on every level but the last: an exit gate three tiles east
+//            of the start; the floor below it, (7,7), names the next level, the floor east of
+//            it, (8,6), is 0 (Thornreach's gate shows at once). Actors only act once seen:
 //            face the gate before walking into it.
 //     (4,8)  the ending wall, one tile south of the start (touching it starts the game's
 //            ending), where the game has one; else plain wall.
 //     (6,8)  the opening to the gallery.
 //   gallery  x 1-7, y 9-30, named area 1 (wall value 181); no monsters.
 //     (2,10), (2,12), (2,14), (2,16): keys 0-3 (codes 8-11).
-//     (5,10), (5,12), ...: one wall of every other wall type of the game's table, free-standing
-//            (doors with floor 0xFE00, so they open; key doors open with the keys above).
+//     (5,10), (5,12), ...: one wall of each wall type of the game's table but open floor and
+//            the ending wall, free-standing (doors with floor 0xFE00, so they open; key doors
+//            with the keys beside them).
 //     (8,20) the door into the zoo, needing key 0: a door of wall type 3 whose floor below,
 //            (8,21), holds 0x0100, or the game's door of wall type 4; its own floor 0xFE00.
 //     (1,29) a secret wall (floor 0xFC00; wall type 9 where the game has it) closing a closet
 //            at (1,30) that holds closetCode.
 //   zoo      x 9-30, y 1-30, named area 2 (wall value 182), behind the divider x = 8: every
 //            other code of the game, one on each slot (x, y) with x = 10, 12, ... 28 and
-//            y = 2, 4, ... 28, in table order: first codes 2-4 (start tiles that come before the
-//            real start in scan order, so the real one wins), then the monsters, items, hazards,
-//            scenery, codes that place nothing, 0xFA00 with a potion east of it that the scan
-//            clears and (on every level but the last) the exit gates, the first teleporter of
-//            each pair among them and the second after them all. A code's parameters lie east (x + 1, y) and below (x, y + 1) of its
-//            slot; a wall changer's changing wall stands east of it, with the delay in that
-//            tile's floor; Thornreach's code 32 stands on a plain wall of its own.
+//            y = 2, 4, ... 28, in table order: first codes 2-4 (start tiles that come before
+//            the real start in scan order, so the real one wins), then the monsters, items,
+//            hazards, scenery, codes that place nothing, 0xFA00 with a potion east of it that
+//            the scan clears, and (on every level but the last) the exit gates on open floor
+//            (wall 0); the first teleporter of each pair among them, the second after them all.
+//            A code's parameters lie east (x + 1, y) and below (x, y + 1) of its slot (a gate's
+//            floor below names the next level); a wall changer's changing wall stands east of
+//            it with the delay in that tile's floor, and the slot after it stays empty;
+//            Thornreach's code 32 stands on a plain wall of its own.
 //
 // Floor (29,24), (2,19) and (7,17) hold nothing and are read by nothing: the level fixes of
 // the running game write them (Wyrmfallow's on level 0, Ossel's on level 5).
-// When the codes do not fit the file on every level, the zoo's codes are spread: with a
-// spread of n, level l holds the zoo codes whose place in the list is l modulo n.
+// When the codes do not fit the file on every level, the zoo's codes (but 2-4) are spread:
+// with a spread of n, level l holds those whose place in the list is l modulo n.
 class FittedMapWriter {
 public:
     static constexpr uint16_t side = 32; // every level's width and height
