@@ -1,19 +1,6 @@
 #include "platform/CommandLineParser.h"
 
 namespace {
-struct GameOption {
-    const char* option;
-    GameId gameId;
-};
-
-constexpr GameOption GameOptions[] = {
-    {"--ruinway", GameIdGravlund3D},
-    {"--ossel", GameIdOsselV124},
-    {"--wyrmfallow", GameIdWyrmfallow},
-    {"--thornreach", GameIdThornreach},
-    {"--ossel_sw13", GameIdOsselV113},
-};
-
 bool EqualsIgnoringCase(const std::string& argument, const std::string& option)
 {
     if (argument.size() != option.size())
@@ -29,7 +16,7 @@ bool EqualsIgnoringCase(const std::string& argument, const std::string& option)
 }
 }
 
-void CommandLineParser::Parse(int argc, const char* const* argv)
+void CommandLineParser::Parse(int argc, const char* const* argv, std::span<const CommandLineGameOption> gameOptions)
 {
     if (!argv)
         return;
@@ -37,8 +24,8 @@ void CommandLineParser::Parse(int argc, const char* const* argv)
         if (!argv[i])
             continue;
         const std::string argument = argv[i];
-        for (const GameOption& option : GameOptions) {
-            if (EqualsIgnoringCase(argument, option.option))
+        for (const CommandLineGameOption& option : gameOptions) {
+            if (option.option && EqualsIgnoringCase(argument, option.option))
                 gameId = option.gameId;
         }
         // The argument after --ini or --log is its value even when it looks like an option.

@@ -84,42 +84,45 @@ void GameDetection::CheckGameFolder(GameId id, const std::filesystem::path& fold
         best = std::move(result);
 }
 
-DetectionMap DetectGames(Settings& settings)
+DetectionMap MakeDetectionMap(std::span<const GameDetectionRow> rows)
 {
     DetectionMap detections;
-    for (GameId id : GetGameIds())
-        detections[id] = GameDetection();
+    for (const GameDetectionRow& row : rows)
+        detections.insert_or_assign(row.id, GameDetection(row));
+    return detections;
+}
+
+DetectionMap DetectGames(Settings& settings, std::span<const GameDetectionRow> rows)
+{
+    DetectionMap detections = MakeDetectionMap(rows);
 
     const std::filesystem::path currentFolder = CurrentFolder();
     DetectGamesInFolder(detections, currentFolder);
 
-    for (GameId id : GetGameIds()) {
-        GameDetection& detection = detections[id];
-        if (detection.IsFound())
+    for (auto& [id, detection] : detections) {
+        if (detection.IsFound() || !detection.GetRow().files)
             continue;
         const std::string remembered = settings.GetString(GetGameFolderSettingId(id)).GetValue();
         if (!remembered.empty())
-            detection.CheckGameFolder(id, PathFromUtf8(remembered), GetGameFileSizeTable(id));
+            detection.CheckGameFolder(id, PathFromUtf8(remembered), *detection.GetRow().files);
     }
 
     std::filesystem::path packFolder = currentFolder;
     GetStorePackFolderFromRegistry(packFolder);
-    for (GameId id : GetGameIds()) {
-        const char* subFolder = GetStorePackSubFolder(id);
-        GameDetection& detection = detections[id];
-        if (subFolder == nullptr || detection.IsFound())
+    for (auto& [id, detection] : detections) {
+        const char* subFolder = detection.GetRow().storePackSubFolder;
+        if (subFolder == nullptr || detection.IsFound() || !detection.GetRow().files)
             continue;
-        detection.CheckGameFolder(id, packFolder / subFolder, GetGameFileSizeTable(id));
+        detection.CheckGameFolder(id, packFolder / subFolder, *detection.GetRow().files);
     }
     return detections;
 }
 
 void DetectGamesInFolder(DetectionMap& detections, const std::filesystem::path& folder)
 {
-    for (GameId id : GetGameIds()) {
-        GameDetection& detection = detections[id];
-        if (!detection.IsFound())
-            detection.CheckGameFolder(id, folder, GetGameFileSizeTable(id));
+    for (auto& [id, detection] : detections) {
+        if (!detection.IsFound() && detection.GetRow().files)
+            detection.CheckGameFolder(id, folder, *detection.GetRow().files);
     }
 }
 
@@ -143,10 +146,9 @@ std::filesystem::path GetGameFolder(const DetectionMap& detections, GameId id)
 
 void StoreDetectedGameFolders(const DetectionMap& detections, Settings& settings)
 {
-    for (GameId id : GetGameIds()) {
-        const auto it = detections.find(id);
-        if (it != detections.end() && it->second.IsFound())
-            settings.GetString(GetGameFolderSettingId(id)).SetIniValue(Utf8FromPath(it->second.GetBest().folder));
+    for (const auto& [id, detection] : detections) {
+        if (detection.IsFound())
+            settings.GetString(GetGameFolderSettingId(id)).SetIniValue(Utf8FromPath(detection.GetBest().folder));
     }
 }
 

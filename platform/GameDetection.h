@@ -4,15 +4,28 @@
 
 #include <filesystem>
 #include <map>
+#include <span>
 
 class Settings;
 
 // The store that sells the pack of the four games, as its name appears in messages.
 constexpr const char* StorePackDomainName = "vendrel.example";
 
+// What detection needs to know of one edition; the program hands a table of these down
+// from the editions' registry.
+struct GameDetectionRow {
+    GameId id = GameIdNone;
+    const GameFileSizeTable* files = nullptr; // kept by pointer: constant for the whole run
+    const char* storePackSubFolder = nullptr; // null for an edition the store's pack lacks
+};
+
 // The best folder found so far for one game: the check with the lowest score.
 class GameDetection {
 public:
+    GameDetection() = default;
+    explicit GameDetection(const GameDetectionRow& row) : row(row) {}
+
+    const GameDetectionRow& GetRow() const { return row; }
     // Checks `folder` against `table`; the result replaces the best one only when its
     // score is lower, so of two equally good folders the earlier one stays.
     void CheckGameFolder(GameId id, const std::filesystem::path& folder, const GameFileSizeTable& table);
@@ -21,17 +34,20 @@ public:
     bool IsFound() const { return best.score == 0; }
 
 private:
+    GameDetectionRow row;
     DetectionResult best;
 };
 
+// One entry per edition of the rows it was made from, in GameId order.
 using DetectionMap = std::map<GameId, GameDetection>;
+DetectionMap MakeDetectionMap(std::span<const GameDetectionRow> rows);
 
 // The start-up search: for every game not yet found, the current working folder, then the
 // folder remembered in its setting, then its sub-folder of the store's pack.
-DetectionMap DetectGames(Settings& settings);
+DetectionMap DetectGames(Settings& settings, std::span<const GameDetectionRow> rows);
 
-// Checks `folder` for every game not found yet, in GetGameIds order. A game once found is
-// never looked for again.
+// Checks `folder` for every game of the map not found yet, in GameId order. A game once
+// found is never looked for again.
 void DetectGamesInFolder(DetectionMap& detections, const std::filesystem::path& folder);
 
 // Valid for GameId 0 to 4 only.

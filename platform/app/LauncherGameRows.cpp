@@ -1,29 +1,41 @@
 #include "platform/app/LauncherGameRows.h"
 
-#include <array>
+#include "games/GameEditions.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
-constexpr std::array<LauncherGameRow, 4> packRows = {{
-    {"1. Gravlund 3-D: The Ruinway v1.22", '1', GameIdGravlund3D},
-    {"2. Gravlund Ossel v1.24", '2', GameIdOsselV124},
-    {"3. Gravlund Wyrmfallow v1.02", '3', GameIdWyrmfallow},
-    {"4. Gravlund Thornreach v1.01", '4', GameIdThornreach},
-}};
+// Listed only: nothing plays this edition.
+constexpr LauncherGameRow listedOnlyRow = {"5. Gravlund Ossel v1.12", '5', GameIdNone};
 
-constexpr std::array<LauncherGameRow, 2> sharewareRows = {{
-    {"5. Gravlund Ossel v1.12", '5', GameIdNone}, // listed only: nothing plays this edition
-    {"6. Gravlund Ossel v1.13", '6', GameIdOsselV113},
-}};
+// The editions of the pack (or those outside it) in the order of their keys.
+std::vector<LauncherGameRow> EditionRows(bool inPack)
+{
+    std::vector<LauncherGameRow> rows;
+    for (const GameEdition& edition : GetGameEditions())
+        if ((edition.storePackSubFolder != nullptr) == inPack)
+            rows.push_back({edition.launcherLabel, edition.launcherKey, edition.id});
+    std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.key < b.key; });
+    return rows;
+}
 
 }
 
 std::span<const LauncherGameRow> GetLauncherPackRows()
 {
-    return packRows;
+    static const std::vector<LauncherGameRow> rows = EditionRows(true);
+    return rows;
 }
 
 std::span<const LauncherGameRow> GetLauncherSharewareRows()
 {
-    return sharewareRows;
+    static const std::vector<LauncherGameRow> rows = [] {
+        std::vector<LauncherGameRow> made = EditionRows(false);
+        made.insert(made.begin(), listedOnlyRow);
+        std::sort(made.begin(), made.end(), [](const auto& a, const auto& b) { return a.key < b.key; });
+        return made;
+    }();
+    return rows;
 }

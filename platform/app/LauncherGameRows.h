@@ -12,6 +12,8 @@ struct LauncherGameRow {
     GameId gameId;
 };
 
-// The four games of the store's pack, then the two shareware editions, in screen order.
+// The four games of the store's pack, then the two shareware editions, in screen order:
+// the editions of the registry by their launcher keys, and one shareware edition that is
+// listed only.
 std::span<const LauncherGameRow> GetLauncherPackRows();
 std::span<const LauncherGameRow> GetLauncherSharewareRows();

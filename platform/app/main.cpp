@@ -5,6 +5,7 @@
 #include "audio/AudioBackEnd.h"
 #include "audio/BackEndSettings.h"
 #include "audio/SoundManager.h"
+#include "games/GameEditions.h"
 #include "platform/CommandLineParser.h"
 #include "platform/GameDetection.h"
 #include "platform/GameFiles.h"
@@ -136,7 +137,7 @@ int main(int argc, char** argv)
     CommandLineParser commandLine;
     auto consoleOverlay = std::make_unique<ConsoleOverlay>("Hollowdeep " + GetVersionString());
     Random::Seed(static_cast<uint32_t>(std::time(nullptr)));
-    commandLine.Parse(argc, argv);
+    commandLine.Parse(argc, argv, GetCommandLineGameOptions());
     GameId chosen = commandLine.GetGameId();
     system.CreateFolder(system.GetConfigurationFolder());
 
@@ -157,12 +158,12 @@ int main(int argc, char** argv)
 
     InitializeSdl();
 
-    DetectionMap detections = DetectGames(settings);
-    for (GameId id : GetGameIds()) {
-        if (GetDetectionScore(detections, id) == 0)
-            log.Append(std::string(GetGameName(id)) + " detected at " + GetGameFolder(detections, id).string());
+    DetectionMap detections = DetectGames(settings, GetGameDetectionRows());
+    for (const GameEdition& edition : GetGameEditions()) {
+        if (GetDetectionScore(detections, edition.id) == 0)
+            log.Append(std::string(edition.name) + " detected at " + GetGameFolder(detections, edition.id).string());
         else
-            log.Append(std::string(GetGameName(id)) + " not detected");
+            log.Append(std::string(edition.name) + " not detected");
     }
 
     // Both settings are clamped to 320-8192 and 200-8192, so they fit 16 bits.

@@ -7,11 +7,19 @@
 #include "tests/support/SparseGameFiles.h"
 #include "tests/support/TempFolder.h"
 
+#include "games/GameEditions.h"
+
 #include <gtest/gtest.h>
 
 namespace fs = std::filesystem;
 
 namespace {
+
+// The data files of an edition of the registry.
+const GameFileSizeTable& FilesOf(GameId id)
+{
+    return *FindGameEdition(id)->files;
+}
 
 struct Position {
     uint32_t selected;
@@ -96,11 +104,11 @@ TEST(LauncherStateTest, EnteringFoldersChecksThemForGamesNotFoundYet)
     TempFolder root;
     const fs::path start = root.Path() / "start";
     MakeSubFolders(start, 5);
-    WriteSparseGameFiles(start / "sub3", GameIdWyrmfallow);
-    WriteSparseGameFiles(root.Path(), GameIdThornreach);
+    WriteSparseGameFiles(start / "sub3", FilesOf(GameIdWyrmfallow));
+    WriteSparseGameFiles(root.Path(), FilesOf(GameIdThornreach));
 
     SystemSDL system(root.Path() / "config");
-    DetectionMap detections;
+    DetectionMap detections = MakeDetectionMap(GetGameDetectionRows());
     DetectGamesInFolder(detections, start);
     LauncherState state(system, start);
     state.RebuildGameLists(detections);
@@ -137,7 +145,7 @@ TEST(LauncherStateTest, GoingUpFromTheRootShowsTheRootsAndChecksNothing)
 {
     TempFolder config;
     SystemSDL system(config.Path());
-    DetectionMap detections;
+    DetectionMap detections = MakeDetectionMap(GetGameDetectionRows());
     LauncherState state(system, "/");
     state.RebuildGameLists(detections);
     state.ActivateSelected(system, detections); // ".." at "/"
@@ -247,9 +255,9 @@ TEST(LauncherScreenTest, PlacesListsStatusesAndFolderRows)
     MakeSubFolders(start, 8);
     const std::string longName(120, 'x');
     fs::create_directories(start / (longName + "END"));
-    WriteSparseGameFiles(start, GameIdOsselV113);
+    WriteSparseGameFiles(start, FilesOf(GameIdOsselV113));
     SystemSDL system(root.Path() / "config");
-    DetectionMap detections;
+    DetectionMap detections = MakeDetectionMap(GetGameDetectionRows());
     DetectGamesInFolder(detections, start);
     LauncherState state(system, start);
     state.RebuildGameLists(detections);

@@ -8,6 +8,8 @@
 #include "tests/support/TempFolder.h"
 #include "tools/forge/command/Editions.h"
 
+#include "games/GameEditions.h"
+
 #include <gtest/gtest.h>
 
 #include <csignal>
@@ -19,6 +21,12 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 namespace {
+
+// The data files of an edition of the registry.
+const GameFileSizeTable& FilesOf(GameId id)
+{
+    return *FindGameEdition(id)->files;
+}
 
 // Generous: the tests run with sanitizers and a software GL beside other builds.
 constexpr auto StartTimeout = 60s;
@@ -195,7 +203,7 @@ std::vector<fs::path> ListedFolders(const fs::path& folder)
 TEST_F(ProgramEndToEndTest, FindsTheGameInTheCurrentFolderAndRemembersIt)
 {
     TempFolder work;
-    WriteSparseGameFiles(work.Path(), GameIdGravlund3D);
+    WriteSparseGameFiles(work.Path(), FilesOf(GameIdGravlund3D));
     Start(work.Path());
     WaitForLauncher();
     ASSERT_TRUE(WaitFor([](const WindowImage& i) { return StatusHas(i, 274, 0, Green); }));
@@ -288,7 +296,7 @@ TEST_F(ProgramEndToEndTest, BrowserWalksIntoAGameFolderAndUpToTheRoots)
     fs::create_directories(work.Path() / "alpha");
     fs::create_directories(work.Path() / "gamma");
     fs::create_directories(work.Path() / "delta");
-    WriteSparseGameFiles(work.Path() / "wyrm", GameIdWyrmfallow);
+    WriteSparseGameFiles(work.Path() / "wyrm", FilesOf(GameIdWyrmfallow));
     const std::vector<fs::path> entries = ListedFolders(work.Path());
     const size_t target = static_cast<size_t>(
         std::find(entries.begin(), entries.end(), work.Path() / "wyrm") - entries.begin());
@@ -351,7 +359,7 @@ TEST_F(ProgramEndToEndTest, MissingGameOnTheCommandLineIsFatal)
 TEST_F(ProgramEndToEndTest, NumberKeysStartFoundGamesAndRefuseMissingOnes)
 {
     TempFolder work;
-    WriteSparseGameFiles(work.Path(), GameIdOsselV113);
+    WriteSparseGameFiles(work.Path(), FilesOf(GameIdOsselV113));
     WriteSparseFile(work.Path() / "AUDIO.G3D", 5062);
 
     // '6' chooses the shareware edition, which is there: the launcher ends in order.
@@ -379,7 +387,7 @@ TEST_F(ProgramEndToEndTest, NumberKeysStartFoundGamesAndRefuseMissingOnes)
 TEST_F(ProgramEndToEndTest, CloseRequestsShutDownInOrder)
 {
     TempFolder work;
-    WriteSparseGameFiles(work.Path(), GameIdThornreach);
+    WriteSparseGameFiles(work.Path(), FilesOf(GameIdThornreach));
     struct Case {
         const char* what;
         std::function<void(ProgramEndToEndTest&)> close;
@@ -425,7 +433,7 @@ TEST_F(ProgramEndToEndTest, GeneratedFoldersOfAllFiveEditionsAreReady)
     TempFolder work;
     TempFolder remembered;
     EditionFolderWriter::Write(GetEditionFiles(GameIdOsselV113), work.Path());
-    EditionFolderWriter::Write(GetEditionFiles(GameIdGravlund3D), work.Path() / GetStorePackSubFolder(GameIdGravlund3D));
+    EditionFolderWriter::Write(GetEditionFiles(GameIdGravlund3D), work.Path() / FindGameEdition(GameIdGravlund3D)->storePackSubFolder);
     EditionFolderWriter::Write(GetEditionFiles(GameIdThornreach), work.Path() / "thr");
     EditionFolderWriter::Write(GetEditionFiles(GameIdOsselV124), remembered.Path() / "ossel");
     EditionFolderWriter::Write(GetEditionFiles(GameIdWyrmfallow), remembered.Path() / "wyrm");
@@ -462,10 +470,10 @@ TEST_F(ProgramEndToEndTest, GeneratedFoldersOfAllFiveEditionsAreReady)
              {GameIdOsselV113, work.Path()},
              {GameIdOsselV124, remembered.Path() / "ossel"},
              {GameIdWyrmfallow, remembered.Path() / "wyrm"},
-             {GameIdGravlund3D, work.Path() / GetStorePackSubFolder(GameIdGravlund3D)}})
-        EXPECT_NE(std::find(log.begin(), log.end(), std::string(GetGameName(id)) + " detected at " + folder.string()),
+             {GameIdGravlund3D, work.Path() / FindGameEdition(GameIdGravlund3D)->storePackSubFolder}})
+        EXPECT_NE(std::find(log.begin(), log.end(), std::string(FindGameEdition(id)->name) + " detected at " + folder.string()),
                   log.end())
-            << GetGameName(id);
+            << FindGameEdition(id)->name;
     const std::vector<std::string> ini = ReadLines(IniPath());
     EXPECT_NE(std::find(ini.begin(), ini.end(), "paththornreachv101=" + (work.Path() / "thr").string()), ini.end());
 }

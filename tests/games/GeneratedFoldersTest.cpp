@@ -18,12 +18,20 @@
 #include "tools/forge/FittedMapWriter.h"
 #include "tools/forge/command/Editions.h"
 
+#include "games/GameEditions.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 #include <memory>
 
 namespace {
+
+// The data files of an edition of the registry.
+const GameFileSizeTable& FilesOf(GameId id)
+{
+    return *FindGameEdition(id)->files;
+}
 
 // Each edition's folder is written once for the whole program.
 const std::filesystem::path& EditionFolder(GameId id)
@@ -40,7 +48,7 @@ const std::filesystem::path& EditionFolder(GameId id)
 uint16_t Score(GameId id, const std::filesystem::path& folder)
 {
     GameDetection detection;
-    detection.CheckGameFolder(id, folder, GetGameFileSizeTable(id));
+    detection.CheckGameFolder(id, folder, FilesOf(id));
     return detection.GetBest().score;
 }
 
@@ -50,7 +58,7 @@ TEST_P(GeneratedFolder, IsDetectedAsItsEdition)
 {
     const GameId id = GetParam();
     GameDetection detection;
-    detection.CheckGameFolder(id, EditionFolder(id), GetGameFileSizeTable(id));
+    detection.CheckGameFolder(id, EditionFolder(id), FilesOf(id));
     EXPECT_EQ(detection.GetBest().score, 0) << detection.GetBest().report;
 }
 
@@ -136,8 +144,7 @@ TEST_P(GeneratedFolder, MapArchiveDecodesEveryLevelAsPlanned)
             if (value < files.map->wallInfos.size())
                 present.insert(files.map->wallInfos[value].wallType);
         EXPECT_EQ(present, types) << "level " << level;
-        EXPECT_EQ(planes->floorPlane[plan.startY * plan.width + plan.startX] & 0xFF, 1);
-        EXPECT_EQ(planes->floorPlane[plan.exitY * plan.width + plan.exitX] >> 8, 0xFF);
+        EXPECT_EQ(planes->floorPlane[plan.start.y * plan.width + plan.start.x], 1);
     }
 }
 
@@ -216,7 +223,7 @@ TEST_P(GeneratedFolder, IsTheSameEveryTime)
         EXPECT_EQ(ReadFileBytes(entry.path()), ReadFileBytes(again.Path() / entry.path().filename()))
             << entry.path().filename();
     }
-    EXPECT_GE(files, GetGameFileSizeTable(id).size());
+    EXPECT_GE(files, FilesOf(id).size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, GeneratedFolder,

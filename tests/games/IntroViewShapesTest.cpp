@@ -5,6 +5,7 @@
 #include "games/ossel/IntroViewOssel.h"
 #include "games/thornreach/IntroViewThornreach.h"
 #include "games/wyrmfallow/IntroViewWyrmfallow.h"
+#include "games/GameEditions.h"
 #include "platform/GameFileSizeTable.h"
 #include "platform/GameId.h"
 #include "platform/Log.h"
@@ -287,7 +288,7 @@ TEST_P(IntroViewShapes, GeneratedFolderFillsEveryPage)
     for (const GameId edition : editions) {
         TempFolder generated;
         uint32_t index = 0;
-        for (const auto& [name, size] : GetGameFileSizeTable(edition)) {
+        for (const auto& [name, size] : *FindGameEdition(edition)->files) {
             index++;
             if (name.rfind("SHP", 0) == 0)
                 generated.Write(name, FittedShapeWriter::Write(index, size).file);

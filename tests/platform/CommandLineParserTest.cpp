@@ -1,5 +1,7 @@
 #include "platform/CommandLineParser.h"
 
+#include "games/GameEditions.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -36,7 +38,7 @@ TEST(CommandLineParserTest, OptionsTable)
         for (const char* argument : c.arguments)
             shown += std::string(argument) + " ";
         CommandLineParser parser;
-        parser.Parse(static_cast<int>(argv.size()), argv.data());
+        parser.Parse(static_cast<int>(argv.size()), argv.data(), GetCommandLineGameOptions());
         EXPECT_EQ(parser.GetGameId(), c.gameId) << shown;
         EXPECT_EQ(parser.GetIniFilePath(), c.ini) << shown;
         EXPECT_EQ(parser.GetLogFilePath(), c.log) << shown;

@@ -1,5 +1,7 @@
 #include "platform/GameDetection.h"
 
+#include "games/GameEditions.h"
+
 #include "platform/Log.h"
 #include "platform/Settings.h"
 
@@ -8,67 +10,40 @@
 
 #include <gtest/gtest.h>
 
-#include <numeric>
 
 namespace fs = std::filesystem;
 
 namespace {
 
+// The data files of an edition of the registry.
+const GameFileSizeTable& FilesOf(GameId id)
+{
+    return *FindGameEdition(id)->files;
+}
+
 DetectionResult Check(GameId id, const fs::path& folder)
 {
     GameDetection detection;
-    detection.CheckGameFolder(id, folder, GetGameFileSizeTable(id));
+    detection.CheckGameFolder(id, folder, FilesOf(id));
     return detection.GetBest();
 }
 
-}
-
-// Counts and byte sums worked out from the published size lists, so a mistyped row shows.
-TEST(GameFileSizeTableTest, HoldsEveryEditionsFilesAndSizes)
-{
-    struct Expected {
-        GameId id;
-        size_t files;
-        uint64_t totalBytes;
-        const char* name;
-    };
-    const Expected expected[] = {
-        {GameIdOsselV113, 15, 446600, "Gravlund Ossel v1.13"},
-        {GameIdOsselV124, 15, 438413, "Gravlund Ossel v1.24"},
-        {GameIdWyrmfallow, 17, 472762, "Gravlund Wyrmfallow v1.02"},
-        {GameIdThornreach, 17, 502442, "Gravlund Thornreach v1.01"},
-        {GameIdGravlund3D, 3, 276249, "Gravlund 3-D v1.22"},
-    };
-    ASSERT_EQ(GetGameIds(), (std::vector<GameId>{GameIdOsselV113, GameIdOsselV124, GameIdWyrmfallow, GameIdThornreach, GameIdGravlund3D}));
-    for (const Expected& e : expected) {
-        const GameFileSizeTable& table = GetGameFileSizeTable(e.id);
-        const uint64_t total = std::accumulate(table.begin(), table.end(), uint64_t{0},
-            [](uint64_t sum, const auto& row) { return sum + row.second; });
-        EXPECT_EQ(table.size(), e.files) << e.id;
-        EXPECT_EQ(total, e.totalBytes) << e.id;
-        EXPECT_STREQ(GetGameName(e.id), e.name);
-        EXPECT_EQ(GetGameFolderSettingId(e.id), e.id + 10);
-    }
-    EXPECT_EQ(GetGameFileSizeTable(GameIdGravlund3D).at("GAMEMAPS.G3D"), 14288u);
-    EXPECT_EQ(GetGameFileSizeTable(GameIdOsselV113).at("SHP12.OSL"), 9182u);
-    EXPECT_EQ(GetGameFileSizeTable(GameIdOsselV124).at("SHP12.OSL"), 1652u);
-    EXPECT_EQ(GetGameFileSizeTable(GameIdThornreach).at("SHP14.THR"), 1668u);
 }
 
 TEST(GameDetectionTest, ScoresAndReportsEachKindOfFault)
 {
     TempFolder root;
     const fs::path complete = root.Path() / "complete";
-    WriteSparseGameFiles(complete, GameIdGravlund3D);
+    WriteSparseGameFiles(complete, FilesOf(GameIdGravlund3D));
 
     const fs::path shortMap = root.Path() / "short";
-    WriteSparseGameFiles(shortMap, GameIdGravlund3D);
+    WriteSparseGameFiles(shortMap, FilesOf(GameIdGravlund3D));
     WriteSparseFile(shortMap / "GAMEMAPS.G3D", 14000);
 
     // Players copy DOS files with any case.
     const fs::path lowerCase = root.Path() / "lower";
     fs::create_directories(lowerCase);
-    for (const auto& [name, size] : GetGameFileSizeTable(GameIdGravlund3D)) {
+    for (const auto& [name, size] : FilesOf(GameIdGravlund3D)) {
         std::string lower = name;
         for (char& c : lower)
             c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -77,13 +52,13 @@ TEST(GameDetectionTest, ScoresAndReportsEachKindOfFault)
 
     // A folder bearing a data file's name is no file of the right size.
     const fs::path folderAsFile = root.Path() / "folder-as-file";
-    WriteSparseGameFiles(folderAsFile, GameIdGravlund3D);
+    WriteSparseGameFiles(folderAsFile, FilesOf(GameIdGravlund3D));
     fs::remove(folderAsFile / "EGAGRAPH.G3D");
     fs::create_directory(folderAsFile / "EGAGRAPH.G3D");
 
     // A file larger than 4 GiB must not wrap round to a matching 32-bit size.
     const fs::path huge = root.Path() / "huge";
-    WriteSparseGameFiles(huge, GameIdGravlund3D);
+    WriteSparseGameFiles(huge, FilesOf(GameIdGravlund3D));
     WriteSparseFile(huge / "AUDIO.G3D", (uint64_t{1} << 32) + 5062);
 
     const fs::path empty = root.Path() / "empty";
@@ -116,7 +91,7 @@ TEST(GameDetectionTest, ScoresAndReportsEachKindOfFault)
 TEST(GameDetectionTest, ReportsFilesInByteOrderOfTheirNames)
 {
     TempFolder folder;
-    WriteSparseGameFiles(folder.Path(), GameIdWyrmfallow);
+    WriteSparseGameFiles(folder.Path(), FilesOf(GameIdWyrmfallow));
     for (const char* name : {"SHP2.WYF", "SHP10.WYF", "SHP1.WYF", "AUDIO.WYF"})
         fs::remove(folder.Path() / name);
     WriteSparseFile(folder.Path() / "SHP14.WYF", 1);
@@ -131,7 +106,7 @@ TEST(GameDetectionTest, ReportsFilesInByteOrderOfTheirNames)
 TEST(GameDetectionTest, TheOtherOsselEditionIsNeverReady)
 {
     TempFolder folder;
-    WriteSparseGameFiles(folder.Path(), GameIdOsselV124);
+    WriteSparseGameFiles(folder.Path(), FilesOf(GameIdOsselV124));
     EXPECT_EQ(Check(GameIdOsselV113, folder.Path()).score, 5);
     EXPECT_EQ(Check(GameIdOsselV124, folder.Path()).score, 0);
 }
@@ -143,16 +118,16 @@ TEST(GameDetectionTest, KeepsTheEarliestOfTheBestFolders)
     const fs::path oneWrong = root.Path() / "one-wrong";
     const fs::path otherWrong = root.Path() / "other-wrong";
     fs::create_directories(empty);
-    WriteSparseGameFiles(oneWrong, GameIdGravlund3D);
+    WriteSparseGameFiles(oneWrong, FilesOf(GameIdGravlund3D));
     WriteSparseFile(oneWrong / "AUDIO.G3D", 1);
-    WriteSparseGameFiles(otherWrong, GameIdGravlund3D);
+    WriteSparseGameFiles(otherWrong, FilesOf(GameIdGravlund3D));
     WriteSparseFile(otherWrong / "GAMEMAPS.G3D", 1);
 
     GameDetection detection;
     EXPECT_EQ(detection.GetBest().gameId, GameIdNone);
     EXPECT_EQ(detection.GetBest().score, 65535);
 
-    const GameFileSizeTable& table = GetGameFileSizeTable(GameIdGravlund3D);
+    const GameFileSizeTable& table = FilesOf(GameIdGravlund3D);
     detection.CheckGameFolder(GameIdGravlund3D, empty, table);
     EXPECT_EQ(detection.GetBest().folder, empty);
     detection.CheckGameFolder(GameIdGravlund3D, oneWrong, table);
@@ -170,11 +145,11 @@ TEST(GameDetectionTest, FolderCheckLooksOnlyForGamesNotFoundYet)
     TempFolder root;
     const fs::path first = root.Path() / "first";
     const fs::path second = root.Path() / "second";
-    WriteSparseGameFiles(first, GameIdGravlund3D);
-    WriteSparseGameFiles(second, GameIdGravlund3D);
-    WriteSparseGameFiles(second, GameIdThornreach);
+    WriteSparseGameFiles(first, FilesOf(GameIdGravlund3D));
+    WriteSparseGameFiles(second, FilesOf(GameIdGravlund3D));
+    WriteSparseGameFiles(second, FilesOf(GameIdThornreach));
 
-    DetectionMap detections;
+    DetectionMap detections = MakeDetectionMap(GetGameDetectionRows());
     DetectGamesInFolder(detections, first);
     DetectGamesInFolder(detections, second);
 
@@ -218,22 +193,22 @@ TEST(DetectGamesTest, SearchesCurrentRememberedAndPackFoldersThenStoresWhatItFou
     const fs::path remembered = root.Path() / rememberedName;
     const fs::path vanished = root.Path() / "vanished";
     fs::create_directories(current);
-    WriteSparseGameFiles(remembered, GameIdGravlund3D);
+    WriteSparseGameFiles(remembered, FilesOf(GameIdGravlund3D));
     // The pack's sub-folders lie in the current folder when no pack is installed. The
     // shareware files in its Ossel folder must not make the shareware edition ready.
-    WriteSparseGameFiles(current / "Ossel", GameIdOsselV113);
-    WriteSparseGameFiles(current / "Thornreach", GameIdThornreach);
-    WriteSparseGameFiles(current / "Grv3D", GameIdGravlund3D);
+    WriteSparseGameFiles(current / "Ossel", FilesOf(GameIdOsselV113));
+    WriteSparseGameFiles(current / "Thornreach", FilesOf(GameIdThornreach));
+    WriteSparseGameFiles(current / "Grv3D", FilesOf(GameIdGravlund3D));
 
     Settings settings;
     settings.GetString(SettingPathGravlund3DV122).SetIniValue((root.Path() / rememberedName).string());
     settings.GetString(SettingPathWyrmfallowV102).SetIniValue(vanished.string());
 
     const size_t notFoundBefore = CountMessages("Path to Vendrel Gravlunds Pack not found");
-    DetectionMap detections;
+    DetectionMap detections = MakeDetectionMap(GetGameDetectionRows());
     {
         WorkingFolder inCurrent(current);
-        detections = DetectGames(settings);
+        detections = DetectGames(settings, GetGameDetectionRows());
     }
     EXPECT_EQ(CountMessages("Path to Vendrel Gravlunds Pack not found"), notFoundBefore + 1);
     ASSERT_EQ(detections.size(), 5u);
@@ -262,13 +237,13 @@ TEST(DetectGamesTest, SearchesCurrentRememberedAndPackFoldersThenStoresWhatItFou
 TEST(DetectGamesTest, AGameInTheCurrentFolderIsFoundThere)
 {
     TempFolder current;
-    WriteSparseGameFiles(current.Path(), GameIdOsselV113);
-    WriteSparseGameFiles(current.Path() / "Ossel", GameIdOsselV124);
+    WriteSparseGameFiles(current.Path(), FilesOf(GameIdOsselV113));
+    WriteSparseGameFiles(current.Path() / "Ossel", FilesOf(GameIdOsselV124));
     Settings settings;
-    DetectionMap detections;
+    DetectionMap detections = MakeDetectionMap(GetGameDetectionRows());
     {
         WorkingFolder inCurrent(current.Path());
-        detections = DetectGames(settings);
+        detections = DetectGames(settings, GetGameDetectionRows());
     }
     EXPECT_EQ(GetDetectionScore(detections, GameIdOsselV113), 0);
     EXPECT_EQ(GetGameFolder(detections, GameIdOsselV113), current.Path());

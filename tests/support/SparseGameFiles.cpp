@@ -1,7 +1,5 @@
 #include "tests/support/SparseGameFiles.h"
 
-#include "platform/GameFileSizeTable.h"
-
 #include <fstream>
 #include <stdexcept>
 
@@ -15,9 +13,9 @@ void WriteSparseFile(const std::filesystem::path& path, uint64_t size)
     std::filesystem::resize_file(path, size);
 }
 
-void WriteSparseGameFiles(const std::filesystem::path& folder, GameId id)
+void WriteSparseGameFiles(const std::filesystem::path& folder, const GameFileSizeTable& files)
 {
     std::filesystem::create_directories(folder);
-    for (const auto& [name, size] : GetGameFileSizeTable(id))
+    for (const auto& [name, size] : files)
         WriteSparseFile(folder / name, size);
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/GameId.h"
+#include "platform/GameFileSizeTable.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -7,6 +7,5 @@
 // A file of `size` bytes that takes no room on disk: detection looks only at sizes.
 void WriteSparseFile(const std::filesystem::path& path, uint64_t size);
 
-// Every data file by which `id`'s folder is recognised, at its exact size, in `folder`
-// (created when missing).
-void WriteSparseGameFiles(const std::filesystem::path& folder, GameId id);
+// Every data file of `files` at its exact size in `folder` (created when missing).
+void WriteSparseGameFiles(const std::filesystem::path& folder, const GameFileSizeTable& files);

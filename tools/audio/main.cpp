@@ -5,10 +5,7 @@
 #include "audio/AudioPlayer.h"
 #include "audio/BackEndSettings.h"
 #include "audio/SoundManager.h"
-#include "games/gravlund3d/Gravlund3DDataFiles.h"
-#include "games/ossel/OsselDataFiles.h"
-#include "games/thornreach/ThornreachDataFiles.h"
-#include "games/wyrmfallow/WyrmfallowDataFiles.h"
+#include "games/GameEditions.h"
 #include "platform/GameFiles.h"
 #include "tools/forge/SoundArchiveWriter.h"
 #include "tools/forge/SyntheticSounds.h"
@@ -25,14 +22,20 @@
 #include <vector>
 
 namespace {
-const char* const Usage =
-    "Usage: hollowdeep-audio (--game NAME --folder DIR | --forge [--game NAME])\n"
-    "                        (--pc N | --adlib N | --music N) [--seconds S] [--rate HZ] --out FILE.wav\n"
-    "  --game    ossel, wyrmfallow, thornreach or gravlund3d: the game whose sound layout to use\n"
-    "  --folder  the game folder holding its AUDIO file\n"
-    "  --forge   render from a generated sound file (in the game's layout when --game is given)\n"
-    "  --pc/--adlib N   a PC-speaker or AdLib sound effect, rendered until it ends\n"
-    "  --music N        tune N, rendered for --seconds (default 10)\n";
+std::string UsageText()
+{
+    std::string games;
+    for (const GameEdition& edition : GetGameEditions())
+        games += std::string(games.empty() ? "" : ", ") + (edition.commandLineOption + 2);
+    return "Usage: hollowdeep-audio (--game NAME --folder DIR | --forge [--game NAME])\n"
+           "                        (--pc N | --adlib N | --music N) [--seconds S] [--rate HZ] --out FILE.wav\n"
+           "  --game    the game whose sound layout to use, named as the program's option without \"--\"\n"
+           "            (" + games + ")\n"
+           "  --folder  the game folder holding its AUDIO file\n"
+           "  --forge   render from a generated sound file (in the game's layout when --game is given)\n"
+           "  --pc/--adlib N   a PC-speaker or AdLib sound effect, rendered until it ends\n"
+           "  --music N        tune N, rendered for --seconds (default 10)\n";
+}
 
 enum class What { None, PcSpeaker, Adlib, Music };
 
@@ -47,16 +50,12 @@ struct Options {
     std::filesystem::path out;
 };
 
+// The edition whose command-line option, without its "--", is `name`.
 const AudioArchiveLayout* GameLayout(const std::string& name)
 {
-    if (name == "ossel")
-        return &OsselDataFiles::GetAudioArchiveLayout();
-    if (name == "wyrmfallow")
-        return &WyrmfallowDataFiles::GetAudioArchiveLayout();
-    if (name == "thornreach")
-        return &ThornreachDataFiles::GetAudioArchiveLayout();
-    if (name == "gravlund3d")
-        return &Gravlund3DDataFiles::GetAudioArchiveLayout();
+    for (const GameEdition& edition : GetGameEditions())
+        if ("--" + name == edition.commandLineOption)
+            return edition.audio;
     return nullptr;
 }
 
@@ -191,14 +190,14 @@ int main(int argc, char** argv)
 {
     Options options;
     if (!ParseOptions(argc, argv, options)) {
-        std::fputs(Usage, stderr);
+        std::fputs(UsageText().c_str(), stderr);
         return 2;
     }
     const AudioArchiveLayout* gameLayout = nullptr;
     if (!options.game.empty()) {
         gameLayout = GameLayout(options.game);
         if (!gameLayout) {
-            std::fprintf(stderr, "Unknown game '%s'\n%s", options.game.c_str(), Usage);
+            std::fprintf(stderr, "Unknown game '%s'\n%s", options.game.c_str(), UsageText().c_str());
             return 2;
         }
     }

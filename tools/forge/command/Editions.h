@@ -1,47 +1,32 @@
 #pragma once
-// The complete folder of each of the five editions, as the generator writes it: the games'
-// own layouts, the files by which each folder is recognised and the page files of each game.
-// Kept in a header so that the generator command and the games' tests describe the same
-// folders.
-#include "games/gravlund3d/Gravlund3DDataFiles.h"
-#include "games/ossel/OsselDataFiles.h"
-#include "games/thornreach/ThornreachDataFiles.h"
-#include "games/wyrmfallow/WyrmfallowDataFiles.h"
-#include "platform/GameFileSizeTable.h"
+// The complete folder of each of the five editions, as the generator writes it, from the
+// editions' registry: the games' own layouts, the files by which each folder is recognised and
+// the page files of each game. Kept in a header so that the generator command and the games'
+// tests describe the same folders.
+#include "games/GameEditions.h"
 #include "platform/GameId.h"
 #include "tools/forge/EditionFolderWriter.h"
 
-inline EditionFiles GetEditionFiles(GameId id)
+#include <stdexcept>
+#include <string>
+
+inline EditionFiles GetEditionFiles(const GameEdition& edition)
 {
     EditionFiles files;
-    files.sizedFiles = GetGameFileSizeTable(id);
-    switch (id) {
-    case GameIdOsselV113:
-    case GameIdOsselV124:
-        files.graphics = &OsselDataFiles::GetGraphicsArchiveLayout(id);
-        files.audio = &OsselDataFiles::GetAudioArchiveLayout();
-        files.map = &OsselDataFiles::GetMapArchiveLayout();
-        files.pageFiles = id == GameIdOsselV113 ? OsselDataFiles::GetCataloguePageFiles()
-                                                : OsselDataFiles::GetHintPageFiles();
-        files.helpText = true;
-        break;
-    case GameIdWyrmfallow:
-        files.graphics = &WyrmfallowDataFiles::GetGraphicsArchiveLayout();
-        files.audio = &WyrmfallowDataFiles::GetAudioArchiveLayout();
-        files.map = &WyrmfallowDataFiles::GetMapArchiveLayout();
-        files.pageFiles = WyrmfallowDataFiles::GetHintPageFiles();
-        break;
-    case GameIdThornreach:
-        files.graphics = &ThornreachDataFiles::GetGraphicsArchiveLayout();
-        files.audio = &ThornreachDataFiles::GetAudioArchiveLayout();
-        files.map = &ThornreachDataFiles::GetMapArchiveLayout();
-        files.pageFiles = ThornreachDataFiles::GetHintPageFiles();
-        break;
-    default:
-        files.graphics = &Gravlund3DDataFiles::GetGraphicsArchiveLayout();
-        files.audio = &Gravlund3DDataFiles::GetAudioArchiveLayout();
-        files.map = &Gravlund3DDataFiles::GetMapArchiveLayout();
-        break;
-    }
+    files.sizedFiles = *edition.files;
+    files.graphics = edition.graphics;
+    files.audio = edition.audio;
+    files.map = edition.map;
+    files.pageFiles = *edition.pageFiles;
+    files.helpText = edition.helpText;
     return files;
+}
+
+// Throws std::invalid_argument for an id that names no edition.
+inline EditionFiles GetEditionFiles(GameId id)
+{
+    const GameEdition* edition = FindGameEdition(id);
+    if (!edition)
+        throw std::invalid_argument("no edition has the id " + std::to_string(static_cast<int>(id)));
+    return GetEditionFiles(*edition);
 }

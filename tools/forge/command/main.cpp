@@ -103,16 +103,13 @@ void WriteShp(const Options& options)
 void WriteEditions(const std::string& which, const Options& options)
 {
     const std::filesystem::path folder = options.target;
-    std::vector<GameId> ids;
-    if (which == "all")
-        ids = GetGameIds();
-    else
-        ids.push_back(static_cast<GameId>(std::stoi(which)));
-    for (GameId id : ids) {
-        const char* subFolder = GetStorePackSubFolder(id);
+    for (const GameEdition& edition : GetGameEditions()) {
+        if (which != "all" && which != std::to_string(static_cast<int>(edition.id)))
+            continue;
+        const char* subFolder = edition.storePackSubFolder;
         const std::filesystem::path target = which == "all" && subFolder ? folder / subFolder : folder;
-        EditionFolderWriter::Write(GetEditionFiles(id), target);
-        std::printf("wrote %s in %s\n", GetGameName(id), target.string().c_str());
+        EditionFolderWriter::Write(GetEditionFiles(edition), target);
+        std::printf("wrote %s in %s\n", edition.name, target.string().c_str());
     }
 }
 
@@ -134,7 +131,10 @@ int main(int argc, char** argv)
         {"maps", WriteMaps},
         {"shp", WriteShp},
     };
-    for (const char* which : {"0", "1", "2", "3", "4", "all"})
+    std::vector<std::string> editionCommands = {"all"};
+    for (const GameEdition& edition : GetGameEditions())
+        editionCommands.push_back(std::to_string(static_cast<int>(edition.id)));
+    for (const std::string& which : editionCommands)
         commands[which] = [which](const Options& options) { WriteEditions(which, options); };
     if (argc < 3 || !commands.count(argv[1]))
         return Usage();

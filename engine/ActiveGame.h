@@ -1,0 +1,211 @@
+#pragma once
+#include "engine/AutomapView.h"
+#include "engine/DosSavedGameList.h"
+#include "engine/FpsCounter.h"
+#include "engine/GameTimer.h"
+#include "engine/Level.h"
+#include "engine/LevelStatistics.h"
+#include "engine/PlayerActions.h"
+#include "engine/PlayerInventory.h"
+#include "engine/PlayerScore.h"
+#include "engine/Radar.h"
+#include "engine/ShotChargeMeter.h"
+#include "platform/ControlAction.h"
+#include "platform/Version.h"
+#include "render/BorderFlash.h"
+#include "render/FizzleFade.h"
+#include "render/IsoAutomapDrawList.h"
+#include "render/Scene3DDrawList.h"
+#include "render/TopDownAutomapDrawList.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+class IGame;
+class IMenu;
+class IRenderer;
+class ISystem;
+class PlayerInput;
+class Settings;
+
+// The states of the running game, in the order the game passes through them.
+enum class ActiveGameState : uint32_t {
+    IntroTitle = 0,
+    IntroChooseDifficulty = 1,
+    IntroDifficultyChosen = 2,
+    IntroLastPicture = 3,
+    EnteringLevel = 4,
+    Playing = 5,
+    WarpPrompt = 6,
+    GodModeBanner = 7,
+    FreeItemsBanner = 8,
+    EndingSequence = 9,
+    ExitQuestion = 10,
+    Quitting = 11,
+    HelpPage = 12,
+    Automap = 13,
+};
+
+// Whether any frame of any kind of the game hands out a scroll.
+bool GameHasScrolls(const ActorDefinitionMap& definitions);
+// "RED", "YELLOW", "GREEN", "BLUE" for keys 0-3, else the empty text.
+const char* GetKeyColourName(uint8_t keyIndex);
+// The saved games' game byte: GameId + 1 for 0-4, 0 for any other id.
+uint8_t GetSavedGameGameByte(int32_t gameId);
+
+// The game being played: one per run, made after the game object and deleted before it. It
+// owns the current level, the player's records, the in-game menu, the draw lists and the
+// screen effects, and runs the game's state machine once per frame (Think, then Draw).
+// Everything that differs between the games comes from the IGame; code that differs for
+// the first game asks IGame::GetId() == 4.
+class ActiveGame {
+public:
+    static constexpr uint8_t NoKey = 5;
+    static constexpr uint8_t NoScroll = 255;
+
+    ActiveGame(IGame& game, ISystem& system, PlayerInput& input, Settings& settings);
+    ~ActiveGame();
+    ActiveGame(const ActiveGame&) = delete;
+    ActiveGame& operator=(const ActiveGame&) = delete;
+
+    // One frame of logic; true when the program is to quit.
+    bool Think();
+    void Draw(IRenderer& renderer);
+    // The menu is hidden and the game is being played (relative mouse mode).
+    bool IsGameActive() const;
+    uint8_t GetScreenMode() const;
+
+    // What the rest of the running game (and its tests) reaches.
+    ActiveGameState GetState() const { return state; }
+    void SetState(ActiveGameState value) { state = value; }
+    Level* GetLevel() const { return level.get(); }
+    // Replaces the level (tests build their own).
+    void SetLevel(std::unique_ptr<Level> newLevel) { level = std::move(newLevel); }
+    // The frame's first step: the timer's actual and game time now and a frame ago. False
+    // when the actual time was 0 before, which skips the first frame after a (re)start.
+    bool TakeFrameTimes();
+    IMenu* GetMenu() const { return menu.get(); }
+    PlayerInventory& GetInventory() { return inventory; }
+    PlayerScore& GetScore() { return score; }
+    PlayerActions& GetPlayerActions() { return playerActions; }
+    GameTimer& GetTimer() { return timer; }
+    LevelStatistics& GetStatistics() { return statistics; }
+    const Radar& GetRadar() const { return radar; }
+    AutomapView& GetAutomapView() { return automapView; }
+    Scene3DDrawList& GetScene() { return scene; }
+    BorderFlash& GetBorderFlash() { return borderFlash; }
+    int32_t GetDifficulty() const { return difficulty; }
+    void SetDifficulty(int32_t value) { difficulty = value; }
+    bool IsGodMode() const { return godMode; }
+    void SetGodMode(bool value) { godMode = value; }
+    uint8_t GetTargetLevel() const { return targetLevel; }
+    void SetTargetLevel(uint8_t value) { targetLevel = value; }
+    uint8_t GetEndingStep() const { return endingStep; }
+    uint8_t GetShownScroll() const { return shownScroll; }
+    bool IsChestOpen() const { return chestOpen; }
+    uint8_t GetPendingKeyIndex() const { return pendingKeyIndex; }
+    const std::string& GetKeyMessage() const { return keyMessage; }
+    // Null when no message shows.
+    const char* GetStatusMessage() const { return statusMessage; }
+    void SetStatusMessage(const char* message, uint32_t endActualMs)
+    {
+        statusMessage = message;
+        statusMessageEnd = endActualMs;
+    }
+    const std::string& GetWarpDigits() const { return warpDigits; }
+    const std::vector<std::string>& GetSavedGameNames() const { return savedGameNames; }
+    const std::filesystem::path& GetSavedGamesFolder() const { return savedGamesFolder; }
+    DosSavedGameList& GetDosSavedGames() { return dosSavedGames; }
+    bool IsFadeRequested() const { return fadeRequested; }
+    void RequestFade() { fadeRequested = true; }
+    uint32_t GetActualMs() const { return actualMs; }
+    uint32_t GetGameMs() const { return gameMs; }
+    uint32_t GetPreviousGameMs() const { return previousGameMs; }
+
+    // The state machine's steps.
+    void OpenMenu();
+    void CloseMenu();
+    void HandleEnterKey();
+    void StartLevel(uint8_t index);
+    void NewGame();
+    void StartMusicIfEnabled();
+    void ReadScroll(uint8_t index);
+    bool IsControlActionActive(ControlAction action) const;
+    bool IsControlActionTriggered(ControlAction action) const;
+    void ClearMovementActions();
+    void DeleteLevel();
+
+    // The player's movement and what the tiles he touches do.
+    void MovePlayer(uint16_t angleOffset, float distance);
+    bool TryEnterTile(uint16_t x, uint16_t y, float playerX, float playerY);
+
+    // Play step: every active blocking actor in grid order (an inactive one wakes when its
+    // tile is seen), then the 100 slots; each runs its action and steps its animation.
+    void RunActors();
+    // Runs the action of the actor's current frame.
+    void RunActorAction(Actor& actor);
+
+    // Drawing helpers, in 8-pixel character cells.
+    void DrawBox(IRenderer& renderer, uint16_t x, uint16_t y, uint16_t w, uint16_t h);
+    void DrawCentredBox(IRenderer& renderer, uint16_t w, uint16_t h);
+
+    // The program's own saved games and the DOS import.
+    bool SaveGame(const std::string& name);
+    bool SaveGameFile(const std::filesystem::path& path);
+    void LoadSavedGame(const std::string& name);
+    void LoadSavedGameFile(const std::filesystem::path& path);
+    void LoadDosSavedGame(const std::string& name);
+
+private:
+    IGame* game;
+    Settings* settings;
+    uint32_t actualMs = 0;
+    uint32_t previousActualMs = 0;
+    uint32_t gameMs = 0;
+    uint32_t previousGameMs = 0;
+    std::unique_ptr<Level> level;
+    PlayerInventory inventory;
+    int32_t difficulty = 0;
+    bool godMode = false;
+    FpsCounter fpsCounter;
+    PlayerInput* input;
+    uint8_t pendingKeyIndex = NoKey;
+    uint8_t endingStep = 0;
+    std::string keyMessage; // empty when none
+    ActiveGameState state = ActiveGameState::IntroTitle;
+    const char* statusMessage = nullptr; // a constant text, null when none
+    Radar radar;
+    uint8_t shownScroll = NoScroll;
+    bool chestOpen = false;
+    uint8_t targetLevel = 0;
+    std::string warpDigits; // at most two
+    PlayerActions playerActions;
+    int32_t lastTimeStopNumber = 0;
+    uint32_t statusMessageEnd = 0;
+    uint32_t keyUseStart = 0;      // SDL ms, 0 none
+    uint32_t enteringLevelEnd = 0; // SDL ms
+    uint32_t mouseForwardTime = 0;
+    uint32_t mouseBackwardTime = 0;
+    uint32_t fadeStart = 0;        // SDL ms, 0 none
+    std::unique_ptr<IMenu> menu;
+    GameTimer timer;
+    ISystem* system;
+    std::filesystem::path savedGamesFolder;
+    std::vector<std::string> savedGameNames;
+    bool gameHasScrolls;
+    PlayerScore score;
+    FizzleFade fizzleFade;
+    bool fadeRequested = false;
+    AutomapView automapView;
+    Scene3DDrawList scene;
+    IsoAutomapDrawList isoAutomap;
+    TopDownAutomapDrawList topDownAutomap;
+    ShotChargeMeter chargeMeter;
+    BorderFlash borderFlash;
+    bool areaFlashLatch = false;
+    LevelStatistics statistics;
+    DosSavedGameList dosSavedGames;
+};

@@ -1,0 +1,234 @@
+#include "engine/Actor.h"
+
+#include "platform/ByteReader.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
+namespace {
+
+// Truncated toward zero like the games' own conversion, but a position outside the byte's
+// range (or not a number, as a damaged saved game may hold) stays inside it.
+uint8_t TileOf(float position)
+{
+    if (!(position >= 0.0f))
+        return 0;
+    if (position >= 255.0f)
+        return 255;
+    return static_cast<uint8_t>(position);
+}
+
+bool IsSeeThroughState(ActorState state)
+{
+    switch (state) {
+    case ActorState::Default:
+    case ActorState::Hidden:
+    case ActorState::WaitingItem:
+    case ActorState::FlatGate:
+    case ActorState::SecondHidden:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool LastFrameRuns(const ActorAnimation* animation, ActorAction action)
+{
+    return animation && !animation->frames.empty() && animation->frames.back().action == action;
+}
+
+int16_t ClampedHealth(int32_t value)
+{
+    return static_cast<int16_t>(std::clamp<int32_t>(value, 0, INT16_MAX));
+}
+
+}
+
+Actor::Actor(float x, float y, uint32_t frameStartTime, const ActorDefinition& definition)
+    : x(x), y(y), tileX(TileOf(x)), tileY(TileOf(y)), frameStartTime(frameStartTime),
+      health(static_cast<int16_t>(definition.initialHealth)), definition(&definition)
+{
+    if (definition.HasState(definition.initialState)) {
+        state = definition.initialState;
+        solid = !IsSeeThroughState(state);
+    }
+}
+
+std::unique_ptr<Actor> Actor::LoadFromStream(ByteReader& stream, const ActorDefinitionMap& definitions)
+{
+    if (stream.Remaining() < RecordSize || definitions.empty())
+        return nullptr;
+    uint16_t id = 0;
+    uint32_t xBits = 0, yBits = 0, angleBits = 0;
+    uint8_t tileX = 0, tileY = 0, solid = 0, direction = 0, active = 0, state = 0, actionDone = 0;
+    uint32_t frameStartTime = 0;
+    int16_t health = 0, scratch1 = 0;
+    uint16_t scratch2 = 0, frameIndex = 0;
+    int32_t timer = 0;
+    // The remaining size was checked above, so every read below succeeds.
+    stream.U16LE(id);
+    stream.U32LE(xBits);
+    stream.U32LE(yBits);
+    stream.U8(tileX);
+    stream.U8(tileY);
+    stream.U32LE(frameStartTime);
+    stream.U8(solid);
+    stream.I16LE(health);
+    stream.I16LE(scratch1);
+    stream.U16LE(scratch2);
+    stream.U8(direction);
+    stream.U8(active);
+    stream.U8(state);
+    stream.U16LE(frameIndex);
+    stream.U8(actionDone);
+    stream.I32LE(timer);
+    stream.U32LE(angleBits);
+
+    const auto found = definitions.find(id);
+    const ActorDefinition& definition = found != definitions.end() ? found->second : definitions.begin()->second;
+    auto actor = std::make_unique<Actor>(std::bit_cast<float>(xBits), std::bit_cast<float>(yBits), frameStartTime,
+                                         definition);
+    actor->tileX = tileX;
+    actor->tileY = tileY;
+    actor->solid = solid != 0;
+    actor->health = health;
+    actor->scratch1 = scratch1;
+    actor->scratch2 = scratch2;
+    actor->direction = static_cast<Direction>(direction);
+    actor->active = active != 0;
+    actor->state = static_cast<ActorState>(state);
+    actor->frameIndex = frameIndex;
+    actor->actionDone = actionDone != 0;
+    actor->timer = timer;
+    actor->angle = std::bit_cast<float>(angleBits);
+    return actor;
+}
+
+void Actor::Store(std::vector<uint8_t>& out) const
+{
+    AppendU16LE(out, definition->id);
+    AppendU32LE(out, std::bit_cast<uint32_t>(x));
+    AppendU32LE(out, std::bit_cast<uint32_t>(y));
+    AppendU8(out, tileX);
+    AppendU8(out, tileY);
+    AppendU32LE(out, frameStartTime);
+    AppendU8(out, solid ? 1 : 0);
+    AppendU16LE(out, static_cast<uint16_t>(health));
+    AppendU16LE(out, static_cast<uint16_t>(scratch1));
+    AppendU16LE(out, scratch2);
+    AppendU8(out, static_cast<uint8_t>(direction));
+    AppendU8(out, active ? 1 : 0);
+    AppendU8(out, static_cast<uint8_t>(state));
+    AppendU16LE(out, frameIndex);
+    AppendU8(out, actionDone ? 1 : 0);
+    AppendU32LE(out, static_cast<uint32_t>(timer));
+    AppendU32LE(out, std::bit_cast<uint32_t>(angle));
+}
+
+void Actor::SetAngle(float value)
+{
+    if (value > 360.0f)
+        value -= 360.0f;
+    else if (value < 0.0f)
+        value += 360.0f;
+    angle = value;
+}
+
+void Actor::SetState(ActorState newState, uint32_t now)
+{
+    if (!definition->HasState(newState))
+        return;
+    state = newState;
+    frameIndex = 0;
+    actionDone = false;
+    frameStartTime = now;
+}
+
+void Actor::SetAnimationFrame(uint16_t index)
+{
+    const ActorAnimation* animation = definition->FindAnimation(state);
+    if (animation && index < animation->frames.size())
+        frameIndex = index;
+}
+
+const AnimationFrame* Actor::CurrentFrame() const
+{
+    const ActorAnimation* animation = definition->FindAnimation(state);
+    if (!animation || frameIndex >= animation->frames.size())
+        return nullptr;
+    return &animation->frames[frameIndex];
+}
+
+void Actor::AnimationStep(uint32_t now)
+{
+    const AnimationFrame* frame = CurrentFrame();
+    if (!frame)
+        return;
+    // Unsigned 32-bit arithmetic, multiplication first, compared as 16 bits, as the games do.
+    const auto elapsedTics = static_cast<uint16_t>((now - frameStartTime) * 70u / 1000u);
+    if (elapsedTics <= frame->durationTics)
+        return;
+    frameStartTime = now;
+    frameIndex++;
+    actionDone = false;
+    const ActorAnimation& animation = *definition->FindAnimation(state);
+    if (frameIndex >= animation.frames.size()) {
+        state = animation.nextState;
+        frameIndex = 0;
+    }
+}
+
+ActorAction Actor::GetCurrentAction() const
+{
+    const AnimationFrame* frame = CurrentFrame();
+    return frame ? frame->action : ActorAction::None;
+}
+
+uint16_t Actor::GetCurrentPicture() const
+{
+    const AnimationFrame* frame = CurrentFrame();
+    return frame ? frame->pictureIndex : 0;
+}
+
+void Actor::Damage(uint16_t amount)
+{
+    if (definition->HasState(ActorState::Dying))
+        health = ClampedHealth(static_cast<int32_t>(health) - amount);
+}
+
+void Actor::DamageInQuarters(uint16_t amount)
+{
+    if (definition->HasState(ActorState::Dying))
+        health = ClampedHealth((static_cast<int32_t>(health) / 4 - amount) * 4);
+}
+
+float Actor::GetDistanceFromTileCentre() const
+{
+    return std::max(std::fabs(x - tileX - 0.5f), std::fabs(y - tileY - 0.5f));
+}
+
+bool Actor::IsHit(float px, float py, float r) const
+{
+    const float reach = definition->size + r;
+    return solid && reach > std::fabs(px - x) && reach > std::fabs(py - y);
+}
+
+bool Actor::IsCountedAsItem() const
+{
+    if (definition->HasState(ActorState::Touched))
+        return LastFrameRuns(definition->FindAnimation(ActorState::Touched), ActorAction::Remove);
+    if (definition->HasState(ActorState::Dying) && state != ActorState::Dead)
+        return LastFrameRuns(definition->FindAnimation(ActorState::Dying), ActorAction::SpawnActorByValue) &&
+               scratch1 != 0;
+    return false;
+}
+
+bool Actor::IsCountedAsMonster() const
+{
+    if (definition->HasState(ActorState::Attacking) && definition->HasState(ActorState::Dying) && health > 0)
+        return true;
+    const ActorAnimation* appearing = definition->FindAnimation(ActorState::Appearing);
+    return appearing && !appearing->frames.empty() &&
+           appearing->frames.front().action == ActorAction::AdvanceWallSequence;
+}

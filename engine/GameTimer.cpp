@@ -1,0 +1,89 @@
+#include "engine/GameTimer.h"
+
+#include "platform/ByteReader.h"
+#include "platform/Clock.h"
+
+void GameTimer::Reset()
+{
+    start = Clock::GetTicks();
+    elapsedAtPause = 0;
+    timeStopStart = 0;
+    timeStopTotal = 0;
+    paused = false;
+}
+
+uint32_t GameTimer::GetTicks() const
+{
+    return Clock::GetTicks();
+}
+
+uint32_t GameTimer::GetActualTime() const
+{
+    return paused ? elapsedAtPause : Clock::GetTicks() - start;
+}
+
+uint32_t GameTimer::GetGameTime()
+{
+    const uint32_t actual = GetActualTime();
+    if (timeStopStart != 0) {
+        if (static_cast<uint64_t>(actual) < static_cast<uint64_t>(timeStopStart) + TimeStopDuration)
+            return timeStopStart - timeStopTotal;
+        // The stop is over: all of it, however late this query comes, is left out.
+        timeStopTotal += actual - timeStopStart;
+        timeStopStart = 0;
+    }
+    return actual - timeStopTotal;
+}
+
+uint32_t GameTimer::StartTimeStop()
+{
+    const uint32_t actual = GetActualTime();
+    if (timeStopStart != 0)
+        timeStopTotal += actual - timeStopStart;
+    timeStopStart = actual;
+    return actual;
+}
+
+int32_t GameTimer::GetRemainingTimeStop() const
+{
+    if (timeStopStart == 0)
+        return 0;
+    return static_cast<int32_t>(timeStopStart + TimeStopDuration - GetActualTime());
+}
+
+void GameTimer::Pause()
+{
+    if (paused)
+        return;
+    elapsedAtPause = Clock::GetTicks() - start;
+    paused = true;
+}
+
+void GameTimer::Resume()
+{
+    if (!paused)
+        return;
+    start = Clock::GetTicks() - elapsedAtPause;
+    paused = false;
+}
+
+void GameTimer::Store(std::vector<uint8_t>& out) const
+{
+    AppendU32LE(out, GetActualTime());
+    AppendU32LE(out, timeStopStart);
+    AppendU32LE(out, timeStopTotal);
+}
+
+bool GameTimer::Load(ByteReader& stream)
+{
+    uint32_t actual = 0;
+    // Each read that fails leaves its value at 0.
+    const bool readActual = stream.U32LE(actual);
+    const bool readStart = stream.U32LE(timeStopStart);
+    const bool readTotal = stream.U32LE(timeStopTotal);
+    const bool complete = readActual && readStart && readTotal;
+    start = Clock::GetTicks() - actual;
+    elapsedAtPause = 0;
+    paused = false;
+    return complete;
+}

@@ -1,0 +1,559 @@
+#include "engine/Level.h"
+
+#include "platform/ByteReader.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+struct Step {
+    int32_t dx;
+    int32_t dy;
+};
+
+// Indexed by Direction 0-7.
+constexpr std::array<Step, 8> directionSteps = {{
+    {0, -1}, // north
+    {1, 0},  // east
+    {0, 1},  // south
+    {-1, 0}, // west
+    {1, -1}, // north-east
+    {1, 1},  // south-east
+    {-1, 1}, // south-west
+    {-1, -1}, // north-west
+}};
+
+bool HasStep(Direction direction)
+{
+    const auto n = static_cast<int32_t>(direction);
+    return n >= 0 && n < static_cast<int32_t>(directionSteps.size());
+}
+
+Direction Opposite(Direction direction)
+{
+    switch (direction) {
+    case Direction::North: return Direction::South;
+    case Direction::South: return Direction::North;
+    case Direction::East: return Direction::West;
+    case Direction::West: return Direction::East;
+    case Direction::NorthEast: return Direction::SouthWest;
+    case Direction::SouthWest: return Direction::NorthEast;
+    case Direction::SouthEast: return Direction::NorthWest;
+    case Direction::NorthWest: return Direction::SouthEast;
+    default: return Direction::None;
+    }
+}
+
+// Truncated toward zero, kept inside the range of the tile arithmetic for any float.
+int32_t Truncate(float value)
+{
+    if (!(value > -1e6f && value < 1e6f))
+        return value > 0 ? 1000000 : -1000000;
+    return static_cast<int32_t>(value);
+}
+
+const LevelInfo& NoLevelInfo()
+{
+    static const LevelInfo info{};
+    return info;
+}
+
+const std::vector<WallInfo>& NoWallInfos()
+{
+    static const std::vector<WallInfo> infos;
+    return infos;
+}
+
+}
+
+Level::Level(LevelPlanes planes)
+    : width(planes.width), height(planes.height), wallPlane(std::move(planes.wallPlane)),
+      floorPlane(std::move(planes.floorPlane)), levelInfo(planes.levelInfo ? planes.levelInfo : &NoLevelInfo()),
+      wallInfos(planes.wallInfos ? planes.wallInfos : &NoWallInfos()),
+      lightningStartTimestamp(planes.lightningStartTimestamp), levelIndex(planes.levelIndex)
+{
+    const size_t tiles = static_cast<size_t>(width) * height;
+    wallPlane.resize(tiles, 0);
+    floorPlane.resize(tiles, 0);
+    visibleFloor.assign(tiles, 0);
+    explored.assign(tiles, 0);
+    blockingActors.resize(tiles);
+    verticalEdgeVisible.assign(tiles, 0);
+    horizontalEdgeVisible.assign(tiles, 0);
+    BuildAreaLabels();
+}
+
+Level::~Level() = default;
+
+const WallInfo* Level::GetWallInfo(uint16_t wallValue) const
+{
+    return wallValue < wallInfos->size() ? &(*wallInfos)[wallValue] : nullptr;
+}
+
+void Level::OutOfBounds(const char* operation, uint16_t x, uint16_t y, const std::string& extra) const
+{
+    Log::Instance().FatalError(std::string(operation) + "(" + std::to_string(x) + "," + std::to_string(y) + extra +
+                               ") is outside of bounds (" + std::to_string(width) + "," + std::to_string(height) + ")");
+}
+
+uint16_t Level::GetWallTile(uint16_t x, uint16_t y) const
+{
+    if (!Contains(x, y))
+        OutOfBounds("GetWallTile", x, y);
+    return wallPlane[Cell(x, y)];
+}
+
+uint16_t Level::GetFloorTile(uint16_t x, uint16_t y) const
+{
+    if (!Contains(x, y))
+        OutOfBounds("GetFloorTile", x, y);
+    return floorPlane[Cell(x, y)];
+}
+
+void Level::SetWallTile(uint16_t x, uint16_t y, uint16_t value)
+{
+    if (!Contains(x, y))
+        OutOfBounds("SetWallTile", x, y, "," + std::to_string(value));
+    wallPlane[Cell(x, y)] = value;
+}
+
+void Level::SetFloorTile(uint16_t x, uint16_t y, uint16_t value)
+{
+    if (!Contains(x, y))
+        OutOfBounds("SetFloorTile", x, y, "," + std::to_string(value));
+    floorPlane[Cell(x, y)] = value;
+}
+
+Actor* Level::GetBlockingActor(uint16_t x, uint16_t y) const
+{
+    if (!Contains(x, y))
+        OutOfBounds("GetBlockingActor", x, y);
+    return blockingActors[Cell(x, y)].get();
+}
+
+std::unique_ptr<Actor> Level::SetBlockingActor(uint16_t x, uint16_t y, std::unique_ptr<Actor> actor)
+{
+    if (!Contains(x, y))
+        OutOfBounds("SetBlockingActor", x, y);
+    std::swap(blockingActors[Cell(x, y)], actor);
+    return actor;
+}
+
+void Level::ExplodeWall(uint16_t x, uint16_t y, uint32_t time, const ActorDefinition& definition)
+{
+    if (!Contains(x, y))
+        OutOfBounds("ExplodeWall", x, y);
+    std::unique_ptr<Actor>& cell = blockingActors[Cell(x, y)];
+    if (cell)
+        return;
+    cell = std::make_unique<Actor>(static_cast<float>(x), static_cast<float>(y), time, definition);
+    cell->SetActive(true);
+}
+
+int32_t Level::GetWallType(uint16_t x, uint16_t y) const
+{
+    const WallInfo* info = GetWallInfo(GetWallTile(x, y));
+    return info ? info->wallType : WallType::Open;
+}
+
+bool Level::IsWallTile(uint16_t x, uint16_t y) const
+{
+    return GetWallType(x, y) != WallType::Open;
+}
+
+bool Level::IsDoorTile(uint16_t x, uint16_t y) const
+{
+    const int32_t type = GetWallType(x, y);
+    return type >= WallType::Door && type <= WallType::DoorKey3;
+}
+
+bool Level::IsEndingTile(uint16_t x, uint16_t y) const
+{
+    return GetWallType(x, y) == WallType::Ending;
+}
+
+bool Level::IsSecretTile(uint16_t x, uint16_t y) const
+{
+    return GetWallType(x, y) == WallType::Secret || (GetFloorTile(x, y) >> 8) == 0xFC;
+}
+
+bool Level::IsDoorBlocked(uint16_t x, uint16_t y) const
+{
+    return (GetFloorTile(x, y) >> 8) == 0xFD;
+}
+
+bool Level::IsOpenableDoor(uint16_t x, uint16_t y) const
+{
+    return (GetFloorTile(x, y) >> 8) == 0xFE;
+}
+
+bool Level::IsExitToNextLevel(uint16_t x, uint16_t y) const
+{
+    return (GetFloorTile(x, y) >> 8) == 0xFF;
+}
+
+uint8_t Level::GetDoorKeyIndex(uint16_t x, uint16_t y) const
+{
+    const WallInfo* info = GetWallInfo(GetWallTile(x, y));
+    if (!info)
+        return NoDoorKey;
+    if (info->wallType >= WallType::DoorKey0 && info->wallType <= WallType::DoorKey3)
+        return static_cast<uint8_t>(info->wallType - WallType::DoorKey0);
+    if (y + 1 < height) {
+        const int32_t high = GetFloorTile(x, static_cast<uint16_t>(y + 1)) >> 8;
+        if (high >= 1 && high <= 4)
+            return static_cast<uint8_t>(high - 1);
+    }
+    return NoDoorKey;
+}
+
+bool Level::IsTileVisible(uint16_t x, uint16_t y) const
+{
+    return Contains(x, y) && visibleFloor[Cell(x, y)] != 0;
+}
+
+void Level::MarkTileVisible(uint16_t x, uint16_t y)
+{
+    if (Contains(x, y))
+        visibleFloor[Cell(x, y)] = 1;
+}
+
+bool Level::IsActorInView(const Actor& actor) const
+{
+    const float size = actor.GetDefinition().size;
+    const int32_t top = std::max(Truncate(actor.GetY() - size), 0);
+    const int32_t bottom = std::min(Truncate(actor.GetY() + size), static_cast<int32_t>(height) - 1);
+    const int32_t left = std::max(Truncate(actor.GetX() - size), 0);
+    const int32_t right = std::min(Truncate(actor.GetX() + size), static_cast<int32_t>(width) - 1);
+    for (int32_t y = top; y <= bottom; y++)
+        for (int32_t x = left; x <= right; x++)
+            if (visibleFloor[Cell(static_cast<uint16_t>(x), static_cast<uint16_t>(y))] != 0)
+                return true;
+    return false;
+}
+
+bool Level::IsTileExplored(uint16_t x, uint16_t y) const
+{
+    return Contains(x, y) && explored[Cell(x, y)] != 0;
+}
+
+void Level::SetPlayer(std::unique_ptr<Actor> actor)
+{
+    player = std::move(actor);
+}
+
+Actor* Level::GetNonBlockingActor(uint16_t slot) const
+{
+    return slot < MaxNonBlockingActors ? nonBlockingActors[slot].get() : nullptr;
+}
+
+uint16_t Level::AddNonBlockingActor(std::unique_ptr<Actor> actor)
+{
+    if (!actor)
+        return MaxNonBlockingActors;
+    const ActorState initial = actor->GetDefinition().initialState;
+    const uint16_t limit = initial == ActorState::WaitingItem     ? MaxNonBlockingActors
+                           : initial == ActorState::FlyingMissile ? MissileSlotLimit
+                                                                  : OtherSlotLimit;
+    for (uint16_t slot = 0; slot < limit; slot++) {
+        if (!nonBlockingActors[slot]) {
+            nonBlockingActors[slot] = std::move(actor);
+            return slot;
+        }
+    }
+    return limit; // the refused actor goes with `actor`
+}
+
+std::unique_ptr<Actor> Level::TakeActor(const Actor* actor)
+{
+    if (!actor)
+        return nullptr;
+    // A grid actor as a rule stands in the cell of its own tile.
+    if (Contains(actor->GetTileX(), actor->GetTileY())) {
+        std::unique_ptr<Actor>& own = blockingActors[Cell(actor->GetTileX(), actor->GetTileY())];
+        if (own.get() == actor)
+            return std::move(own);
+    }
+    for (std::unique_ptr<Actor>& slot : nonBlockingActors)
+        if (slot.get() == actor)
+            return std::move(slot);
+    for (std::unique_ptr<Actor>& cell : blockingActors)
+        if (cell.get() == actor)
+            return std::move(cell);
+    return nullptr;
+}
+
+uint16_t Level::SpawnNonBlockingActor(float x, float y, uint16_t scratch2, uint32_t time,
+                                      const ActorDefinition& definition)
+{
+    auto actor = std::make_unique<Actor>(x, y, time, definition);
+    actor->SetScratch2(scratch2);
+    return AddNonBlockingActor(std::move(actor));
+}
+
+void Level::SpawnScatteredActors(float x, float y, uint16_t delayRange, uint32_t spread, uint32_t time,
+                                 const ActorDefinition& definition)
+{
+    // A range of 0 would divide by zero: it gives 0.
+    const auto draw = [](uint32_t range) { return range == 0 ? 0u : static_cast<uint32_t>(Random::Next()) % range; };
+    const float signs[4][2] = {{-1, 1}, {1, -1}, {-1, -1}, {1, 1}};
+    for (const auto& sign : signs) {
+        const auto delay = static_cast<uint16_t>(draw(delayRange));
+        const float offsetY = static_cast<float>(draw(spread)) / 65536.0f;
+        const float offsetX = static_cast<float>(draw(spread)) / 65536.0f;
+        SpawnNonBlockingActor(x + sign[0] * offsetX, y + sign[1] * offsetY, delay, time, definition);
+    }
+}
+
+void Level::MoveInDirection(Actor& actor, float distance) const
+{
+    if (!HasStep(actor.GetDirection()))
+        return;
+    const Step step = directionSteps[static_cast<size_t>(actor.GetDirection())];
+    actor.SetX(actor.GetX() + static_cast<float>(step.dx) * distance);
+    actor.SetY(actor.GetY() + static_cast<float>(step.dy) * distance);
+}
+
+bool Level::TryWalk(Actor& actor) const
+{
+    if (!HasStep(actor.GetDirection()))
+        return false;
+    const Step step = directionSteps[static_cast<size_t>(actor.GetDirection())];
+    const int32_t x = actor.GetTileX() + step.dx;
+    const int32_t y = actor.GetTileY() + step.dy;
+    // Levels are walled in; a tile beyond the edge is never free.
+    if (!Contains(x, y))
+        return false;
+    const auto tx = static_cast<uint16_t>(x);
+    const auto ty = static_cast<uint16_t>(y);
+    if (blockingActors[Cell(tx, ty)] || IsWallTile(tx, ty))
+        return false;
+    actor.SetTile(static_cast<uint8_t>(tx), static_cast<uint8_t>(ty));
+    return true;
+}
+
+bool Level::TryDirection(Actor& actor, Direction direction) const
+{
+    actor.SetDirection(direction);
+    return TryWalk(actor);
+}
+
+void Level::ChooseChaseDirection(Actor& actor, bool primaryFirst, ChaseTarget target) const
+{
+    const Direction current = actor.GetDirection();
+    const Direction turnaround = Opposite(current);
+
+    int32_t tx = 0;
+    int32_t ty = 0;
+    switch (target) {
+    case ChaseTarget::NorthWestCorner: break;
+    case ChaseTarget::SouthWestCorner: ty = height; break;
+    case ChaseTarget::NorthEastCorner: tx = width; break;
+    case ChaseTarget::SouthEastCorner: tx = width, ty = height; break;
+    default:
+        // Without a player there is nothing to chase: the actor's own tile.
+        tx = player ? Truncate(player->GetX()) : actor.GetTileX();
+        ty = player ? Truncate(player->GetY()) : actor.GetTileY();
+        break;
+    }
+    const int32_t dx = tx - actor.GetTileX();
+    const int32_t dy = ty - actor.GetTileY();
+    const Direction xDir = dx > 0 ? Direction::East : dx < 0 ? Direction::West : Direction::None;
+    const Direction yDir = dy > 0 ? Direction::South : dy < 0 ? Direction::North : Direction::None;
+    const bool xPrimary = std::abs(dx) >= std::abs(dy);
+    Direction primary = xPrimary ? xDir : yDir;
+    Direction secondary = xPrimary ? yDir : xDir;
+    if (primary == turnaround)
+        primary = Direction::None;
+    if (secondary == turnaround)
+        secondary = Direction::None;
+
+    const Direction first = primaryFirst ? primary : secondary;
+    const Direction second = primaryFirst ? secondary : primary;
+    for (Direction candidate : {first, second})
+        if (candidate != Direction::None && TryDirection(actor, candidate))
+            return;
+    if (TryDirection(actor, current))
+        return;
+    const bool descending = (Random::Next() & 1) != 0;
+    for (int32_t i = 0; i < 4; i++) {
+        const auto candidate = static_cast<Direction>(descending ? 3 - i : i);
+        if (candidate != turnaround && TryDirection(actor, candidate))
+            return;
+    }
+    TryDirection(actor, turnaround);
+}
+
+void Level::ChooseFleeDirection(Actor& actor) const
+{
+    const Direction current = actor.GetDirection();
+    const int32_t tx = player ? Truncate(player->GetX()) : actor.GetTileX();
+    const int32_t ty = player ? Truncate(player->GetY()) : actor.GetTileY();
+    const int32_t dx = tx - actor.GetTileX();
+    const int32_t dy = ty - actor.GetTileY();
+    // Away from the player on both axes.
+    const Direction xDir = dx > 0 ? Direction::West : dx < 0 ? Direction::East : Direction::None;
+    const Direction yDir = dy > 0 ? Direction::North : dy < 0 ? Direction::South : Direction::None;
+    const bool xPrimary = std::abs(dx) >= std::abs(dy);
+    for (Direction candidate : {xPrimary ? xDir : yDir, xPrimary ? yDir : xDir})
+        if (candidate != Direction::None && TryDirection(actor, candidate))
+            return;
+    if (TryDirection(actor, current))
+        return;
+    const bool descending = (Random::Next() & 1) != 0;
+    for (int32_t i = 0; i < 4; i++)
+        if (TryDirection(actor, static_cast<Direction>(descending ? 3 - i : i)))
+            return;
+}
+
+uint16_t Level::GetLineOfFireAngle(const Actor& actor) const
+{
+    if (!player)
+        return NoLineOfFire;
+    const float dx = player->GetX() - actor.GetX();
+    const float dy = player->GetY() - actor.GetY();
+    if (std::fabs(dx) < 0.5f)
+        return dy < 0 ? 0 : 180;
+    if (std::fabs(dy) < 0.5f)
+        return dx < 0 ? 270 : 90;
+    if (std::fabs(std::fabs(dx) - std::fabs(dy)) < 1.0f) {
+        if (dx > 0)
+            return dy > 0 ? 135 : 45;
+        return dy > 0 ? 225 : 315;
+    }
+    return NoLineOfFire;
+}
+
+uint16_t Level::GetHorizontalRun(uint16_t x, uint16_t y) const
+{
+    const uint16_t value = GetWallTile(x, y);
+    uint16_t left = 0;
+    while (left < x && wallPlane[Cell(static_cast<uint16_t>(x - left - 1), y)] == value)
+        left++;
+    uint16_t right = 0;
+    while (x + right + 1 < width && wallPlane[Cell(static_cast<uint16_t>(x + right + 1), y)] == value)
+        right++;
+    return static_cast<uint16_t>(2 * std::min(left, right) + 1);
+}
+
+void Level::BuildAreaLabels()
+{
+    areaLabels.clear();
+    // The runs of equal wall values on each side of every tile, counted in one pass per
+    // direction rather than walked again from every tile of an area.
+    const size_t tiles = wallPlane.size();
+    if (tiles == 0)
+        return;
+    std::vector<uint16_t> left(tiles, 0), right(tiles, 0), up(tiles, 0), down(tiles, 0);
+    for (uint16_t y = 0; y < height; y++) {
+        for (uint16_t x = 1; x < width; x++)
+            if (wallPlane[Cell(x, y)] == wallPlane[Cell(x - 1, y)])
+                left[Cell(x, y)] = static_cast<uint16_t>(left[Cell(x - 1, y)] + 1);
+        for (uint16_t x = width - 1; x-- > 0;)
+            if (wallPlane[Cell(x, y)] == wallPlane[Cell(x + 1, y)])
+                right[Cell(x, y)] = static_cast<uint16_t>(right[Cell(x + 1, y)] + 1);
+    }
+    for (uint16_t x = 0; x < width; x++) {
+        for (uint16_t y = 1; y < height; y++)
+            if (wallPlane[Cell(x, y)] == wallPlane[Cell(x, y - 1)])
+                up[Cell(x, y)] = static_cast<uint16_t>(up[Cell(x, y - 1)] + 1);
+        for (uint16_t y = height - 1; y-- > 0;)
+            if (wallPlane[Cell(x, y)] == wallPlane[Cell(x, y + 1)])
+                down[Cell(x, y)] = static_cast<uint16_t>(down[Cell(x, y + 1)] + 1);
+    }
+    for (uint16_t y = 0; y < height; y++) {
+        for (uint16_t x = 0; x < width; x++) {
+            const size_t cell = Cell(x, y);
+            const uint16_t value = wallPlane[cell];
+            if (value <= 180)
+                continue;
+            const auto key = static_cast<uint8_t>(value - 180);
+            const AreaLabel candidate{static_cast<uint16_t>(2 * std::min(left[cell], right[cell]) + 1),
+                                      static_cast<uint16_t>(2 * std::min(up[cell], down[cell]) + 1), x, y};
+            const auto [it, inserted] = areaLabels.emplace(key, candidate);
+            AreaLabel& held = it->second;
+            if (!inserted && (held.horizontalRun < candidate.horizontalRun ||
+                              (held.horizontalRun == candidate.horizontalRun &&
+                               held.verticalRun < candidate.verticalRun)))
+                held = candidate;
+        }
+    }
+}
+
+bool Level::StoreToFile(std::vector<uint8_t>& out) const
+{
+    if (!player)
+        return false;
+    AppendU8(out, levelIndex);
+    AppendU16LE(out, width);
+    AppendU16LE(out, height);
+    for (const std::vector<uint16_t>* plane : {&wallPlane, &floorPlane})
+        for (uint16_t value : *plane)
+            AppendU16LE(out, value);
+    AppendU32LE(out, lightningStartTimestamp);
+    player->Store(out);
+    const auto countOf = [](const auto& actors) {
+        return static_cast<uint16_t>(std::count_if(actors.begin(), actors.end(), [](const auto& a) { return a != nullptr; }));
+    };
+    AppendU16LE(out, countOf(blockingActors));
+    for (const std::unique_ptr<Actor>& actor : blockingActors)
+        if (actor)
+            actor->Store(out);
+    AppendU16LE(out, countOf(nonBlockingActors));
+    for (const std::unique_ptr<Actor>& actor : nonBlockingActors)
+        if (actor)
+            actor->Store(out);
+    out.insert(out.end(), explored.begin(), explored.end());
+    return true;
+}
+
+std::unique_ptr<Actor> Level::LoadActor(ByteReader& stream, const ActorDefinitionMap& definitions,
+                                        const std::string& what) const
+{
+    std::unique_ptr<Actor> actor = Actor::LoadFromStream(stream, definitions);
+    if (!actor && definitions.empty())
+        Log::Instance().FatalError("No actor kinds to load " + what + " of the saved game with");
+    if (!actor)
+        Log::Instance().FatalError("Damaged saved game: " + what + " is cut short");
+    return actor;
+}
+
+bool Level::LoadActorsFromSavedGame(ByteReader& stream, const ActorDefinitionMap& definitions)
+{
+    Log& log = Log::Instance();
+    SetPlayer(LoadActor(stream, definitions, "the player's record"));
+
+    uint16_t blockingCount = 0;
+    if (!stream.U16LE(blockingCount))
+        log.FatalError("Failed to read number of blocking actors from saved game");
+    for (uint16_t i = 0; i < blockingCount; i++) {
+        std::unique_ptr<Actor> actor = LoadActor(stream, definitions, "blocking actor " + std::to_string(i));
+        const uint16_t x = actor->GetTileX();
+        const uint16_t y = actor->GetTileY();
+        if (Contains(x, y) && blockingActors[Cell(x, y)])
+            log.FatalError("Damaged saved game: two blocking actors on tile (" + std::to_string(x) + "," +
+                           std::to_string(y) + ")");
+        SetBlockingActor(x, y, std::move(actor));
+    }
+
+    uint16_t nonBlockingCount = 0;
+    if (!stream.U16LE(nonBlockingCount))
+        log.FatalError("Failed to read number of non-blocking actors from saved game");
+    if (nonBlockingCount > MaxNonBlockingActors)
+        log.FatalError("Saved game contains " + std::to_string(nonBlockingCount) + " non-blocking actors, while " +
+                       std::to_string(MaxNonBlockingActors) + " is the maximum");
+    for (uint16_t i = 0; i < nonBlockingCount; i++)
+        AddNonBlockingActor(LoadActor(stream, definitions, "non-blocking actor " + std::to_string(i)));
+    return true;
+}
+
+bool Level::LoadFogOfWar(ByteReader& stream)
+{
+    if (!stream.Bytes(explored.data(), explored.size()))
+        Log::Instance().FatalError("Failed to read fog of war map from saved game");
+    return true;
+}

@@ -1,0 +1,196 @@
+#pragma once
+#include "data/LevelPlanes.h"
+#include "engine/Actor.h"
+#include "engine/ActorDefinition.h"
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+class ByteReader;
+class GraphicsArchive;
+class IRenderer;
+class IsoAutomapDrawList;
+class Scene3DDrawList;
+class TopDownAutomapDrawList;
+
+// Where the chase code heads: the player, or one of the map's four corners.
+enum class ChaseTarget : int32_t {
+    Player = 0,
+    NorthWestCorner = 1, // (0, 0)
+    SouthWestCorner = 2, // (0, height)
+    NorthEastCorner = 3, // (width, 0)
+    SouthEastCorner = 4, // (width, height)
+};
+
+// Where the automaps write an area's name: the centre of its widest horizontal stretch.
+struct AreaLabel {
+    uint16_t horizontalRun;
+    uint16_t verticalRun;
+    uint16_t x;
+    uint16_t y;
+};
+
+// One loaded level: its wall and floor planes, the grid of blocking actors (at most one per
+// tile), 100 slots of non-blocking actors, the player, the per-tile visibility arrays, the fog
+// of war and the area labels. It owns every actor exactly once: the player, one grid cell or
+// one slot; actors move between those places only through the operations below.
+class Level {
+public:
+    static constexpr uint16_t MaxNonBlockingActors = 100;
+    // The slots below which each kind of non-blocking actor must find room.
+    static constexpr uint16_t MissileSlotLimit = 85;
+    static constexpr uint16_t OtherSlotLimit = 95;
+    static constexpr uint16_t NoLineOfFire = 0xFFFF;
+    static constexpr uint8_t NoDoorKey = 5;
+
+    // Takes the decoded planes (from the map file or a saved record) with their level info,
+    // wall table and lightning time; planes shorter than width x height are padded with 0.
+    explicit Level(LevelPlanes planes);
+    ~Level();
+    Level(const Level&) = delete;
+    Level& operator=(const Level&) = delete;
+
+    uint16_t GetWidth() const { return width; }
+    uint16_t GetHeight() const { return height; }
+    uint8_t GetLevelIndex() const { return levelIndex; }
+    const LevelInfo& GetLevelInfo() const { return *levelInfo; }
+    const std::string& GetName() const { return levelInfo->name; }
+    int32_t GetGroundColour() const { return levelInfo->groundColour; }
+    bool IsGroundColourOne() const { return levelInfo->groundColour == 1; }
+    // The wall table's row of a wall value; null for a value past its end (open floor).
+    const WallInfo* GetWallInfo(uint16_t wallValue) const;
+    uint32_t GetLightningStartTimestamp() const { return lightningStartTimestamp; }
+    void SetLightningStartTimestamp(uint32_t value) { lightningStartTimestamp = value; }
+
+    // Planes and grid. A tile outside the level is a fatal error naming the operation.
+    uint16_t GetWallTile(uint16_t x, uint16_t y) const;
+    uint16_t GetFloorTile(uint16_t x, uint16_t y) const;
+    void SetWallTile(uint16_t x, uint16_t y, uint16_t value);
+    void SetFloorTile(uint16_t x, uint16_t y, uint16_t value);
+    Actor* GetBlockingActor(uint16_t x, uint16_t y) const;
+    // Puts `actor` (or nothing) into the cell and hands back what stood there, so that the
+    // caller decides what becomes of it; an ignored result destroys it.
+    std::unique_ptr<Actor> SetBlockingActor(uint16_t x, uint16_t y, std::unique_ptr<Actor> actor);
+    // A new active actor of `definition` at the tile's north-west corner, unless the cell
+    // already holds an actor.
+    void ExplodeWall(uint16_t x, uint16_t y, uint32_t time, const ActorDefinition& definition);
+
+    // Tile tests, through the bounds-testing accessors above.
+    bool IsWallTile(uint16_t x, uint16_t y) const;
+    bool IsDoorTile(uint16_t x, uint16_t y) const;
+    bool IsEndingTile(uint16_t x, uint16_t y) const;
+    bool IsSecretTile(uint16_t x, uint16_t y) const;
+    bool IsDoorBlocked(uint16_t x, uint16_t y) const;
+    bool IsOpenableDoor(uint16_t x, uint16_t y) const;
+    bool IsExitToNextLevel(uint16_t x, uint16_t y) const;
+    // 0-3, or NoDoorKey when no key is needed.
+    uint8_t GetDoorKeyIndex(uint16_t x, uint16_t y) const;
+
+    // Visibility of the current frame and the fog of war. Outside the level nothing is
+    // visible or explored.
+    bool IsTileVisible(uint16_t x, uint16_t y) const;
+    void MarkTileVisible(uint16_t x, uint16_t y);
+    bool IsActorInView(const Actor& actor) const;
+    bool IsTileExplored(uint16_t x, uint16_t y) const;
+    // Recomputes the tiles and edges seen from (x, y) this frame and adds them to the fog
+    // of war.
+    void UpdateVisibility(float x, float y);
+    // Floor, sky, the seen wall faces and the sprites of the seen actors, after the scene's
+    // camera was set for the frame.
+    void BuildScene3DDrawList(GraphicsArchive& graphics, Scene3DDrawList& scene, uint32_t gameTimeMs,
+                              uint32_t gameTics);
+
+    // Automaps.
+    void BuildIsoAutomap(IsoAutomapDrawList& list, GraphicsArchive& graphics, float aspectLimit, float originX,
+                         float originY, bool showAll) const;
+    void BuildTopDownAutomap(TopDownAutomapDrawList& list, GraphicsArchive& graphics, float aspectLimit,
+                             uint16_t tileSize, uint16_t wideScreenMargin, float originX, float originY,
+                             bool showAll) const;
+    // Draws at once: the tile-map view of the original automap.
+    void BuildTileMapView(IRenderer& renderer, GraphicsArchive& graphics, uint16_t wideScreenMargin, int16_t originX,
+                          int16_t originY, uint32_t kind, bool showAll) const;
+
+    // Actors.
+    Actor* GetPlayer() const { return player.get(); }
+    // Replaces (and destroys) any earlier player.
+    void SetPlayer(std::unique_ptr<Actor> actor);
+    // The grid row by row, cell y x width + x.
+    std::span<const std::unique_ptr<Actor>> GetBlockingActors() const { return blockingActors; }
+    std::span<const std::unique_ptr<Actor>, MaxNonBlockingActors> GetNonBlockingActors() const
+    {
+        return nonBlockingActors;
+    }
+    Actor* GetNonBlockingActor(uint16_t slot) const;
+    uint16_t GetMaxNonBlockingActors() const { return MaxNonBlockingActors; }
+    // Stores the actor in the first free slot below its kind's limit (100 for waiting items,
+    // 85 for flying missiles, 95 for the rest) and returns the slot; when none is free the
+    // actor is destroyed and the limit returned.
+    uint16_t AddNonBlockingActor(std::unique_ptr<Actor> actor);
+    // Takes the actor out of its grid cell or slot and hands it over; null when the level
+    // holds it in neither (the player is never taken).
+    std::unique_ptr<Actor> TakeActor(const Actor* actor);
+    // Takes the actor out of its grid cell or slot and destroys it.
+    void RemoveActor(const Actor* actor) { TakeActor(actor); }
+    uint16_t SpawnNonBlockingActor(float x, float y, uint16_t scratch2, uint32_t time,
+                                   const ActorDefinition& definition);
+    // Four actors scattered diagonally around (x, y), each with its own random delay in
+    // scratch2 and offsets of (random mod spread) / 65536 tiles.
+    void SpawnScatteredActors(float x, float y, uint16_t delayRange, uint32_t spread, uint32_t time,
+                              const ActorDefinition& definition);
+
+    // Monster movement.
+    void MoveInDirection(Actor& actor, float distance) const;
+    // Moves the actor's tile (not its grid cell) one step along its direction when that tile
+    // lies in the level, holds no blocking actor and is no wall.
+    bool TryWalk(Actor& actor) const;
+    void ChooseChaseDirection(Actor& actor, bool primaryFirst, ChaseTarget target) const;
+    void ChooseFleeDirection(Actor& actor) const;
+    // 0, 90, 180, 270 or a diagonal when the player stands in line with the actor, else
+    // NoLineOfFire.
+    uint16_t GetLineOfFireAngle(const Actor& actor) const;
+
+    // Area labels, keyed by area number (wall value - 180).
+    const std::map<uint8_t, AreaLabel>& GetAreaLabels() const { return areaLabels; }
+    uint16_t GetHorizontalRun(uint16_t x, uint16_t y) const;
+
+    // Saved games. StoreToFile writes nothing and returns false for a level without a player.
+    bool StoreToFile(std::vector<uint8_t>& out) const;
+    // The player, the grid actors (each into its own tile) and the slot actors; damaged
+    // counts and records end the program with their messages. Returns true.
+    bool LoadActorsFromSavedGame(ByteReader& stream, const ActorDefinitionMap& definitions);
+    bool LoadFogOfWar(ByteReader& stream);
+
+private:
+    size_t Cell(uint16_t x, uint16_t y) const { return static_cast<size_t>(y) * width + x; }
+    bool Contains(int32_t x, int32_t y) const { return x >= 0 && y >= 0 && x < width && y < height; }
+    [[noreturn]] void OutOfBounds(const char* operation, uint16_t x, uint16_t y, const std::string& extra = "") const;
+    int32_t GetWallType(uint16_t x, uint16_t y) const;
+    void BuildAreaLabels();
+    bool TryDirection(Actor& actor, Direction direction) const;
+    std::unique_ptr<Actor> LoadActor(ByteReader& stream, const ActorDefinitionMap& definitions,
+                                     const std::string& what) const;
+
+    uint16_t width;
+    uint16_t height;
+    std::vector<uint16_t> wallPlane;
+    std::vector<uint16_t> floorPlane;
+    const LevelInfo* levelInfo;                 // the layout's row, not owned
+    const std::vector<WallInfo>* wallInfos;     // the layout's table, not owned
+    uint32_t lightningStartTimestamp;
+    uint8_t levelIndex;
+    std::vector<uint8_t> visibleFloor;          // floor tiles seen in the current frame
+    std::vector<uint8_t> explored;              // the fog of war: tiles ever seen
+    std::unique_ptr<Actor> player;
+    std::vector<std::unique_ptr<Actor>> blockingActors;
+    std::array<std::unique_ptr<Actor>, MaxNonBlockingActors> nonBlockingActors;
+    // Grid edges the visibility rays reached this frame: the west edge and the north edge of
+    // each tile.
+    std::vector<uint8_t> verticalEdgeVisible;
+    std::vector<uint8_t> horizontalEdgeVisible;
+    std::map<uint8_t, AreaLabel> areaLabels;
+};

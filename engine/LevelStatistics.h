@@ -1,0 +1,42 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+class Level;
+
+// The level's monsters, secret areas and items: counted once at the start into the totals
+// and recounted into what is left as the game goes on.
+class LevelStatistics {
+public:
+    void Init(const Level& level);
+    void UpdateMonsters(const Level& level) { monstersLeft = CountMonsters(level); }
+    void UpdateSecrets(const Level& level) { secretsLeft = CountSecretAreas(level); }
+    void UpdateItems(const Level& level) { itemsLeft = CountItems(level); }
+
+    int32_t GetMonstersTotal() const { return monstersTotal; }
+    int32_t GetSecretsTotal() const { return secretsTotal; }
+    int32_t GetItemsTotal() const { return itemsTotal; }
+    int32_t GetMonstersFound() const { return monstersTotal - monstersLeft; }
+    int32_t GetSecretsFound() const { return secretsTotal - secretsLeft; }
+    int32_t GetItemsFound() const { return itemsTotal - itemsLeft; }
+
+    // Monsters among the blocking actors of the inner tiles (the outer ring never counts).
+    static int32_t CountMonsters(const Level& level);
+    // Items among the blocking actors of the inner tiles and all 100 slots.
+    static int32_t CountItems(const Level& level);
+    // 4-connected regions of secret tiles among the inner tiles.
+    static int32_t CountSecretAreas(const Level& level);
+
+private:
+    int32_t monstersTotal = 0;
+    int32_t secretsTotal = 0;
+    int32_t itemsTotal = 0;
+    int32_t monstersLeft = 0;
+    int32_t secretsLeft = 0;
+    int32_t itemsLeft = 0;
+};
+
+// Hours, minutes and seconds of a play time, two digits each: "01:02:05".
+std::string FormatPlayTime(uint32_t ms);
+// n mod 100 with a leading "0" below 10.
+std::string TwoDigits(uint32_t n);

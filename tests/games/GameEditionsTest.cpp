@@ -1,0 +1,142 @@
+#include "games/GameEditions.h"
+
+#include "audio/AudioArchiveLayout.h"
+#include "data/GraphicsArchiveLayout.h"
+#include "data/MapArchive.h"
+#include "engine/IGame.h"
+#include "engine/Level.h"
+#include "engine/LevelStatistics.h"
+#include "platform/ByteReader.h"
+#include "tools/forge/FittedMapWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+#include <set>
+
+// Counts and byte sums worked out from the published size lists, so a mistyped row shows.
+TEST(GameEditions, HoldEveryEditionsIdentityFilesAndSizes)
+{
+    struct Expected {
+        GameId id;
+        const char* name;
+        const char* option;
+        const char* packFolder;
+        size_t files;
+        uint64_t totalBytes;
+        size_t pages;
+    };
+    const Expected expected[] = {
+        {GameIdOsselV113, "Gravlund Ossel v1.13", "--ossel_sw13", nullptr, 15, 446600, 23},
+        {GameIdOsselV124, "Gravlund Ossel v1.24", "--ossel", "Ossel", 15, 438413, 20},
+        {GameIdWyrmfallow, "Gravlund Wyrmfallow v1.02", "--wyrmfallow", "Wyrmfallow", 17, 472762, 20},
+        {GameIdThornreach, "Gravlund Thornreach v1.01", "--thornreach", "Thornreach", 17, 502442, 19},
+        {GameIdGravlund3D, "Gravlund 3-D v1.22", "--ruinway", "Grv3D", 3, 276249, 0},
+    };
+    const std::span<const GameEdition> editions = GetGameEditions();
+    ASSERT_EQ(editions.size(), std::size(expected));
+    for (size_t i = 0; i < editions.size(); i++) {
+        const GameEdition& edition = editions[i];
+        const Expected& e = expected[i];
+        EXPECT_EQ(edition.id, e.id);
+        EXPECT_EQ(FindGameEdition(e.id), &edition);
+        EXPECT_STREQ(edition.name, e.name);
+        EXPECT_STREQ(edition.commandLineOption, e.option);
+        EXPECT_STREQ(edition.storePackSubFolder, e.packFolder);
+        const uint64_t total = std::accumulate(edition.files->begin(), edition.files->end(), uint64_t{0},
+            [](uint64_t sum, const auto& row) { return sum + row.second; });
+        EXPECT_EQ(edition.files->size(), e.files) << e.id;
+        EXPECT_EQ(total, e.totalBytes) << e.id;
+        EXPECT_EQ(edition.pageFiles->size(), e.pages) << e.id;
+        // Each archive's layout names a file the folder is recognised by, at the layout's size.
+        EXPECT_EQ(edition.files->at(edition.map->fileName), edition.map->levelOffsets.back()) << e.id;
+        EXPECT_EQ(edition.files->count(edition.graphics->fileName), 1u) << e.id;
+        EXPECT_EQ(edition.files->count(edition.audio->fileName), 1u) << e.id;
+        EXPECT_EQ(edition.helpText, e.id == GameIdOsselV113 || e.id == GameIdOsselV124);
+    }
+    EXPECT_EQ(FindGameEdition(GameIdNone), nullptr);
+    EXPECT_EQ(FindGameEdition(static_cast<GameId>(-1)), nullptr);
+    EXPECT_EQ(FindGameEdition(GameIdGravlund3D)->files->at("GAMEMAPS.G3D"), 14288u);
+    EXPECT_EQ(FindGameEdition(GameIdOsselV113)->files->at("SHP12.OSL"), 9182u);
+    EXPECT_EQ(FindGameEdition(GameIdOsselV124)->files->at("SHP12.OSL"), 1652u);
+    EXPECT_EQ(FindGameEdition(GameIdThornreach)->files->at("SHP14.THR"), 1668u);
+}
+
+TEST(GameEditions, HandTheirRowsDownToDetectionAndTheCommandLine)
+{
+    const std::vector<GameDetectionRow> rows = GetGameDetectionRows();
+    const std::vector<CommandLineGameOption> options = GetCommandLineGameOptions();
+    ASSERT_EQ(rows.size(), 5u);
+    ASSERT_EQ(options.size(), 5u);
+    std::set<char> keys;
+    for (size_t i = 0; i < rows.size(); i++) {
+        const GameEdition& edition = GetGameEditions()[i];
+        EXPECT_EQ(rows[i].id, edition.id);
+        EXPECT_EQ(rows[i].files, edition.files);
+        EXPECT_EQ(rows[i].storePackSubFolder, edition.storePackSubFolder);
+        EXPECT_EQ(options[i].gameId, edition.id);
+        EXPECT_STREQ(options[i].option, edition.commandLineOption);
+        keys.insert(edition.launcherKey);
+        EXPECT_EQ(edition.launcherLabel[0], edition.launcherKey);
+    }
+    EXPECT_EQ(keys, (std::set<char>{'1', '2', '3', '4', '6'}));
+}
+
+TEST(GameEditions, MakeNoGameObjectUntilTheGameClassesLand)
+{
+    for (const GameEdition& edition : GetGameEditions()) {
+        ASSERT_NE(edition.createGame, nullptr);
+        EXPECT_EQ(edition.createGame("/nowhere", "/nowhere", nullptr), nullptr) << edition.name;
+    }
+}
+
+namespace {
+
+const ActorDefinition& PlayerKind()
+{
+    static const ActorDefinition kind{11, {0, 0, 0}, 100, 0.3f, 1, 0,
+        {{ActorState::Walking, {{{0, 0, ActorAction::None}}, ActorState::Walking}}}, ActorState::Walking, 0, 0, 0, 0,
+        70};
+    return kind;
+}
+
+}
+
+TEST(GameEditions, EveryLevelOfEveryGeneratedEditionBecomesALevel)
+{
+    const ActorDefinitionMap kinds = {{11, PlayerKind()}};
+    for (const GameEdition& edition : GetGameEditions()) {
+        const MapArchiveLayout& layout = *edition.map;
+        const MapArchive archive(layout, FittedMapWriter::Write(layout).file);
+        for (uint16_t index = 0; index < archive.GetNumberOfLevels(); index++) {
+            SCOPED_TRACE(std::string(edition.name) + " level " + std::to_string(index));
+            std::unique_ptr<LevelPlanes> planes = archive.GetLevelFromStart(static_cast<uint8_t>(index));
+            const uint16_t width = planes->width;
+            const uint16_t height = planes->height;
+            Level level(std::move(*planes));
+            EXPECT_EQ(level.GetWidth(), width);
+            EXPECT_EQ(level.GetHeight(), height);
+            EXPECT_EQ(level.GetLevelIndex(), index);
+            EXPECT_EQ(&level.GetLevelInfo(), &layout.levelInfos[index]);
+            EXPECT_EQ(level.GetLightningStartTimestamp(), 0u);
+            // The generator's halls have two named areas and a secret wall.
+            EXPECT_EQ(level.GetAreaLabels().count(1), 1u);
+            EXPECT_EQ(level.GetAreaLabels().count(2), 1u);
+            EXPECT_GE(LevelStatistics::CountSecretAreas(level), 1);
+
+            // ...and comes back whole from a saved record.
+            level.SetPlayer(std::make_unique<Actor>(1.5f, 1.5f, 0, PlayerKind()));
+            level.SetLightningStartTimestamp(1000u + index);
+            std::vector<uint8_t> stored;
+            ASSERT_TRUE(level.StoreToFile(stored));
+            ByteReader reader(stored);
+            Level loaded(std::move(*archive.GetLevelFromSavedGame(reader)));
+            loaded.LoadActorsFromSavedGame(reader, kinds);
+            loaded.LoadFogOfWar(reader);
+            EXPECT_EQ(reader.Remaining(), 0u);
+            std::vector<uint8_t> again;
+            loaded.StoreToFile(again);
+            EXPECT_EQ(again, stored);
+        }
+    }
+}

@@ -1,0 +1,114 @@
+#include "tests/support/engine/FakeGame.h"
+
+#include "engine/Actor.h"
+#include "engine/Level.h"
+#include "gui/IMenu.h"
+
+FakeGame::FakeGame(int32_t gameId) : gameId(gameId), definitions(MakeFakeActorDefinitions()) {}
+
+FakeGame::~FakeGame() = default;
+
+void FakeGame::SetMapLevels(const std::vector<MapArchiveWriter::Level>& levels)
+{
+    mapArchive.reset();
+    forgedMap = MapArchiveWriter::Forge(levels, "GAMEMAPS.TST");
+}
+
+const MapArchiveLayout& FakeGame::GetMapLayout()
+{
+    if (!forgedMap)
+        forgedMap = MapArchiveWriter::Forge(3, false, "GAMEMAPS.TST");
+    return forgedMap->layout;
+}
+
+MapArchive* FakeGame::GetMapArchive()
+{
+    if (!mapArchive) {
+        const MapArchiveLayout& layout = GetMapLayout();
+        mapArchive = std::make_unique<MapArchive>(layout, forgedMap->file);
+    }
+    return mapArchive.get();
+}
+
+void FakeGame::ClearRecords()
+{
+    sounds.clear();
+    drawCalls.clear();
+}
+
+void FakeGame::SpawnActors(Level& level, int32_t difficulty)
+{
+    auto player = std::make_unique<Actor>(0.0f, 0.0f, 0, GetPlayerActorDefinition());
+    Actor& placed = *player;
+    level.SetPlayer(std::move(player));
+    for (uint16_t y = 0; y < level.GetHeight(); y++) {
+        for (uint16_t x = 0; x < level.GetWidth(); x++) {
+            const uint16_t code = level.GetFloorTile(x, y);
+            if (code >= 1 && code <= 4) {
+                placed.SetX(x + 0.5f);
+                placed.SetY(y + 0.5f);
+                placed.SetAngle(static_cast<float>(code - 1) * 90.0f);
+                continue;
+            }
+            if (code == 0)
+                continue;
+            for (const auto& [id, definition] : definitions) {
+                bool placedHere = false;
+                for (int32_t d = 0; d <= difficulty && d < 3; d++)
+                    placedHere = placedHere || definition.spawnCodes[static_cast<size_t>(d)] == code;
+                if (placedHere) {
+                    level.SetBlockingActor(x, y, std::make_unique<Actor>(x + 0.5f, y + 0.5f, 0, definition));
+                    break;
+                }
+            }
+        }
+    }
+}
+
+const ActorDefinition& FakeGame::GetExplosionActorDefinition() const
+{
+    return definitions.at(FakeKind::Explosion);
+}
+
+const ActorDefinition& FakeGame::GetExplodingWallActorDefinition() const
+{
+    return definitions.at(FakeKind::ExplodingWall);
+}
+
+const ActorDefinition& FakeGame::GetPlayerActorDefinition() const
+{
+    return definitions.at(FakeKind::Player);
+}
+
+void FakeGame::DrawStatusBar(uint16_t health, const std::string& statusText, const PlayerInventory&, uint16_t, float,
+                             uint8_t, uint16_t, uint32_t)
+{
+    drawCalls.push_back("DrawStatusBar(" + std::to_string(health) + "," + statusText + ")");
+}
+
+void FakeGame::DrawScrollPage(uint8_t scrollIndex)
+{
+    drawCalls.push_back("DrawScrollPage(" + std::to_string(scrollIndex) + ")");
+}
+
+void FakeGame::DrawEndingPicture()
+{
+    drawCalls.emplace_back("DrawEndingPicture");
+}
+
+std::unique_ptr<IMenu> FakeGame::CreateMenu(Settings&, PlayerInput&, std::vector<std::string>&, DosSavedGameList*)
+{
+    auto created = std::make_unique<FakeMenu>();
+    menu = created.get();
+    return created;
+}
+
+void FakeGame::DrawHelpPage()
+{
+    drawCalls.emplace_back("DrawHelpPage");
+}
+
+bool FakeGame::ProcessHelpPageInput(PlayerInput&)
+{
+    return true;
+}

@@ -1,0 +1,129 @@
+#pragma once
+#include "data/MapArchive.h"
+#include "engine/DosSavedGameLayout.h"
+#include "engine/IGame.h"
+#include "engine/ShotChargeMeterLayout.h"
+#include "gui/ExtraMenuContent.h"
+#include "render/ViewArea.h"
+#include "tests/support/engine/FakeActorDefinitions.h"
+#include "tests/support/engine/FakeMenu.h"
+#include "tests/support/engine/FakeSavedGameConverter.h"
+#include "tools/forge/MapArchiveWriter.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// An IGame for the running game's tests: a settable GameId, the small kind table of
+// FakeActorDefinitions (editable through Definitions()), a map file forged in memory, and
+// every sound and drawing call recorded by name instead of played or drawn. The archives it
+// does not forge (graphics, sound), the audio player and intro view are null; the menu is a FakeMenu.
+class FakeGame : public IGame {
+public:
+    explicit FakeGame(int32_t gameId = 1);
+    ~FakeGame() override;
+
+    void SetId(int32_t id) { gameId = id; }
+    ActorDefinitionMap& Definitions() { return definitions; }
+    // The map file's levels; by default three small levels of the generator. Replaces an
+    // archive made earlier.
+    void SetMapLevels(const std::vector<MapArchiveWriter::Level>& levels);
+    const MapArchiveLayout& GetMapLayout();
+
+    // Sound calls in order, e.g. "PlaySoundShotFired" or "PlaySoundPlayerHurt(33)".
+    const std::vector<std::string>& GetSounds() const { return sounds; }
+    // Drawing calls in order, e.g. "DrawScrollPage(3)".
+    const std::vector<std::string>& GetDrawCalls() const { return drawCalls; }
+    void ClearRecords();
+    // The menu CreateMenu made last (owned by whoever took it); null before.
+    FakeMenu* GetMenu() const { return menu; }
+
+    // The player at the last start code (1-4, facing (code - 1) x 90 degrees) and a blocking
+    // actor at every tile whose whole floor value is a kind's spawn code for this difficulty.
+    void SpawnActors(Level& level, int32_t difficulty) override;
+    const ActorDefinition& GetExplosionActorDefinition() const override;
+    const ActorDefinition& GetExplodingWallActorDefinition() const override;
+    const ActorDefinition& GetPlayerActorDefinition() const override;
+
+    void DrawStatusBar(uint16_t health, const std::string& statusText, const PlayerInventory& inventory,
+                       uint16_t wideScreenMargin, float playerAngle, uint8_t levelIndex, uint16_t handCharge,
+                       uint32_t score) override;
+    void DrawScrollPage(uint8_t scrollIndex) override;
+    void DrawEndingPicture() override;
+
+    MapArchive* GetMapArchive() override;
+    GraphicsArchive* GetGraphicsArchive() override { return nullptr; }
+    AudioArchive* GetAudioArchive() override { return nullptr; }
+    AudioPlayer* GetAudioPlayer() override { return nullptr; }
+    IIntroView* GetIntroView() override { return nullptr; }
+    std::unique_ptr<IMenu> CreateMenu(Settings&, PlayerInput&, std::vector<std::string>&, DosSavedGameList*) override;
+
+    void DrawHelpPage() override;
+    bool ProcessHelpPageInput(PlayerInput& input) override;
+
+    const ActorDefinitionMap& GetActorDefinitions() const override { return definitions; }
+    const std::string& GetName() const override { return name; }
+    int32_t GetId() const override { return gameId; }
+    uint16_t GetMenuCursorPicture() const override { return 191; }
+    uint16_t GetRadarNeedleSprite() const override { return 314; }
+    std::string GetSavedGameSubfolderName() const override { return "Fake"; }
+    const WallTileSequences& GetWallTileSequences() const override { return wallTileSequences; }
+    int32_t GetCheatModifierKey() const override { return 0x40000043; } // F10
+
+    void PlayActorSoundA() override { Record("PlayActorSoundA"); }
+    void PlaySoundDoorLocked() override { Record("PlaySoundDoorLocked"); }
+    void PlaySoundPlayerHurt(int32_t health) override { Record("PlaySoundPlayerHurt", health); }
+    void PlaySoundPotionPickUp() override { Record("PlaySoundPotionPickUp"); }
+    void PlaySoundPotionUsed() override { Record("PlaySoundPotionUsed"); }
+    void PlaySoundItemNotAvailable() override { Record("PlaySoundItemNotAvailable"); }
+    void PlaySoundZapperPickUp() override { Record("PlaySoundZapperPickUp"); }
+    void PlaySoundXterminatorPickUp() override { Record("PlaySoundXterminatorPickUp"); }
+    void PlaySoundScrollPickUp(uint8_t scrollIndex) override { Record("PlaySoundScrollPickUp", scrollIndex); }
+    void PlaySoundGemPickUp(uint8_t gemIndex) override { Record("PlaySoundGemPickUp", gemIndex); }
+    void PlaySoundKeyPickUp(uint8_t keyIndex) override { Record("PlaySoundKeyPickUp", keyIndex); }
+    void PlaySoundPointsAdded() override { Record("PlaySoundPointsAdded"); }
+    void PlaySoundKeyUsed() override { Record("PlaySoundKeyUsed"); }
+    void PlaySoundZapperFired() override { Record("PlaySoundZapperFired"); }
+    void PlaySoundXterminatorFired() override { Record("PlaySoundXterminatorFired"); }
+    void PlaySoundTimeStopStarted() override { Record("PlaySoundTimeStopStarted"); }
+    void PlaySoundTimeStopTick(int32_t n) override { Record("PlaySoundTimeStopTick", n); }
+    void PlaySoundFootstep(bool even) override { Record("PlaySoundFootstep", even ? 1 : 0); }
+    void PlaySoundActorSpawned() override { Record("PlaySoundActorSpawned"); }
+    void PlaySoundShotFired() override { Record("PlaySoundShotFired"); }
+    void PlaySoundMissileBlocked() override { Record("PlaySoundMissileBlocked"); }
+    void PlaySoundChargedShot() override { Record("PlaySoundChargedShot"); }
+    void PlayActorSoundB() override { Record("PlayActorSoundB"); }
+    void PlayActorSoundC() override { Record("PlayActorSoundC"); }
+    void PlaySoundMenuToggled(bool opened) override { Record("PlaySoundMenuToggled", opened ? 1 : 0); }
+    void PlaySoundTeleport() override { Record("PlaySoundTeleport"); }
+    void PlayActorSoundD() override { Record("PlayActorSoundD"); }
+
+    const ViewArea& GetClassicViewArea() const override { return viewArea; }
+    const ShotChargeMeterLayout& GetShotChargeMeterLayout() const override { return chargeMeterLayout; }
+    const ExtraMenuContent& GetExtraMenuContent() const override { return extraMenuContent; }
+    const DosSavedGameLayout& GetDosSavedGameLayout() const override { return dosSavedGameLayout; }
+    ISavedGameConverter* GetSavedGameConverter() override { return &converter; }
+
+private:
+    void Record(const char* sound) { sounds.emplace_back(sound); }
+    void Record(const char* sound, int32_t argument)
+    {
+        sounds.push_back(std::string(sound) + "(" + std::to_string(argument) + ")");
+    }
+
+    int32_t gameId;
+    std::string name = "Fake Game";
+    ActorDefinitionMap definitions;
+    WallTileSequences wallTileSequences = {{6, 7, 8, 6}, {41, 43, 41}};
+    ViewArea viewArea{0, 120, 320, 120};
+    ShotChargeMeterLayout chargeMeterLayout{160, 114, 11, 3};
+    ExtraMenuContent extraMenuContent{"Hints & Solutions", {"HINT01.HNT"}};
+    DosSavedGameLayout dosSavedGameLayout{"FAKE", "1.0", {}, {}};
+    FakeSavedGameConverter converter;
+    FakeMenu* menu = nullptr;
+    std::vector<std::string> sounds;
+    std::vector<std::string> drawCalls;
+    // The archive keeps a reference to the forged layout, so the layout goes after it.
+    std::unique_ptr<MapArchiveWriter::Forged> forgedMap;
+    std::unique_ptr<MapArchive> mapArchive;
+};
