@@ -145,8 +145,16 @@ void StoreDetectedGameFolders(const DetectionMap& detections, Settings& settings
 {
     for (GameId id : GetGameIds()) {
         const auto it = detections.find(id);
-        if (it != detections.end() && it->second.IsFound())
-            settings.GetString(GetGameFolderSettingId(id)).SetIniValue(Utf8FromPath(it->second.GetBest().folder));
+        if (it == detections.end() || !it->second.IsFound())
+            continue;
+        const std::string folder = Utf8FromPath(it->second.GetBest().folder);
+        // One ini line per setting: a line break in the name would start a line of its own.
+        if (folder.find_first_of("\r\n") != std::string::npos) {
+            Log::Instance().Append("WARNING: " + std::string(GetGameName(id)) + " was found in a folder whose name "
+                                   "holds a line break; it is not remembered");
+            continue;
+        }
+        settings.GetString(GetGameFolderSettingId(id)).SetIniValue(folder);
     }
 }
 
