@@ -73,7 +73,13 @@ size_t SequenceLength(uint8_t lead, char32_t& bits)
 std::string Utf8ToCodePage1252(std::string_view utf8)
 {
     std::string out;
-    out.reserve(utf8.size());
+    Utf8ToCodePage1252(utf8, out);
+    return out;
+}
+
+void Utf8ToCodePage1252(std::string_view utf8, std::string& out)
+{
+    out.clear();
     size_t i = 0;
     while (i < utf8.size()) {
         const auto lead = static_cast<uint8_t>(utf8[i]);
@@ -102,5 +108,4 @@ std::string Utf8ToCodePage1252(std::string_view utf8)
             i++;
         }
     }
-    return out;
 }

@@ -6,3 +6,5 @@
 // character the code page has becomes its code; any other character, and each byte of a
 // malformed sequence, becomes "?".
 std::string Utf8ToCodePage1252(std::string_view utf8);
+// The same into `out`, whose storage is reused: per-frame drawing does not allocate.
+void Utf8ToCodePage1252(std::string_view utf8, std::string& out);

@@ -56,8 +56,8 @@ void ConsoleOverlay::Draw(IRenderer& renderer)
     const size_t shown = std::min<size_t>(lines, messages.size());
     for (size_t k = 0; k < shown; ++k) {
         // Messages name folders and files in the system's UTF-8; the font draws code page 1252.
-        const std::string message = Utf8ToCodePage1252(messages[messages.size() - 1 - k]);
-        text->AddTextClippedLeft(message, 15, 8, static_cast<int16_t>((lines - k) * LineHeight), 620);
+        Utf8ToCodePage1252(messages[messages.size() - 1 - k], shownMessage);
+        text->AddTextClippedLeft(shownMessage, 15, 8, static_cast<int16_t>((lines - k) * LineHeight), 620);
     }
     text->AddTextClippedLeft(titleText, 7, 480, static_cast<int16_t>(lines * LineHeight + 10), 170);
     renderer.RenderText(*text);
