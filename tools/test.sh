@@ -17,6 +17,9 @@ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHOLLOWDEEP
 cmake --build build-test -j"$jobs"
 eval "$xvfb" ctest --test-dir build-test --output-on-failure -j"$jobs" --timeout 600 | tee build-test/ctest.log
 passed=$(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' build-test/ctest.log | tail -n1)
+# ctest counts a skipped test among the passed ones; it did not pass.
+skipped=$(grep -c '\*\*\*Skipped' build-test/ctest.log || true)
+passed=$((passed - skipped))
 
 # tests/permission-tests.txt: one "program gtest-filter" per line, tests that file permissions
 # decide. Permissions do not bind the superuser, so as root they skip under ctest and run here
