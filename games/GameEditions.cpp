@@ -161,7 +161,7 @@ std::vector<GameDetectionRow> GetGameDetectionRows()
 {
     std::vector<GameDetectionRow> rows;
     for (const GameEdition& edition : GetGameEditions())
-        rows.push_back({edition.id, edition.files, edition.storePackSubFolder});
+        rows.push_back({edition.id, edition.name, edition.files, edition.storePackSubFolder});
     return rows;
 }
 
