@@ -30,7 +30,7 @@ public:
     void DrawHelpPage() override {}
     bool ProcessHelpPageInput(PlayerInput& input) override;
 
-    const HighScores& GetHighScores() const { return *highScores; }
+    HighScores& GetHighScores() { return *highScores; }
 
 protected:
     void PlaceObject(Level& level, uint16_t x, uint16_t y, uint16_t value, int32_t difficulty) override;
