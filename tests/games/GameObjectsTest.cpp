@@ -3,6 +3,7 @@
 #include "audio/AudioPlayer.h"
 #include "data/GraphicsArchive.h"
 #include "data/MapArchive.h"
+#include "engine/Level.h"
 #include "engine/DosSavedGameLayout.h"
 #include "engine/IIntroView.h"
 #include "engine/ShotChargeMeterLayout.h"
@@ -27,6 +28,7 @@
 #include "tests/support/RecordingRenderer.h"
 #include "tests/support/TempFolder.h"
 #include "tools/forge/FittedAudioWriter.h"
+#include "tools/forge/FittedMapWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -397,6 +399,43 @@ TEST_P(GameObjectOfEdition, MenuMakesTheArchivesAndThePlayerItUses)
                   game->GetAudioPlayer();
               }),
               "");
+}
+
+// Every level of the generated folder, spawned at each difficulty, gives the player its start
+// and places only the game's kinds, each in the grid cell of its own tile.
+TEST_P(GameObjectOfEdition, FillsEveryGeneratedLevelAtEveryDifficulty)
+{
+    const FittedMapWriter::Result written = FittedMapWriter::Write(*FindGameEdition(GetParam())->map);
+    TempFolder configFolder;
+    FatalErrorTrap trap;
+    const std::unique_ptr<IGame> game = MakeGame(GetParam(), GeneratedEditionFolder(GetParam()), configFolder.Path());
+    MapArchive* map = game->GetMapArchive();
+    ASSERT_EQ(map->GetNumberOfLevels(), written.levels.size());
+    size_t placed = 0;
+    for (uint16_t index = 0; index < map->GetNumberOfLevels(); index++) {
+        const FittedMapWriter::Plan& plan = written.levels[index];
+        for (int32_t difficulty = 0; difficulty <= 2; difficulty++) {
+            SCOPED_TRACE("level " + std::to_string(index) + " difficulty " + std::to_string(difficulty));
+            Level level(std::move(*map->GetLevelFromStart(static_cast<uint8_t>(index))));
+            ASSERT_EQ(CatchFatal([&] { game->SpawnActors(level, difficulty); }), "");
+            const Actor* player = level.GetPlayer();
+            ASSERT_NE(player, nullptr);
+            EXPECT_EQ(&player->GetDefinition(), &game->GetPlayerActorDefinition());
+            EXPECT_EQ(player->GetX(), plan.startX + 0.5f);
+            EXPECT_EQ(player->GetY(), plan.startY + 0.5f);
+            for (uint16_t y = 0; y < level.GetHeight(); y++)
+                for (uint16_t x = 0; x < level.GetWidth(); x++)
+                    if (const Actor* actor = level.GetBlockingActor(x, y)) {
+                        placed++;
+                        EXPECT_EQ(&game->GetActorDefinitions().at(actor->GetDefinition().id),
+                                  &actor->GetDefinition());
+                        EXPECT_EQ(actor->GetX(), x + 0.5f);
+                        EXPECT_EQ(actor->GetY(), y + 0.5f);
+                    }
+            EXPECT_EQ(CountNonBlockingActors(level), 0u);
+        }
+    }
+    RecordProperty("ActorsPlaced", static_cast<int>(placed));
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, GameObjectOfEdition, ::testing::ValuesIn(editions), EditionName);
