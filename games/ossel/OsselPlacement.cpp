@@ -39,8 +39,8 @@ const std::vector<PlacementRow>& GetCodeTable()
         {{46, 0, 0}, 1, Plain, 0, 0},                 /* still object */
         {{47, 0, 0}, 2, Plain, 0, 0},                 /* still object */
         {{48, 0, 0}, 3, Plain, 0, 0},                 /* still object */
-        {{49, 50, 51}, 57, BelowOrRandomDelay, 120, 300}, /* monster, start delay A */
-        {{52, 53, 0}, 50, BelowOrCarriedDelay, 0, 0}, /* monster, start delay B */
+        {{49, 50, 51}, 57, BelowOrRandomDelay, 120, 300}, /* monster that waits before it appears */
+        {{52, 53, 0}, 50, BelowOrCarriedDelay, 0, 0}, /* monster that waits before it appears */
         {{54, 0, 0}, 5, Plain, 0, 0},                 /* level exit */
         {{55, 56, 0}, 51, Plain, 0, 0},               /* monster */
         {{57, 0, 0}, 26, Plain, 0, 0},                /* time stop */
@@ -49,9 +49,9 @@ const std::vector<PlacementRow>& GetCodeTable()
         {{60, 0, 0}, 42, Plain, 0, 0},                /* gem */
         {{61, 0, 0}, 43, Plain, 0, 0},                /* gem */
         {{62, 0, 0}, 44, Plain, 0, 0},                /* gem */
-        {{63, 64, 65}, 61, RandomDelay, 300, 300},    /* monster, start delay C */
+        {{63, 64, 65}, 61, RandomDelay, 300, 300},    /* monster that waits before it appears */
         {{66, 67, 68}, 60, Plain, 0, 0},              /* monster */
-        {{69, 70, 71}, 52, WallChangerDelay, 0, 0},   /* wall changer, start delay D */
+        {{69, 70, 71}, 52, WallChangerDelay, 0, 0},   /* wall changer, placed only beside a changing wall */
     };
     return rows;
 }
