@@ -92,6 +92,7 @@ public:
     PlayerInventory& GetInventory() { return inventory; }
     PlayerScore& GetScore() { return score; }
     PlayerActions& GetPlayerActions() { return playerActions; }
+    const ShotChargeMeter& GetChargeMeter() const { return chargeMeter; }
     GameTimer& GetTimer() { return timer; }
     LevelStatistics& GetStatistics() { return statistics; }
     const Radar& GetRadar() const { return radar; }
@@ -107,6 +108,7 @@ public:
     uint8_t GetEndingStep() const { return endingStep; }
     uint8_t GetShownScroll() const { return shownScroll; }
     bool IsChestOpen() const { return chestOpen; }
+    void SetChestOpen(bool value) { chestOpen = value; }
     uint8_t GetPendingKeyIndex() const { return pendingKeyIndex; }
     const std::string& GetKeyMessage() const { return keyMessage; }
     // Null when no message shows.
