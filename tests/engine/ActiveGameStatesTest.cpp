@@ -1,6 +1,8 @@
 #include "tests/support/engine/RunningGameHarness.h"
 
+#include "audio/SoundManager.h"
 #include "platform/Log.h"
+#include "tests/audio/OfflineAudio.h"
 
 #include <SDL_keycode.h>
 #include <gtest/gtest.h>
@@ -440,4 +442,75 @@ TEST(ActiveGameStates, AFailedLoadLeavesTheGameAsItWas)
     EXPECT_TRUE(run.Menu().IsActive());
     EXPECT_TRUE(run.Active().IsChestOpen());
     EXPECT_EQ(run.Active().GetState(), State::Playing);
+}
+
+// The menu may save only while a level is played and its player lives.
+TEST(ActiveGameStates, SavingIsOfferedOnlyInPlayWithALivingPlayer)
+{
+    RunningGameHarness run(Halls());
+    run.Frame();
+    run.Menu().SetActive(true);
+    run.Frame();
+    EXPECT_FALSE(run.Menu().IsSaveGameEnabled()) << "on the title";
+    run.Active().StartLevel(0);
+    run.Frame(); // the first frame after a level start only takes the times
+    for (const State state : {State::Playing, State::WarpPrompt, State::GodModeBanner, State::FreeItemsBanner,
+                              State::Automap}) {
+        run.Active().SetState(state);
+        run.Frame();
+        EXPECT_TRUE(run.Menu().IsSaveGameEnabled()) << static_cast<int>(state);
+    }
+    for (const State state : {State::EnteringLevel, State::ExitQuestion, State::EndingSequence, State::HelpPage}) {
+        run.Active().SetState(state);
+        run.Frame();
+        EXPECT_FALSE(run.Menu().IsSaveGameEnabled()) << static_cast<int>(state);
+    }
+    run.Active().SetState(State::Playing);
+    run.Player().SetHealth(0);
+    run.Frame();
+    EXPECT_FALSE(run.Menu().IsSaveGameEnabled()) << "dead";
+}
+
+// In the automap the mouse scrolls the map, not the player.
+TEST(ActiveGameStates, TheAutomapTakesTheMouse)
+{
+    RunningGameHarness run(Halls());
+    run.StartPlaying(0);
+    run.Active().SetState(State::Automap);
+    run.MoveMouse(25, -4);
+    run.Frame();
+    EXPECT_EQ(run.Input().GetMouseMoveX(), 0);
+    EXPECT_EQ(run.Input().GetMouseMoveY(), 0);
+    run.Active().SetState(State::Playing);
+    run.Frame();
+    EXPECT_FLOAT_EQ(run.Player().GetAngle(), 0.0f);
+}
+
+// Every frame applies the sound-mode setting and the game's own music setting (the first
+// game's "music", the others' "musicbrackenset") to the sound manager.
+TEST(ActiveGameStates, SoundSettingsReachTheSoundManager)
+{
+    OfflineAudio audio;
+    StartSoundSystem();
+    for (const int32_t gameId : {1, 4}) {
+        SCOPED_TRACE(gameId);
+        RunningGameHarness run(Halls(gameId));
+        Settings& settings = run.GameSettings();
+        const SettingId own = gameId == 4 ? SettingMusic : SettingMusicBrackenset;
+        const SettingId other = gameId == 4 ? SettingMusicBrackenset : SettingMusic;
+        run.Frame();
+        for (const uint8_t mode : {0, 1, 2}) {
+            settings.GetEnum(SettingSoundMode).SetIndex(mode);
+            run.Frame();
+            EXPECT_EQ(GetSoundMode(), static_cast<SoundMode>(mode));
+        }
+        settings.GetEnum(own).SetIndex(1);
+        settings.GetEnum(other).SetIndex(0);
+        run.Frame();
+        EXPECT_EQ(GetMusicMode(), MusicMode::Adlib);
+        settings.GetEnum(own).SetIndex(0);
+        settings.GetEnum(other).SetIndex(1);
+        run.Frame();
+        EXPECT_EQ(GetMusicMode(), MusicMode::Off);
+    }
 }
