@@ -514,3 +514,76 @@ TEST(ActiveGameStates, SoundSettingsReachTheSoundManager)
         EXPECT_EQ(GetMusicMode(), MusicMode::Off);
     }
 }
+
+// What each menu command does to a game in progress (level 1, an item, a score, god mode,
+// the menu open over play).
+TEST(ActiveGameStates, MenuCommands)
+{
+    struct Case {
+        const char* name;
+        int32_t gameId;
+        MenuCommand command;
+        std::function<void(RunningGameHarness&)> check;
+    };
+    const auto newGameWith = [](int32_t difficulty, bool menuSound) {
+        return [difficulty, menuSound](RunningGameHarness& run) {
+            EXPECT_EQ(run.Active().GetDifficulty(), difficulty);
+            EXPECT_EQ(run.Active().GetState(), State::EnteringLevel);
+            ASSERT_NE(run.Active().GetLevel(), nullptr);
+            EXPECT_EQ(run.CurrentLevel().GetLevelIndex(), 0);
+            EXPECT_EQ(run.Player().GetHealth(), 100);
+            EXPECT_EQ(run.Active().GetInventory().GetZappers(), 0);
+            EXPECT_EQ(run.Active().GetScore().GetScore(), 0u);
+            EXPECT_TRUE(run.Active().IsGodMode()) << "god mode stays";
+            EXPECT_FALSE(run.Menu().IsActive());
+            EXPECT_EQ(HasSound(run.Game(), "PlaySoundMenuToggled(0)"), menuSound);
+        };
+    };
+    const Case cases[] = {
+        {"NewGame", 1, MenuCommand::NewGame,
+         [](RunningGameHarness& run) {
+             EXPECT_EQ(run.Active().GetState(), State::IntroChooseDifficulty);
+             EXPECT_EQ(run.Active().GetLevel(), nullptr);
+             EXPECT_EQ(run.Active().GetInventory().GetZappers(), 0);
+             EXPECT_EQ(run.Active().GetScore().GetScore(), 0u);
+         }},
+        {"NewGameEasy", 1, MenuCommand::NewGameEasy, newGameWith(0, true)},
+        {"NewGameNormal", 1, MenuCommand::NewGameNormal, newGameWith(1, true)},
+        {"NewGameHard", 1, MenuCommand::NewGameHard, newGameWith(2, true)},
+        {"NewGameHard, first game", 4, MenuCommand::NewGameHard, newGameWith(2, false)},
+        {"Quit", 1, MenuCommand::Quit,
+         [](RunningGameHarness& run) {
+             EXPECT_EQ(run.Active().GetState(), State::Quitting);
+             EXPECT_STREQ(run.Active().GetStatusMessage(), "FARE THEE WELL!");
+         }},
+        {"EndGame", 1, MenuCommand::EndGame,
+         [](RunningGameHarness& run) {
+             EXPECT_EQ(run.Active().GetState(), State::IntroTitle);
+             EXPECT_EQ(run.Active().GetLevel(), nullptr);
+             EXPECT_FALSE(run.Active().GetTimer().IsPaused());
+             EXPECT_EQ(run.Active().GetTimer().GetActualTime(), 0u);
+         }},
+        {"ReturnToGame", 1, MenuCommand::ReturnToGame,
+         [](RunningGameHarness& run) {
+             EXPECT_EQ(run.Active().GetState(), State::Playing);
+             EXPECT_FALSE(run.Menu().IsActive());
+             EXPECT_FALSE(run.Active().GetTimer().IsPaused());
+             EXPECT_TRUE(HasSound(run.Game(), "PlaySoundMenuToggled(0)"));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RunningGameHarness run(Halls(c.gameId));
+        run.StartPlaying(1);
+        run.Player().SetHealth(30);
+        run.Active().GetInventory().AddZapper();
+        run.Active().GetScore().AddPoints(300);
+        run.Active().GetScore().Flush();
+        run.Active().SetGodMode(true);
+        run.Active().OpenMenu();
+        run.Game().ClearRecords();
+        run.Menu().QueueCommand(c.command);
+        run.Frame();
+        c.check(run);
+    }
+}
