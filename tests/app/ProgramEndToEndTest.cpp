@@ -9,6 +9,7 @@
 #include "tools/forge/command/Editions.h"
 
 #include "games/GameEditions.h"
+#include "platform/Version.h"
 
 #include <gtest/gtest.h>
 
@@ -368,17 +369,25 @@ TEST_F(ProgramEndToEndTest, MissingGameOnTheCommandLineIsFatal)
 TEST_F(ProgramEndToEndTest, NumberKeysStartFoundGamesAndRefuseMissingOnes)
 {
     TempFolder work;
-    WriteSparseGameFiles(work.Path(), FilesOf(GameIdOsselV113));
+    EditionFolderWriter::Write(GetEditionFiles(GameIdOsselV113), work.Path());
     WriteSparseFile(work.Path() / "AUDIO.G3D", 5062);
 
-    // '6' chooses the shareware edition, which is there: the launcher ends in order.
+    // '6' chooses the shareware edition, which is there: its game starts under its own title
+    // and a close request ends it in order.
     Start(work.Path());
     WaitForLauncher();
     ASSERT_TRUE(WaitFor([](const WindowImage& i) { return StatusHas(i, 594, 1, Green); }));
     client->SetKey("6", true);
-    EXPECT_EQ(program->WaitForExit(StepTimeout), std::optional<int>(0)) << program->GetConsoleOutput();
+    ASSERT_TRUE(client->WaitForWindowTitled("Hollowdeep " + GetVersionString() + " [Gravlund Ossel v1.13 Shareware]",
+                                            StepTimeout))
+        << program->GetConsoleOutput();
     client->SetKey("6", false);
+    client->RequestClose();
+    EXPECT_EQ(program->WaitForExit(StepTimeout), std::optional<int>(0)) << program->GetConsoleOutput();
     EXPECT_TRUE(fs::exists(IniPath()));
+    const std::vector<std::string> started = ReadLines(LogPath());
+    EXPECT_NE(std::find(started.begin(), started.end(), "Initializing game Gravlund Ossel v1.13 Shareware"),
+              started.end());
 
     // '1' chooses the first game, of which one file is there: fatal, with its report.
     Start(work.Path());

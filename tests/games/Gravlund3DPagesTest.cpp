@@ -21,7 +21,7 @@ using Strings = std::vector<std::string>;
 // What the status area shows besides the inventory.
 struct Status {
     int16_t health = 100;
-    std::string text;
+    std::string text = {};
     uint16_t margin = 0;
     float angle = 0;
     uint8_t level = 0;
