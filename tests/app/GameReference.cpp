@@ -1,0 +1,280 @@
+#include "tests/app/GameReference.h"
+
+#include "data/GraphicsArchive.h"
+#include "data/MapArchive.h"
+#include "data/Shape.h"
+#include "engine/Actor.h"
+#include "engine/IGame.h"
+#include "engine/IIntroView.h"
+#include "engine/Level.h"
+#include "engine/PlayerInventory.h"
+#include "platform/GameFiles.h"
+#include "platform/Version.h"
+#include "render/Font.h"
+#include "render/Picture.h"
+#include "render/ViewArea.h"
+#include "render/TextDrawList.h"
+#include "tools/forge/command/Editions.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+bool ShowsText(const WindowImage& image, const TextInk& text, double margin)
+{
+    if (text.glyphs.empty())
+        return false;
+    for (const LogicalRect& glyph : text.glyphs)
+        if (!LogicalRegionHas(image, glyph, text.rgb))
+            return false;
+    // Inset by a third of a logical pixel, so that the text's own edge stays out.
+    const LogicalRect before{text.whole.left - margin, text.whole.top, text.whole.left - 0.34, text.whole.bottom};
+    const LogicalRect after{text.whole.right + 0.34, text.whole.top, text.whole.right + margin, text.whole.bottom};
+    return !LogicalRegionHas(image, before, text.rgb) && !LogicalRegionHas(image, after, text.rgb);
+}
+
+bool ShowsStartView(const WindowImage& image, const StartViewColours& colours)
+{
+    const LogicalRect& v = colours.view;
+    // A point of the view by its share of the view's width and height.
+    const auto at = [&](double across, double down) {
+        return LogicalPixel(image, v.left + across * v.Width(), v.top + down * v.Height());
+    };
+    const auto part = [&](double left, double top, double right, double bottom) {
+        return LogicalRect{v.left + left * v.Width(), v.top + top * v.Height(), v.left + right * v.Width(),
+                           v.top + bottom * v.Height()};
+    };
+    // The bottom rows see the floor a few tiles ahead, the top rows the sky above it.
+    if (!IsNearColour(at(0.85, 0.97), colours.floor))
+        return false;
+    const uint32_t sky = at(0.85, 0.03);
+    if (std::none_of(colours.skies.begin(), colours.skies.end(), [&](uint32_t c) { return IsNearColour(sky, c); }))
+        return false;
+    // The north wall, right of the way out, at eye level.
+    if (!LogicalRegionHas(image, part(0.72, 0.46, 0.78, 0.54), colours.wall))
+        return false;
+    // The still picture stands a tile to the left of the way, four tiles ahead.
+    return std::any_of(colours.spriteColours.begin(), colours.spriteColours.end(),
+                       [&](uint32_t c) { return LogicalRegionHas(image, part(0.03, 0.2, 0.48, 0.8), c); });
+}
+
+namespace {
+
+// The opaque colours of a picture's image, most common first.
+std::vector<uint32_t> ColoursOf(const RecordingRenderer& renderer, const Picture* picture)
+{
+    std::map<uint32_t, size_t> counts;
+    if (!picture)
+        return {};
+    const auto found = renderer.textures.find(picture->GetTextureId());
+    if (found == renderer.textures.end())
+        return {};
+    const RecordingRenderer::Texture& texture = found->second;
+    for (int y = 0; y < picture->GetImageHeight() && y < texture.height; y++) {
+        for (int x = 0; x < picture->GetImageWidth() && x < texture.width; x++) {
+            const uint8_t* texel = &texture.pixels[(static_cast<size_t>(y) * texture.width + x) * 4];
+            if (texel[3] != 0)
+                counts[static_cast<uint32_t>(texel[0]) << 16 | static_cast<uint32_t>(texel[1]) << 8 | texel[2]]++;
+        }
+    }
+    std::vector<std::pair<size_t, uint32_t>> byCount;
+    for (const auto& [rgb, count] : counts)
+        byCount.push_back({count, rgb});
+    std::sort(byCount.rbegin(), byCount.rend());
+    std::vector<uint32_t> colours;
+    for (const auto& entry : byCount)
+        colours.push_back(entry.second);
+    return colours;
+}
+
+} // namespace
+
+GameReference::GameReference(GameId id, const fs::path& folder)
+    : edition(FindGameEdition(id)), folder(folder)
+{
+    if (!edition)
+        throw std::invalid_argument("no edition " + std::to_string(static_cast<int>(id)));
+    EditionFolderWriter::Write(GetEditionFiles(id), folder);
+    plans = FittedMapWriter::Write(*edition->map);
+    game = edition->createGame(folder, configFolder.Path(), &renderer);
+    if (!game)
+        throw std::runtime_error(std::string("the registry makes no game object for ") + edition->name);
+}
+
+GameReference::~GameReference() = default;
+
+std::string GameReference::WindowTitle() const { return "Hollowdeep " + GetVersionString() + " [" + game->GetName() + "]"; }
+
+std::string GameReference::LevelName(uint8_t index) const { return edition->map->levelInfos.at(index).name; }
+
+ExpectedScreen GameReference::Paint(const std::function<void(IRenderer&)>& draw, bool blackBackground)
+{
+    const size_t first = renderer.calls.size();
+    draw(renderer);
+    ExpectedScreen screen(blackBackground);
+    screen.Paint(renderer, first);
+    renderer.ClearCalls();
+    return screen;
+}
+
+ExpectedScreen GameReference::PaintIntro(const std::function<void(IIntroView&)>& draw)
+{
+    IIntroView& intro = *game->GetIntroView();
+    return Paint([&](IRenderer&) { draw(intro); }, true);
+}
+
+std::vector<ExpectedScreen> GameReference::IntroPages()
+{
+    // A page is told apart by the pictures it draws and where.
+    std::set<std::vector<int64_t>> seen;
+    std::vector<ExpectedScreen> pages;
+    IIntroView& intro = *game->GetIntroView();
+    for (uint32_t t = 0; t <= 120000; t += 250) {
+        const size_t first = renderer.calls.size();
+        intro.DrawIntroduction(t);
+        std::vector<int64_t> key;
+        for (size_t i = first; i < renderer.calls.size(); i++) {
+            const RecordingRenderer::Call& call = renderer.calls[i];
+            if (call.name != "Render2DPicture" || !call.object)
+                continue;
+            key.push_back(static_cast<const Picture*>(call.object)->GetTextureId());
+            key.insert(key.end(), call.args.begin(), call.args.end());
+        }
+        ExpectedScreen page(true);
+        page.Paint(renderer, first);
+        renderer.ClearCalls();
+        // Pages of pictures only: a page of text alone is not told by its colours.
+        if (!key.empty() && seen.insert(key).second)
+            pages.push_back(std::move(page));
+    }
+    return pages;
+}
+
+ExpectedScreen GameReference::DifficultyQuestion()
+{
+    return PaintIntro([](IIntroView& intro) { intro.DrawDifficultyQuestion(); });
+}
+
+ExpectedScreen GameReference::NoviceChosen()
+{
+    return PaintIntro([](IIntroView& intro) { intro.DrawNoviceChosen(); });
+}
+
+ExpectedScreen GameReference::WarriorChosen()
+{
+    return PaintIntro([](IIntroView& intro) { intro.DrawWarriorChosen(); });
+}
+
+ExpectedScreen GameReference::LastPicture()
+{
+    return PaintIntro([](IIntroView& intro) { intro.DrawLastPicture(); });
+}
+
+ExpectedScreen GameReference::EndingPicture()
+{
+    return Paint([&](IRenderer&) { game->DrawEndingPicture(); }, false);
+}
+
+ExpectedScreen GameReference::StatusBar()
+{
+    PlayerInventory inventory(*game);
+    return Paint([&](IRenderer&) { game->DrawStatusBar(100, "", inventory, 0, 0.0f, 0, 0, 0); }, false);
+}
+
+ExpectedScreen GameReference::PageFile(const std::string& name)
+{
+    Shape shape(&renderer);
+    shape.LoadFromFile(ResolveGameFile(folder, name));
+    return Paint([&](IRenderer& r) { r.Render2DPicture(shape.GetPicture(), 0, 0); }, true);
+}
+
+LogicalRect GameReference::ViewArea()
+{
+    const ::ViewArea& area = game->GetClassicViewArea();
+    return {static_cast<double>(area.left), static_cast<double>(area.bottom - area.height),
+            static_cast<double>(area.left + area.width), static_cast<double>(area.bottom)};
+}
+
+StartViewColours GameReference::StartView(uint8_t levelIndex)
+{
+    const FittedMapWriter::Plan& plan = Level(levelIndex);
+    const LevelInfo& info = edition->map->levelInfos.at(levelIndex);
+    GraphicsArchive& graphics = *game->GetGraphicsArchive();
+    StartViewColours colours;
+    colours.view = ViewArea();
+    colours.floor = EgaRgb(info.groundColour);
+    colours.skies = {EgaRgb(info.skyColour)};
+    if (info.startFlash)
+        for (int32_t c : {9, 1, 8, 0})
+            colours.skies.push_back(EgaRgb(c));
+    if (info.lightning)
+        for (int32_t c : {1, 9, 15, 8, 0})
+            colours.skies.push_back(EgaRgb(c));
+
+    // The faces of the hall's north wall seen from the south, every frame of their animations.
+    std::set<uint32_t> elsewhere(colours.skies.begin(), colours.skies.end());
+    elsewhere.insert(colours.floor);
+    const auto wallColours = [&](uint16_t x) {
+        std::vector<std::vector<uint32_t>> frames;
+        const uint16_t value = plan.wallPlane[x];
+        if (value < edition->map->wallInfos.size())
+            for (uint16_t texture : edition->map->wallInfos[value].texturesY)
+                frames.push_back(ColoursOf(renderer, graphics.GetPicture(texture)));
+        return frames;
+    };
+    for (uint16_t x = 1; x + 1 < FittedMapWriter::side && x < 8; x++)
+        for (const std::vector<uint32_t>& frame : wallColours(x))
+            elsewhere.insert(frame.begin(), frame.end());
+    const std::vector<std::vector<uint32_t>> rightWall = wallColours(5);
+    if (rightWall.empty() || rightWall.front().empty())
+        throw std::runtime_error("the wall at (5,0) has no picture");
+    colours.wall = rightWall.front().front();
+
+    // The actors as the game places them: the still picture, and a gate on the way out.
+    ::Level level(std::move(*game->GetMapArchive()->GetLevelFromStart(levelIndex)));
+    game->SpawnActors(level, 0);
+    const auto spriteColours = [&](FittedMapWriter::Tile tile) {
+        const Actor* actor = level.GetBlockingActor(tile.x, tile.y);
+        return actor ? ColoursOf(renderer, graphics.GetSprite(actor->GetCurrentPicture())) : std::vector<uint32_t>();
+    };
+    const std::vector<uint32_t> onTheWay = spriteColours(plan.exit);
+    elsewhere.insert(onTheWay.begin(), onTheWay.end());
+    for (uint32_t c : spriteColours(plan.sprite))
+        if (!elsewhere.count(c))
+            colours.spriteColours.push_back(c);
+    if (colours.spriteColours.empty())
+        throw std::runtime_error("the still picture at (3,2) has no colour of its own");
+    renderer.ClearCalls();
+    return colours;
+}
+
+TextInk GameReference::Text(uint16_t fontIndex, const std::string& text, int32_t colour, int x, int y, bool centred)
+{
+    const Font* font = game->GetGraphicsArchive()->GetFont(fontIndex);
+    TextDrawList list(font);
+    if (centred)
+        list.AddCentredText(text, colour, static_cast<int16_t>(x), static_cast<int16_t>(y));
+    else
+        list.AddText(text, colour, static_cast<int16_t>(x), static_cast<int16_t>(y));
+    TextInk ink;
+    ink.text = text;
+    ink.rgb = EgaRgb(colour);
+    bool first = true;
+    for (const GlyphItem& glyph : list.GetGlyphs()) {
+        const Font::InkBox& box = font->GetInkBox(glyph.character);
+        if (box.right == box.left)
+            continue;
+        const LogicalRect r{static_cast<double>(glyph.x + box.left), static_cast<double>(glyph.y + box.top),
+                            static_cast<double>(glyph.x + box.right), static_cast<double>(glyph.y + box.bottom)};
+        ink.glyphs.push_back(r);
+        if (first)
+            ink.whole = r;
+        ink.whole = {std::min(ink.whole.left, r.left), std::min(ink.whole.top, r.top),
+                     std::max(ink.whole.right, r.right), std::max(ink.whole.bottom, r.bottom)};
+        first = false;
+    }
+    return ink;
+}

@@ -1,0 +1,91 @@
+#pragma once
+#include "tests/app/ExpectedScreen.h"
+#include "tests/support/RecordingRenderer.h"
+#include "tests/support/TempFolder.h"
+#include "tools/forge/FittedMapWriter.h"
+
+#include "games/GameEditions.h"
+#include "platform/GameId.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class IGame;
+class IIntroView;
+
+// Where the glyphs of one text have ink on the logical screen, laid out as the game's own
+// text lists lay it out.
+struct TextInk {
+    std::string text;
+    uint32_t rgb = 0;
+    std::vector<LogicalRect> glyphs; // one per glyph with ink
+    LogicalRect whole;               // around all of them
+};
+// Every glyph's ink box holds the text's colour, and the row beside the text on either side
+// (`margin` logical pixels) does not: the text is there, and not inside a longer one.
+bool ShowsText(const WindowImage& image, const TextInk& text, double margin = 6);
+
+// What the 3-D view must show from a level's start, facing north up the hall: the floor
+// below, the sky above, the hall's north wall to the right of the way out, and the still
+// picture two tiles to the left of the way.
+struct StartViewColours {
+    LogicalRect view;                     // the game's view area
+    uint32_t floor = 0;
+    std::vector<uint32_t> skies;          // the sky, and the colours its flashes pass through
+    uint32_t wall = 0;                    // the wall texture's most common colour
+    std::vector<uint32_t> spriteColours;  // colours of the picture that nothing else in its
+                                          // part of the view has
+};
+// The view shows them, each where it belongs.
+bool ShowsStartView(const WindowImage& image, const StartViewColours& colours);
+
+// A generated edition's folder, and what its game must show, worked out in the test's own
+// process from that folder through the game's own objects over a recording renderer: the
+// levels' layouts, the colours of a level's floor, sky, walls and still picture, the intro
+// pages, texts in the game's fonts, its status bar and pages.
+class GameReference {
+public:
+    // Writes the edition's complete folder to `folder`.
+    GameReference(GameId id, const std::filesystem::path& folder);
+    ~GameReference();
+
+    const GameEdition& Edition() const { return *edition; }
+    IGame& Game() { return *game; }
+    const std::filesystem::path& Folder() const { return folder; }
+    // "Hollowdeep <version> [<name of the game>]".
+    std::string WindowTitle() const;
+    const FittedMapWriter::Plan& Level(uint8_t index) const { return plans.levels.at(index); }
+    std::string LevelName(uint8_t index) const;
+
+    // Each page the intro cycles through (the pages drawn at 0 to 120 s, once each).
+    std::vector<ExpectedScreen> IntroPages();
+    ExpectedScreen DifficultyQuestion();
+    ExpectedScreen NoviceChosen();
+    ExpectedScreen WarriorChosen();
+    ExpectedScreen LastPicture();
+    ExpectedScreen EndingPicture();
+    ExpectedScreen StatusBar();
+    // A picture file of the folder as a page drawn at the top left.
+    ExpectedScreen PageFile(const std::string& name);
+    // What `draw` paints with the game's renderer, over a black screen or over nothing.
+    ExpectedScreen Paint(const std::function<void(IRenderer&)>& draw, bool blackBackground);
+
+    StartViewColours StartView(uint8_t level);
+    // The text as the game draws it in font `font` of its graphics archive.
+    TextInk Text(uint16_t font, const std::string& text, int32_t colour, int x, int y, bool centred);
+    // The logical rectangle of the game's 3-D view.
+    LogicalRect ViewArea();
+
+private:
+    ExpectedScreen PaintIntro(const std::function<void(IIntroView&)>& draw);
+
+    const GameEdition* edition;
+    std::filesystem::path folder;
+    FittedMapWriter::Result plans;
+    TempFolder configFolder; // the reference game's own, apart from the program's
+    RecordingRenderer renderer;
+    std::unique_ptr<IGame> game;
+};

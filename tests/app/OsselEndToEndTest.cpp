@@ -1,0 +1,71 @@
+// Gravlund Ossel, both editions, played through the real program on generated folders: started
+// with its command-line option, through the intro and the difficulty question to level 0, up
+// the hall to the exit door and into level 1, saved from the menu, quit; started again from
+// the launcher and the saved game loaded back to where the player stood.
+#include "tests/app/PlayedGame.h"
+
+#include "engine/IGame.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct OsselCase {
+    GameId id;
+    char difficultyKey; // 'n' novice, 'w' warrior
+    const char* savedGame;
+};
+
+class OsselEndToEndTest : public testing::TestWithParam<OsselCase> {};
+
+std::string CaseName(const testing::TestParamInfo<OsselCase>& info)
+{
+    return info.param.id == GameIdOsselV113 ? "Shareware" : "Registered";
+}
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Editions, OsselEndToEndTest,
+                         testing::Values(OsselCase{GameIdOsselV124, 'w', "reg1"}, OsselCase{GameIdOsselV113, 'n', "sw1"}),
+                         CaseName);
+
+TEST_P(OsselEndToEndTest, PlaysIntoLevelOneSavesQuitsAndLoadsFromTheLauncher)
+{
+    PlayedGame game(GetParam().id);
+    ASSERT_EQ(game.session.Problem(), "");
+    GameSession& session = game.session;
+
+    ASSERT_TRUE(game.StartWithOption());
+    ASSERT_TRUE(game.PlayIntroToLevel(GetParam().difficultyKey));
+
+    // Up the hall to the exit door: the question, 'y', and level 1 from its start.
+    ASSERT_TRUE(game.WalkToExitQuestion());
+    ASSERT_TRUE(session.Press("y"));
+    ASSERT_TRUE(session.WaitFor("level 1's banner", game.Banner(1)));
+    ASSERT_TRUE(session.WaitFor("level 1 from its start", game.StartView(1)));
+    const WindowImage saved = session.Image();
+
+    // Escape shows the menu; its "Save Game" row opens the save page.
+    ASSERT_TRUE(game.OpenMenu());
+    ASSERT_TRUE(session.PressUntil("Down", "\"Save Game\" selected", game.MenuRowSelected("Save Game", 2)));
+    ASSERT_TRUE(session.Press("Return"));
+    ASSERT_TRUE(session.WaitFor("the save page", game.MenuPage("Save Game")));
+    ASSERT_TRUE(game.SaveOnSavePage(GetParam().savedGame));
+    const std::optional<SavedPosition> position = ReadSavedPosition(game.SavedGame(GetParam().savedGame));
+    ASSERT_TRUE(position);
+    EXPECT_NEAR(position->x, 4.5f, 0.01f);
+    EXPECT_NEAR(position->y, 6.5f, 0.01f);
+    EXPECT_EQ(ReadFileBytes(game.SavedGame(GetParam().savedGame)).at(39), 1) << "the level index";
+
+    // Back to the main page and out.
+    ASSERT_TRUE(session.Press("Escape"));
+    ASSERT_TRUE(session.WaitFor("the menu's main page", game.MenuPage("Main Menu")));
+    ASSERT_TRUE(game.QuitOnMainPage());
+
+    // Again, from the launcher: the saved game from the intro, the player where he was.
+    ASSERT_TRUE(game.StartFromLauncher());
+    ASSERT_TRUE(game.LoadFirstSavedGame(saved));
+    EXPECT_TRUE(session.WaitForLogLine("Loading saved game " + game.SavedGame(GetParam().savedGame).string()));
+    ASSERT_TRUE(game.OpenMenu());
+    ASSERT_TRUE(game.QuitOnMainPage());
+}

@@ -1,0 +1,73 @@
+#pragma once
+#include "tests/app/GameReference.h"
+#include "tests/app/GameSession.h"
+#include "tests/support/TempFolder.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+// The player's position as a saved game of ours holds it.
+struct SavedPosition {
+    float x = 0;
+    float y = 0;
+    float angle = 0;
+};
+// Read from the file's player record; nothing for a file too short to hold one.
+std::optional<SavedPosition> ReadSavedPosition(const std::filesystem::path& path);
+
+// Whether two frames show the same 3-D view: the view's lower two thirds (walls at eye
+// level, the picture, the floor; the sky above may flash) alike in nearly every pixel.
+bool SameView(const WindowImage& a, const WindowImage& b, const LogicalRect& view);
+
+// One generated edition played through the real program: the steps the four games share,
+// each waiting for what the window must show after it and failing the test when it does not.
+// The folder is written once; the session's runs share it and the configuration folder.
+class PlayedGame {
+public:
+    explicit PlayedGame(GameId id);
+
+    GameSession session;
+    std::unique_ptr<GameReference> reference;
+
+    const std::filesystem::path& Folder() const { return reference->Folder(); }
+    std::filesystem::path SavedGame(const std::string& name) const;
+
+    // Starts with the edition's command-line option; the window gets the game's title and
+    // the log says which game starts.
+    bool StartWithOption();
+    // Starts without options in the game's folder, where the launcher finds it, and takes
+    // the game with its number key.
+    bool StartFromLauncher();
+    // Waits for the program to end with exit code 0.
+    bool WaitForOrderlyExit();
+
+    // The games with intro pages (all but Gravlund 3-D): from the title through the
+    // difficulty question ('n' novice, 'w' warrior), the chosen page and the last picture to
+    // level 0's banner and the level itself, seen from its start.
+    bool PlayIntroToLevel(char difficultyKey);
+    // The banner of level `index`: "You have arrived at" and the name, or the game's text for
+    // a level without a name, in a box over the black view.
+    bool ShowsBanner(const WindowImage& image, uint8_t index);
+    GameSession::Picture Banner(uint8_t index);
+    GameSession::Picture StartView(uint8_t index);
+    // Up held until the exit question shows at the door north of the start.
+    bool WalkToExitQuestion();
+
+    // The in-game menu of the second to fourth games: a page by its title, a row of a list
+    // at `listX` selected.
+    GameSession::Picture MenuPage(const std::string& title);
+    GameSession::Picture MenuRowSelected(const std::string& label, int row, int listX = 120);
+    // Escape from the game: the menu's main page.
+    bool OpenMenu();
+    // On the save page: a new name typed into its first row; waits for the file.
+    bool SaveOnSavePage(const std::string& name);
+    // From the main page: "Quit", the farewell, exit code 0.
+    bool QuitOnMainPage();
+    // From the intro: F4, the first saved game of the load page; then the 3-D view must be
+    // the one in `before`.
+    bool LoadFirstSavedGame(const WindowImage& before);
+
+private:
+    TempFolder work;
+};
