@@ -238,7 +238,7 @@ StartViewColours GameReference::StartView(uint8_t levelIndex)
     game->SpawnActors(level, 0);
     const auto spriteColours = [&](FittedMapWriter::Tile tile) {
         const Actor* actor = level.GetBlockingActor(tile.x, tile.y);
-        return actor ? ColoursOf(renderer, graphics.GetSprite(actor->GetCurrentPicture())) : std::vector<uint32_t>();
+        return actor ? ColoursOf(renderer, graphics.GetPicture(actor->GetCurrentPicture())) : std::vector<uint32_t>();
     };
     const std::vector<uint32_t> onTheWay = spriteColours(plan.exit);
     elsewhere.insert(onTheWay.begin(), onTheWay.end());
