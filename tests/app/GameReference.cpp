@@ -53,12 +53,13 @@ bool ShowsStartView(const WindowImage& image, const StartViewColours& colours)
     const uint32_t sky = at(0.85, 0.03);
     if (std::none_of(colours.skies.begin(), colours.skies.end(), [&](uint32_t c) { return IsNearColour(sky, c); }))
         return false;
-    // The north wall, right of the way out, at eye level.
+    // The north wall, 5.5 tiles ahead and one to the right of the way out, at eye level.
     if (!LogicalRegionHas(image, part(0.72, 0.46, 0.78, 0.54), colours.wall))
         return false;
-    // The still picture stands a tile to the left of the way, four tiles ahead.
-    return std::any_of(colours.spriteColours.begin(), colours.spriteColours.end(),
-                       [&](uint32_t c) { return LogicalRegionHas(image, part(0.03, 0.2, 0.48, 0.8), c); });
+    // The picture, a tile wide and as high as a wall, 4 tiles ahead and one to the left: in
+    // every view of the games from 18% to 30% of the width and from 20% to 87% of the
+    // height, while the wall behind it ends at 75%.
+    return LogicalRegionHas(image, part(0.2, 0.78, 0.28, 0.84), colours.picture);
 }
 
 namespace {
@@ -214,39 +215,25 @@ StartViewColours GameReference::StartView(uint8_t levelIndex)
         for (int32_t c : {1, 9, 15, 8, 0})
             colours.skies.push_back(EgaRgb(c));
 
-    // The faces of the hall's north wall seen from the south, every frame of their animations.
-    std::set<uint32_t> elsewhere(colours.skies.begin(), colours.skies.end());
-    elsewhere.insert(colours.floor);
-    const auto wallColours = [&](uint16_t x) {
-        std::vector<std::vector<uint32_t>> frames;
-        const uint16_t value = plan.wallPlane[x];
-        if (value < edition->map->wallInfos.size())
-            for (uint16_t texture : edition->map->wallInfos[value].texturesY)
-                frames.push_back(ColoursOf(renderer, graphics.GetPicture(texture)));
-        return frames;
-    };
-    for (uint16_t x = 1; x + 1 < FittedMapWriter::side && x < 8; x++)
-        for (const std::vector<uint32_t>& frame : wallColours(x))
-            elsewhere.insert(frame.begin(), frame.end());
-    const std::vector<std::vector<uint32_t>> rightWall = wallColours(5);
-    if (rightWall.empty() || rightWall.front().empty())
+    // The face of the north wall right of the way out, seen from the south.
+    const uint16_t wallValue = plan.wallPlane[5];
+    const std::vector<WallInfo>& walls = edition->map->wallInfos;
+    if (wallValue >= walls.size() || walls[wallValue].texturesY.empty())
+        throw std::runtime_error("the wall at (5,0) has no texture");
+    const std::vector<uint32_t> wall = ColoursOf(renderer, graphics.GetPicture(walls[wallValue].texturesY.front()));
+    if (wall.empty())
         throw std::runtime_error("the wall at (5,0) has no picture");
-    colours.wall = rightWall.front().front();
+    colours.wall = wall.front();
 
-    // The actors as the game places them: the still picture, and a gate on the way out.
+    // The still picture as the game places it.
     ::Level level(std::move(*game->GetMapArchive()->GetLevelFromStart(levelIndex)));
     game->SpawnActors(level, 0);
-    const auto spriteColours = [&](FittedMapWriter::Tile tile) {
-        const Actor* actor = level.GetBlockingActor(tile.x, tile.y);
-        return actor ? ColoursOf(renderer, graphics.GetPicture(actor->GetCurrentPicture())) : std::vector<uint32_t>();
-    };
-    const std::vector<uint32_t> onTheWay = spriteColours(plan.exit);
-    elsewhere.insert(onTheWay.begin(), onTheWay.end());
-    for (uint32_t c : spriteColours(plan.sprite))
-        if (!elsewhere.count(c))
-            colours.spriteColours.push_back(c);
-    if (colours.spriteColours.empty())
-        throw std::runtime_error("the still picture at (3,2) has no colour of its own");
+    const Actor* actor = level.GetBlockingActor(plan.sprite.x, plan.sprite.y);
+    const std::vector<uint32_t> picture =
+        actor ? ColoursOf(renderer, graphics.GetPicture(actor->GetCurrentPicture())) : std::vector<uint32_t>();
+    if (picture.empty() || picture.front() == colours.floor)
+        throw std::runtime_error("the still picture at (3,2) shows nothing that the floor does not");
+    colours.picture = picture.front();
     renderer.ClearCalls();
     return colours;
 }

@@ -29,15 +29,15 @@ struct TextInk {
 bool ShowsText(const WindowImage& image, const TextInk& text, double margin = 6);
 
 // What the 3-D view must show from a level's start, facing north up the hall: the floor
-// below, the sky above, the hall's north wall to the right of the way out, and the still
-// picture two tiles to the left of the way.
+// below, the sky above, the hall's north wall right of the way out at eye level, and the
+// still picture two tiles ahead and one to the left, which reaches down below the foot of
+// the wall behind it to where the floor would be.
 struct StartViewColours {
-    LogicalRect view;                     // the game's view area
+    LogicalRect view;            // the game's view area
     uint32_t floor = 0;
-    std::vector<uint32_t> skies;          // the sky, and the colours its flashes pass through
-    uint32_t wall = 0;                    // the wall texture's most common colour
-    std::vector<uint32_t> spriteColours;  // colours of the picture that nothing else in its
-                                          // part of the view has
+    std::vector<uint32_t> skies; // the sky, and the colours its flashes pass through
+    uint32_t wall = 0;           // the wall texture's most common colour
+    uint32_t picture = 0;        // the still picture's most common colour, not the floor's
 };
 // The view shows them, each where it belongs.
 bool ShowsStartView(const WindowImage& image, const StartViewColours& colours);
