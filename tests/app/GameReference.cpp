@@ -238,20 +238,14 @@ StartViewColours GameReference::StartView(uint8_t levelIndex)
     return colours;
 }
 
-TextInk GameReference::Text(uint16_t fontIndex, const std::string& text, int32_t colour, int x, int y, bool centred)
+TextInk GameReference::InkOf(const Font& font, const std::vector<GlyphItem>& glyphs, const std::string& text) const
 {
-    const Font* font = game->GetGraphicsArchive()->GetFont(fontIndex);
-    TextDrawList list(font);
-    if (centred)
-        list.AddCentredText(text, colour, static_cast<int16_t>(x), static_cast<int16_t>(y));
-    else
-        list.AddText(text, colour, static_cast<int16_t>(x), static_cast<int16_t>(y));
     TextInk ink;
     ink.text = text;
-    ink.rgb = EgaRgb(colour);
     bool first = true;
-    for (const GlyphItem& glyph : list.GetGlyphs()) {
-        const Font::InkBox& box = font->GetInkBox(glyph.character);
+    for (const GlyphItem& glyph : glyphs) {
+        ink.rgb = EgaRgb(glyph.colour);
+        const Font::InkBox& box = font.GetInkBox(glyph.character);
         if (box.right == box.left)
             continue;
         const LogicalRect r{static_cast<double>(glyph.x + box.left), static_cast<double>(glyph.y + box.top),
@@ -264,4 +258,48 @@ TextInk GameReference::Text(uint16_t fontIndex, const std::string& text, int32_t
         first = false;
     }
     return ink;
+}
+
+TextInk GameReference::Text(uint16_t fontIndex, const std::string& text, int32_t colour, int x, int y, bool centred)
+{
+    const Font* font = game->GetGraphicsArchive()->GetFont(fontIndex);
+    TextDrawList list(font);
+    if (centred)
+        list.AddCentredText(text, colour, static_cast<int16_t>(x), static_cast<int16_t>(y));
+    else
+        list.AddText(text, colour, static_cast<int16_t>(x), static_cast<int16_t>(y));
+    TextInk ink = InkOf(*font, list.GetGlyphs(), text);
+    ink.rgb = EgaRgb(colour);
+    return ink;
+}
+
+TextInk GameReference::StatusBarText(const std::string& text)
+{
+    PlayerInventory inventory(*game);
+    const auto glyphsWith = [&](const std::string& statusText, const Font*& font) {
+        std::vector<GlyphItem> glyphs;
+        game->DrawStatusBar(100, statusText, inventory, 0, 0.0f, 0, 0, 0);
+        for (const RecordingRenderer::Call* call : renderer.CallsNamed("RenderText")) {
+            glyphs.insert(glyphs.end(), call->glyphs.begin(), call->glyphs.end());
+            if (!call->glyphs.empty())
+                font = call->font;
+        }
+        renderer.ClearCalls();
+        return glyphs;
+    };
+    const Font* font = nullptr;
+    const std::vector<GlyphItem> without = glyphsWith("", font);
+    const std::vector<GlyphItem> with = glyphsWith(text, font);
+    std::vector<GlyphItem> added;
+    for (const GlyphItem& glyph : with) {
+        const bool before = std::any_of(without.begin(), without.end(), [&](const GlyphItem& other) {
+            return other.x == glyph.x && other.y == glyph.y && other.character == glyph.character &&
+                   other.colour == glyph.colour;
+        });
+        if (!before)
+            added.push_back(glyph);
+    }
+    if (!font || added.empty())
+        throw std::runtime_error("the status bar does not show \"" + text + "\"");
+    return InkOf(*font, added, text);
 }

@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
+class Font;
 class IGame;
+struct GlyphItem;
 class IIntroView;
 
 // Where the glyphs of one text have ink on the logical screen, laid out as the game's own
@@ -76,10 +78,14 @@ public:
     StartViewColours StartView(uint8_t level);
     // The text as the game draws it in font `font` of its graphics archive.
     TextInk Text(uint16_t font, const std::string& text, int32_t colour, int x, int y, bool centred);
+    // A text of the status line as the game's status bar lays it out: the glyphs that the
+    // status bar draws with the text and not without it.
+    TextInk StatusBarText(const std::string& text);
     // The logical rectangle of the game's 3-D view.
     LogicalRect ViewArea();
 
 private:
+    TextInk InkOf(const Font& font, const std::vector<GlyphItem>& glyphs, const std::string& text) const;
     ExpectedScreen PaintIntro(const std::function<void(IIntroView&)>& draw);
 
     const GameEdition* edition;

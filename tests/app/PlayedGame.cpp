@@ -20,7 +20,6 @@ constexpr const char* TestIni = "depthshading=Disabled\n";
 
 constexpr int32_t BoxColour = 7;
 constexpr int32_t BannerTextColour = 8;
-constexpr int32_t StatusLineColour = 14;
 constexpr int32_t MenuTitleColour = 14;
 constexpr int32_t SelectedRowColour = 11;
 
@@ -172,7 +171,7 @@ bool PlayedGame::PlayIntroToLevel(char difficultyKey)
 
 bool PlayedGame::WalkToExitQuestion()
 {
-    const TextInk question = reference->Text(3, "Pass this way?      Y/N", StatusLineColour, 156, 189, true);
+    const TextInk question = reference->StatusBarText("Pass this way?      Y/N");
     return session.HoldUntil({"Up"}, "the exit question",
                              [question](const WindowImage& image) { return ShowsText(image, question); });
 }
