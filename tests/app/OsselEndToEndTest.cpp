@@ -43,7 +43,8 @@ TEST_P(OsselEndToEndTest, PlaysIntoLevelOneSavesQuitsAndLoadsFromTheLauncher)
     ASSERT_TRUE(session.Press("y"));
     ASSERT_TRUE(session.WaitFor("level 1's banner", game.Banner(1)));
     ASSERT_TRUE(session.WaitFor("level 1 from its start", game.StartView(1)));
-    const WindowImage saved = session.Image();
+    const std::optional<WindowImage> saved = game.SteadyView();
+    ASSERT_TRUE(saved);
 
     // Escape shows the menu; its "Save Game" row opens the save page.
     ASSERT_TRUE(game.OpenMenu());
@@ -64,7 +65,7 @@ TEST_P(OsselEndToEndTest, PlaysIntoLevelOneSavesQuitsAndLoadsFromTheLauncher)
 
     // Again, from the launcher: the saved game from the intro, the player where he was.
     ASSERT_TRUE(game.StartFromLauncher());
-    ASSERT_TRUE(game.LoadFirstSavedGame(saved));
+    ASSERT_TRUE(game.LoadFirstSavedGame(*saved));
     EXPECT_TRUE(session.WaitForLogLine("Loading saved game " + game.SavedGame(GetParam().savedGame).string()));
     ASSERT_TRUE(game.OpenMenu());
     ASSERT_TRUE(game.QuitOnMainPage());

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <memory>
 
 namespace fs = std::filesystem;
 
@@ -110,7 +111,45 @@ bool PlayedGame::WaitForOrderlyExit()
 GameSession::Picture PlayedGame::StartView(uint8_t index)
 {
     const StartViewColours colours = reference->StartView(index);
-    return [colours](const WindowImage& image) { return ShowsStartView(image, colours); };
+    auto statusBar = std::make_shared<ExpectedScreen>(reference->StatusBar());
+    const LogicalRect view = reference->ViewArea();
+    const LogicalRect statusArea{0, view.bottom, ExpectedScreen::Width, ExpectedScreen::Height};
+    return [colours, statusBar, statusArea](const WindowImage& image) {
+        return ShowsStartView(image, colours) && statusBar->Match(image, statusArea) >= 0.9;
+    };
+}
+
+std::optional<WindowImage> PlayedGame::SteadyView()
+{
+    const LogicalRect view = reference->ViewArea();
+    const auto end = std::chrono::steady_clock::now() + GameSession::StepTimeout;
+    WindowImage before = session.Capture();
+    while (std::chrono::steady_clock::now() < end) {
+        if (!session.WaitForFrames(10))
+            return std::nullopt;
+        WindowImage now = session.Capture();
+        if (SameView(before, now, view))
+            return now;
+        before = std::move(now);
+    }
+    ADD_FAILURE() << "the 3-D view did not come to rest\n" << session.ConsoleOutput();
+    return std::nullopt;
+}
+
+bool PlayedGame::HoldUntilStopped(const std::vector<std::string>& keys, const std::string& what)
+{
+    const LogicalRect view = reference->ViewArea();
+    const WindowImage start = session.Capture();
+    WindowImage previous = start;
+    bool moved = false;
+    return session.HoldUntil(keys, what, [&](const WindowImage& image) {
+        // Frames come some milliseconds apart; a walking player changes the view between two.
+        moved = moved || !SameView(image, start, view);
+        const bool still = moved && SameView(image, previous, view) && session.WaitForFrames(10) &&
+                           SameView(session.Capture(), image, view);
+        previous = image;
+        return still;
+    });
 }
 
 bool PlayedGame::ShowsBanner(const WindowImage& image, uint8_t index)

@@ -50,7 +50,14 @@ public:
     // a level without a name, in a box over the black view.
     bool ShowsBanner(const WindowImage& image, uint8_t index);
     GameSession::Picture Banner(uint8_t index);
+    // Level `index` seen from its start, with the status bar below the view.
     GameSession::Picture StartView(uint8_t index);
+    // A frame of the 3-D view once it has stopped changing (a fade over, the player still):
+    // two frames some way apart that show the same view.
+    std::optional<WindowImage> SteadyView();
+    // Holds the keys until the view, having moved, stops changing: the player has walked into
+    // something that stops him.
+    bool HoldUntilStopped(const std::vector<std::string>& keys, const std::string& what);
     // Up held until the exit question shows at the door north of the start.
     bool WalkToExitQuestion();
 

@@ -1,0 +1,168 @@
+// Gravlund 3-D played through the real program on a generated folder: the intro, Return to
+// its own menu behind the "Loading" box, "BEGIN NORMAL GAME" to the first level's banner and
+// the 3-D view with the status bar, the exit gate into level 1, Rattleball played from the
+// menu and left with Escape, a saved game, "QUIT" with its question; started again from the
+// launcher, the saved game loaded back from the intro.
+#include "tests/app/PlayedGame.h"
+
+#include "data/GraphicsArchive.h"
+#include "engine/IGame.h"
+#include "render/IRenderer.h"
+#include "render/Picture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The menu's rows: labels in font 4 at the list's x + 8, one row every 8 pixels from y 63;
+// the selected one in light red.
+constexpr int32_t SelectedLabelColour = 12;
+
+GameSession::Picture RowSelected(GameReference& reference, const std::string& label, int listX, int row)
+{
+    const TextInk ink = reference.Text(4, label, SelectedLabelColour, listX + 8, 63 + 8 * row, false);
+    return [ink](const WindowImage& image) { return ShowsText(image, ink); };
+}
+
+GameSession::Picture MainRowSelected(GameReference& reference, const std::string& label, int row)
+{
+    return RowSelected(reference, label, 112, row);
+}
+
+GameSession::Picture ShowsAll(std::vector<GameSession::Picture> pictures)
+{
+    return [pictures](const WindowImage& image) {
+        return std::all_of(pictures.begin(), pictures.end(), [&](const auto& p) { return p(image); });
+    };
+}
+
+} // namespace
+
+TEST(Gravlund3DEndToEndTest, MenuStartExitGateRattleballSaveQuitAndLoad)
+{
+    PlayedGame game(GameIdGravlund3D);
+    ASSERT_EQ(game.session.Problem(), "");
+    GameSession& session = game.session;
+    GameReference& reference = *game.reference;
+    GraphicsArchive& graphics = *reference.Game().GetGraphicsArchive();
+
+    ASSERT_TRUE(game.StartWithOption());
+    const std::vector<ExpectedScreen> intro = reference.IntroPages();
+    ASSERT_FALSE(intro.empty());
+    ASSERT_TRUE(session.WaitFor("an intro page", [&](const WindowImage& image) {
+        return std::any_of(intro.begin(), intro.end(), [&](const ExpectedScreen& p) { return p.Match(image) >= 0.9; });
+    }));
+
+    // Return opens the menu, which loads for half a second behind its box, then shows its
+    // main page with "NEW GAME" selected.
+    ASSERT_TRUE(session.Press("Return"));
+    ASSERT_TRUE(session.WaitFor("the \"Loading\" box",
+                                ShowsAll({[ink = reference.Text(3, "Loading", 0, 160, 65, true)](const WindowImage& i) {
+                                              return ShowsText(i, ink);
+                                          },
+                                          [ink = reference.Text(3, "Control Panel", 12, 160, 75, true)](
+                                              const WindowImage& i) { return ShowsText(i, ink); }})));
+    ASSERT_TRUE(session.WaitFor("the main page", MainRowSelected(reference, "NEW GAME", 0)));
+    ASSERT_TRUE(session.Press("Return"));
+    ASSERT_TRUE(session.WaitFor("the new-game page", RowSelected(reference, "BEGIN EASY GAME", 88, 0)));
+    ASSERT_TRUE(session.Press("Down"));
+    ASSERT_TRUE(session.WaitFor("\"BEGIN NORMAL GAME\" selected", RowSelected(reference, "BEGIN NORMAL GAME", 88, 1)));
+    ASSERT_TRUE(session.Press("Return"));
+
+    // The level's banner: picture 159 on light blue with the level's name, then the level.
+    const auto banner = [&](uint8_t index) {
+        auto screen = std::make_shared<ExpectedScreen>(reference.Paint(
+            [&](IRenderer& r) {
+                r.Render2DBar(0, 0, 264, 144, 9);
+                r.Render2DPicture(graphics.GetPicture(159), 57, 52);
+            },
+            false));
+        const TextInk name = reference.Text(3, reference.LevelName(index), 8, 132, 76, true);
+        const LogicalRect view = reference.ViewArea();
+        return [screen, name, view](const WindowImage& i) { return screen->Match(i, view) >= 0.9 && ShowsText(i, name); };
+    };
+    ASSERT_TRUE(session.WaitFor("level 0's banner", banner(0)));
+    ASSERT_TRUE(session.WaitFor("level 0 from its start", game.StartView(0)));
+
+    // The exit gate straight ahead.
+    ASSERT_TRUE(session.HoldUntil({"Up"}, "level 1's banner", banner(1)));
+    ASSERT_TRUE(session.WaitFor("level 1 from its start", game.StartView(1)));
+    const std::optional<WindowImage> saved = game.SteadyView();
+    ASSERT_TRUE(saved);
+
+    // Rattleball from the menu: the court with both paddles in the middle; the ball served;
+    // the player's paddle to the right end; Escape back to the main page.
+    ASSERT_TRUE(session.Press("Escape"));
+    ASSERT_TRUE(session.WaitFor("the main page", MainRowSelected(reference, "NEW GAME", 0)));
+    ASSERT_TRUE(session.PressUntil("Down", "\"RATTLEBALL\" selected", MainRowSelected(reference, "RATTLEBALL", 6)));
+    const Picture* paddle = graphics.GetSprite(163);
+    ASSERT_NE(paddle, nullptr);
+    // The menu draws its page over the cleared screen.
+    const auto court = [&](int playerPaddleX) {
+        return std::make_shared<ExpectedScreen>(reference.Paint(
+            [&](IRenderer& r) {
+                r.Render2DPicture(graphics.GetPicture(20), 0, 0);
+                r.Render2DBar(77, 60, 154, 1, 12);
+                r.Render2DBar(77, 143, 154, 1, 12);
+                r.Render2DPicture(graphics.GetPicture(17), 130, 48);
+                r.Render2DPicture(paddle, 148, 66);
+                r.Render2DPicture(paddle, static_cast<int16_t>(playerPaddleX), 135);
+            },
+            true));
+    };
+    const auto still = court(148);
+    const LogicalRect courtArea{77, 48, 231, 144};
+    ASSERT_TRUE(session.Press("Return"));
+    ASSERT_TRUE(session.WaitFor("the court", [&](const WindowImage& i) { return still->Match(i, courtArea) >= 0.9; }));
+    ASSERT_TRUE(session.WaitFor("the ball in play", [&](const WindowImage& i) {
+        return still->Match(i, {80, 70, 228, 130}) < 0.99;
+    }));
+    const auto right = court(219);
+    const LogicalRect paddleArea{219, 135, 219.0 + paddle->GetImageWidth(), 135.0 + paddle->GetImageHeight()};
+    ASSERT_TRUE(session.HoldUntil({"Right"}, "the paddle at the right end",
+                                  [&](const WindowImage& i) { return right->Match(i, paddleArea) >= 0.8; }));
+    ASSERT_TRUE(session.Press("Escape"));
+    ASSERT_TRUE(session.WaitFor("the main page", MainRowSelected(reference, "RATTLEBALL", 6)));
+
+    // "SAVE GAME": the new-name slot takes the name.
+    ASSERT_TRUE(session.PressUntil("Down", "\"SAVE GAME\" selected", MainRowSelected(reference, "SAVE GAME", 2)));
+    ASSERT_TRUE(session.Press("Return"));
+    ASSERT_TRUE(session.Press("Return"));
+    ASSERT_TRUE(session.WaitFor("a name being typed", [ink = reference.Text(4, "Type name", 4, 78, 135, false)](
+                                                          const WindowImage& i) { return ShowsText(i, ink); }));
+    ASSERT_TRUE(session.Type("g3d"));
+    ASSERT_TRUE(session.Press("Return"));
+    ASSERT_TRUE(session.WaitForFile(game.SavedGame("g3d")));
+    ASSERT_TRUE(session.WaitForFrames(3));
+    EXPECT_EQ(ReadFileBytes(game.SavedGame("g3d")).at(39), 1) << "the level index";
+
+    // "QUIT" asks first.
+    ASSERT_TRUE(session.Press("Escape"));
+    ASSERT_TRUE(session.PressUntil("Down", "\"QUIT\" selected", MainRowSelected(reference, "QUIT", 7)));
+    ASSERT_TRUE(session.Press("Return"));
+    ASSERT_TRUE(session.WaitFor("the quit question", [ink = reference.Text(4, "REALLY QUIT?", 12, 154, 89, true)](
+                                                         const WindowImage& i) { return ShowsText(i, ink); }));
+    ASSERT_TRUE(session.Press("y"));
+    ASSERT_TRUE(game.WaitForOrderlyExit());
+    EXPECT_EQ(std::filesystem::file_size(session.ConfigFolder() / "CONFIG.G3D"), 474u) << "the high scores kept";
+
+    // Again from the launcher: F4 on the intro, the saved game, the player where he was.
+    ASSERT_TRUE(game.StartFromLauncher());
+    ASSERT_TRUE(session.WaitFor("an intro page", [&](const WindowImage& image) {
+        return std::any_of(intro.begin(), intro.end(), [&](const ExpectedScreen& p) { return p.Match(image) >= 0.9; });
+    }));
+    ASSERT_TRUE(session.Press("F4"));
+    ASSERT_TRUE(session.WaitFor("the load page with the saved game", [&](const WindowImage& i) {
+        return ShowsText(i, reference.Text(4, "G3D", 12, 82, 62, false)) ||
+               ShowsText(i, reference.Text(4, "G3D", 4, 82, 62, false));
+    }));
+    ASSERT_TRUE(session.Press("Return"));
+    ASSERT_TRUE(session.WaitFor("the saved game's view", [&](const WindowImage& i) {
+        return SameView(i, *saved, reference.ViewArea());
+    }));
+    ASSERT_TRUE(session.Press("Escape"));
+    ASSERT_TRUE(session.PressUntil("Down", "\"QUIT\" selected", MainRowSelected(reference, "QUIT", 7)));
+    ASSERT_TRUE(session.Press("Return"));
+    ASSERT_TRUE(session.Press("y"));
+    ASSERT_TRUE(game.WaitForOrderlyExit());
+}
