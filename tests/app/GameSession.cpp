@@ -176,6 +176,12 @@ void GameSession::SetKeyHeld(const std::string& key, bool down)
         client->SetKey(key, down);
 }
 
+void GameSession::SetKeysHeld(const std::vector<std::string>& keys, bool down)
+{
+    if (client)
+        client->SetKeys(keys, down);
+}
+
 bool GameSession::Type(const std::string& text)
 {
     for (const char c : text)

@@ -75,6 +75,7 @@ public:
                    std::chrono::milliseconds timeout = StepTimeout);
     // A key put down or let go, for keys the program looks at as held.
     void SetKeyHeld(const std::string& key, bool down);
+    void SetKeysHeld(const std::vector<std::string>& keys, bool down);
     // Each letter or digit of `text` pressed in turn.
     bool Type(const std::string& text);
     // Holds the keys down while the window draws `frames` frames.

@@ -121,12 +121,18 @@ GameSession::Picture PlayedGame::StartView(uint8_t index)
 
 std::optional<WindowImage> PlayedGame::SteadyView()
 {
+    // Half a second at walking pace is more than two tiles: a view that stays the same over
+    // it is at rest, and a fade of the screen does not last past the next look.
+    constexpr auto Spacing = std::chrono::milliseconds(500);
     const LogicalRect view = reference->ViewArea();
     const auto end = std::chrono::steady_clock::now() + GameSession::StepTimeout;
     WindowImage before = session.Capture();
     while (std::chrono::steady_clock::now() < end) {
-        if (!session.WaitForFrames(10))
-            return std::nullopt;
+        const auto next = std::chrono::steady_clock::now() + Spacing;
+        do {
+            if (!session.WaitForFrames(10))
+                return std::nullopt;
+        } while (std::chrono::steady_clock::now() < next);
         WindowImage now = session.Capture();
         if (SameView(before, now, view))
             return now;
@@ -140,16 +146,12 @@ bool PlayedGame::HoldUntilStopped(const std::vector<std::string>& keys, const st
 {
     const LogicalRect view = reference->ViewArea();
     const WindowImage start = session.Capture();
-    WindowImage previous = start;
-    bool moved = false;
-    return session.HoldUntil(keys, what, [&](const WindowImage& image) {
-        // Frames come some milliseconds apart; a walking player changes the view between two.
-        moved = moved || !SameView(image, start, view);
-        const bool still = moved && SameView(image, previous, view) && session.WaitForFrames(10) &&
-                           SameView(session.Capture(), image, view);
-        previous = image;
-        return still;
-    });
+    session.SetKeysHeld(keys, true);
+    const bool moved = session.WaitFor(what + " (moving first)",
+                                       [&](const WindowImage& image) { return !SameView(image, start, view); });
+    const bool stopped = moved && SteadyView().has_value();
+    session.SetKeysHeld(keys, false);
+    return session.WaitForFrames(3) && stopped;
 }
 
 bool PlayedGame::ShowsBanner(const WindowImage& image, uint8_t index)
