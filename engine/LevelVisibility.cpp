@@ -93,9 +93,10 @@ private:
     uint32_t raysLeft;
 };
 
+// Kept inside the range of the grid arithmetic for any coordinate.
 int32_t Floor(double value)
 {
-    return static_cast<int32_t>(std::floor(value));
+    return static_cast<int32_t>(std::floor(std::clamp(value, -1e6, 1e6)));
 }
 
 double Square(double value)
@@ -134,7 +135,7 @@ SightEdge SightRays::CastVisibilityRay(Point t)
                 continue;
             }
             const double yc = p.y + (lineX - p.x) * yPerX;
-            const auto row = static_cast<int32_t>(yc);
+            const auto row = static_cast<int32_t>(std::clamp(yc, -1e6, 1e6));
             dV = Square(lineX - p.x) + Square(yc - p.y);
             lastV = {true, lineX, row};
             const int32_t beyondX = east ? lineX : lineX - 1;
@@ -153,7 +154,7 @@ SightEdge SightRays::CastVisibilityRay(Point t)
                 continue;
             }
             const double xc = p.x + (lineY - p.y) * xPerY;
-            const auto column = static_cast<int32_t>(xc);
+            const auto column = static_cast<int32_t>(std::clamp(xc, -1e6, 1e6));
             dH = Square(xc - p.x) + Square(lineY - p.y);
             lastH = {false, column, lineY};
             const int32_t beyondY = south ? lineY : lineY - 1;
@@ -341,6 +342,8 @@ int32_t Level::GetFlatGateOrientation(const Actor& actor, uint16_t x, uint16_t y
 
 SightEdge Level::CastVisibilityRay(float px, float py, float tx, float ty)
 {
+    if (!std::isfinite(px) || !std::isfinite(py) || !std::isfinite(tx) || !std::isfinite(ty))
+        return {};
     SightRays rays({px, py}, width, height, wallPlane.data(), *wallInfos, verticalEdgeVisible.data(),
                    horizontalEdgeVisible.data(), 1);
     return rays.CastVisibilityRay({tx, ty});
@@ -359,7 +362,9 @@ void Level::UpdateVisibility(float x, float y)
     std::fill(visibleFloor.begin(), visibleFloor.end(), 0);
     std::fill(verticalEdgeVisible.begin(), verticalEdgeVisible.end(), 0);
     std::fill(horizontalEdgeVisible.begin(), horizontalEdgeVisible.end(), 0);
-    if (width == 0 || height == 0 || !std::isfinite(x) || !std::isfinite(y))
+    // The camera stands inside the level, behind the player at most in a border tile; from
+    // anywhere else nothing is seen.
+    if (!(x >= 0 && y >= 0 && x <= width && y <= height))
         return;
 
     const uint32_t edges = 2u * width * height + width + height;
