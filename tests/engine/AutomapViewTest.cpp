@@ -62,7 +62,7 @@ struct CentreCase {
 TEST_F(AutomapViewTest, OpensCentredOnThePlayerWithinTheLevel)
 {
     const CentreCase cases[] = {
-        {64, 64, 3.5f, 60.5f, 2, false, 0, 55},     {64, 64, 3.5f, 60.5f, 1, false, 0, 56.5f},
+        {64, 64, 3.5f, 60.5f, 2, false, 0, 55},     {64, 64, 3.5f, 62.5f, 1, false, 0, 57},
         {64, 64, 3.5f, 60.5f, 3, false, 0, 55},     {64, 64, 3.5f, 60.5f, 0, false, 0, 55},
         {64, 64, 30.25f, 20.5f, 2, false, 20.25f, 16.5f}, {64, 64, 60.5f, 2.5f, 3, false, 44, 0},
         {64, 64, 30.25f, 20.5f, 0, true, 0, 0},     {64, 64, 30.25f, 20.5f, 2, true, 20.25f, 16.5f},
