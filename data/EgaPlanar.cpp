@@ -5,14 +5,6 @@
 
 namespace EgaPlanar {
 
-uint32_t NextPowerOfTwo(uint32_t value)
-{
-    uint32_t result = 1;
-    while (result < value && result < 0x80000000u)
-        result <<= 1;
-    return result;
-}
-
 void ToRgba(const uint8_t* planes, size_t planeSize, bool masked, bool colour5Transparent, uint32_t width,
             uint32_t height, uint8_t* rgba, uint32_t stride, uint32_t rows)
 {

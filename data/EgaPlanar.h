@@ -30,9 +30,6 @@ constexpr std::array<std::array<uint8_t, 3>, 16> palette{{
 // Colour index that the games draw see-through in some picture ranges.
 constexpr uint8_t transparentColour = 5;
 
-// Smallest power of two at least `value` (1 for 0), in 32 bits so no size wraps.
-uint32_t NextPowerOfTwo(uint32_t value);
-
 // Writes the pixels of `planeCount` planes of `planeSize` bytes each (4 colour planes, or a
 // mask plane and 4 colour planes when `masked`) into `rgba`, an image of `stride` x `rows`
 // pixels. Pixels outside `width` x `height` (and so outside the buffer) are dropped: a

@@ -192,8 +192,8 @@ std::unique_ptr<Picture> GraphicsArchive::MakePicture(uint16_t index, int16_t wi
     const std::unique_ptr<DataChunk> chunk = ExpandChunk(index);
     const uint16_t w = static_cast<uint16_t>(width);
     const uint16_t h = static_cast<uint16_t>(height);
-    const uint16_t textureWidth = static_cast<uint16_t>(EgaPlanar::NextPowerOfTwo(w));
-    const uint16_t textureHeight = static_cast<uint16_t>(EgaPlanar::NextPowerOfTwo(h));
+    const uint16_t textureWidth = NextPowerOfTwo(w);
+    const uint16_t textureHeight = NextPowerOfTwo(h);
     uint32_t id = 0;
     if (kind == Plain) {
         const bool transparent = layout.transparentPicturesAfter < index && index < layout.transparentPicturesBefore;

@@ -7,6 +7,7 @@
 #include "platform/GameFiles.h"
 #include "render/IRenderer.h"
 #include "render/Picture.h"
+#include "render/TextureAtlas.h"
 
 #include <algorithm>
 #include <vector>
@@ -72,8 +73,8 @@ bool Shape::LoadFromContent(const std::unique_ptr<DataChunk>& content, const std
     // IlbmImage bounds both sides to 1024, so the texture is at most 1024 x 1024.
     const uint16_t width = static_cast<uint16_t>(image.GetWidth());
     const uint16_t height = image.height;
-    const uint16_t textureWidth = static_cast<uint16_t>(EgaPlanar::NextPowerOfTwo(width));
-    const uint16_t textureHeight = static_cast<uint16_t>(EgaPlanar::NextPowerOfTwo(height));
+    const uint16_t textureWidth = NextPowerOfTwo(width);
+    const uint16_t textureHeight = NextPowerOfTwo(height);
     const uint32_t id =
         PlanarToTexture(image.planes.data(), image.planes.size(), width, height, textureWidth, textureHeight, false);
     picture = std::make_unique<Picture>(id, width, height, textureWidth, textureHeight);

@@ -1,9 +1,13 @@
 #include "games/GameEditions.h"
 
 #include "engine/IGame.h"
+#include "games/gravlund3d/GameGravlund3D.h"
 #include "games/gravlund3d/Gravlund3DDataFiles.h"
+#include "games/ossel/GameOssel.h"
 #include "games/ossel/OsselDataFiles.h"
+#include "games/thornreach/GameThornreach.h"
 #include "games/thornreach/ThornreachDataFiles.h"
+#include "games/wyrmfallow/GameWyrmfallow.h"
 #include "games/wyrmfallow/WyrmfallowDataFiles.h"
 
 #include <array>
@@ -105,10 +109,34 @@ template <size_t N> GameFileSizeTable MakeTable(const FileSize (&rows)[N])
     return table;
 }
 
-// Until a game's class lands its edition cannot be started.
-std::unique_ptr<IGame> NoGameYet(const std::filesystem::path&, const std::filesystem::path&, IRenderer*)
+std::unique_ptr<IGame> CreateOsselV113(const std::filesystem::path& gameFolder, const std::filesystem::path&,
+                                       IRenderer* renderer)
 {
-    return nullptr;
+    return std::make_unique<GameOssel>(GameIdOsselV113, gameFolder, renderer);
+}
+
+std::unique_ptr<IGame> CreateOsselV124(const std::filesystem::path& gameFolder, const std::filesystem::path&,
+                                       IRenderer* renderer)
+{
+    return std::make_unique<GameOssel>(GameIdOsselV124, gameFolder, renderer);
+}
+
+std::unique_ptr<IGame> CreateWyrmfallow(const std::filesystem::path& gameFolder, const std::filesystem::path&,
+                                        IRenderer* renderer)
+{
+    return std::make_unique<GameWyrmfallow>(gameFolder, renderer);
+}
+
+std::unique_ptr<IGame> CreateThornreach(const std::filesystem::path& gameFolder, const std::filesystem::path&,
+                                        IRenderer* renderer)
+{
+    return std::make_unique<GameThornreach>(gameFolder, renderer);
+}
+
+std::unique_ptr<IGame> CreateGravlund3D(const std::filesystem::path& gameFolder,
+                                        const std::filesystem::path& configFolder, IRenderer* renderer)
+{
+    return std::make_unique<GameGravlund3D>(gameFolder, configFolder, renderer);
 }
 
 const std::vector<std::string>& NoPageFiles()
@@ -130,21 +158,21 @@ std::span<const GameEdition> GetGameEditions()
         // graphics, map and sound layouts, page files, help text, factory
         {GameIdOsselV113, "Gravlund Ossel v1.13", "--ossel_sw13", "6. Gravlund Ossel v1.13", '6', nullptr, &sizes[0],
          &OsselDataFiles::GetGraphicsArchiveLayout(GameIdOsselV113), &OsselDataFiles::GetMapArchiveLayout(),
-         &OsselDataFiles::GetAudioArchiveLayout(), &OsselDataFiles::GetCataloguePageFiles(), true, NoGameYet},
+         &OsselDataFiles::GetAudioArchiveLayout(), &OsselDataFiles::GetCataloguePageFiles(), true, CreateOsselV113},
         {GameIdOsselV124, "Gravlund Ossel v1.24", "--ossel", "2. Gravlund Ossel v1.24", '2', "Ossel", &sizes[1],
          &OsselDataFiles::GetGraphicsArchiveLayout(GameIdOsselV124), &OsselDataFiles::GetMapArchiveLayout(),
-         &OsselDataFiles::GetAudioArchiveLayout(), &OsselDataFiles::GetHintPageFiles(), true, NoGameYet},
+         &OsselDataFiles::GetAudioArchiveLayout(), &OsselDataFiles::GetHintPageFiles(), true, CreateOsselV124},
         {GameIdWyrmfallow, "Gravlund Wyrmfallow v1.02", "--wyrmfallow", "3. Gravlund Wyrmfallow v1.02", '3',
          "Wyrmfallow", &sizes[2], &WyrmfallowDataFiles::GetGraphicsArchiveLayout(),
          &WyrmfallowDataFiles::GetMapArchiveLayout(), &WyrmfallowDataFiles::GetAudioArchiveLayout(),
-         &WyrmfallowDataFiles::GetHintPageFiles(), false, NoGameYet},
+         &WyrmfallowDataFiles::GetHintPageFiles(), false, CreateWyrmfallow},
         {GameIdThornreach, "Gravlund Thornreach v1.01", "--thornreach", "4. Gravlund Thornreach v1.01", '4',
          "Thornreach", &sizes[3], &ThornreachDataFiles::GetGraphicsArchiveLayout(),
          &ThornreachDataFiles::GetMapArchiveLayout(), &ThornreachDataFiles::GetAudioArchiveLayout(),
-         &ThornreachDataFiles::GetHintPageFiles(), false, NoGameYet},
+         &ThornreachDataFiles::GetHintPageFiles(), false, CreateThornreach},
         {GameIdGravlund3D, "Gravlund 3-D v1.22", "--ruinway", "1. Gravlund 3-D: The Ruinway v1.22", '1', "Grv3D",
          &sizes[4], &Gravlund3DDataFiles::GetGraphicsArchiveLayout(), &Gravlund3DDataFiles::GetMapArchiveLayout(),
-         &Gravlund3DDataFiles::GetAudioArchiveLayout(), &NoPageFiles(), false, NoGameYet},
+         &Gravlund3DDataFiles::GetAudioArchiveLayout(), &NoPageFiles(), false, CreateGravlund3D},
     }};
     return editions;
 }
@@ -161,7 +189,7 @@ std::vector<GameDetectionRow> GetGameDetectionRows()
 {
     std::vector<GameDetectionRow> rows;
     for (const GameEdition& edition : GetGameEditions())
-        rows.push_back({edition.id, edition.files, edition.storePackSubFolder});
+        rows.push_back({edition.id, edition.name, edition.files, edition.storePackSubFolder});
     return rows;
 }
 

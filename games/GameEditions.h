@@ -16,8 +16,8 @@ struct MapArchiveLayout;
 class IGame;
 class IRenderer;
 
-// Makes the game object of an edition over its data folder; null while the edition's game
-// class has not landed.
+// Makes the game object of an edition over its data folder (the configuration folder keeps
+// what a game writes besides saved games).
 using GameFactory = std::unique_ptr<IGame> (*)(const std::filesystem::path& gameFolder,
                                                const std::filesystem::path& configFolder, IRenderer* renderer);
 

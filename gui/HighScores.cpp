@@ -12,7 +12,6 @@
 #include <vector>
 
 namespace {
-constexpr const char* configFileName = "CONFIG.G3D";
 constexpr size_t nameFieldSize = 58;
 constexpr uint16_t configVersion = 1;
 

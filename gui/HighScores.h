@@ -25,6 +25,7 @@ public:
     static constexpr size_t maxNameLength = 57;
     static constexpr size_t keptByteCount = 20;
     static constexpr size_t configFileSize = 474;
+    static constexpr const char* configFileName = "CONFIG.G3D";
 
     HighScores();
     ~HighScores();

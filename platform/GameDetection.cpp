@@ -147,8 +147,17 @@ std::filesystem::path GetGameFolder(const DetectionMap& detections, GameId id)
 void StoreDetectedGameFolders(const DetectionMap& detections, Settings& settings)
 {
     for (const auto& [id, detection] : detections) {
-        if (detection.IsFound())
-            settings.GetString(GetGameFolderSettingId(id)).SetIniValue(Utf8FromPath(detection.GetBest().folder));
+        if (!detection.IsFound())
+            continue;
+        const std::string folder = Utf8FromPath(detection.GetBest().folder);
+        // One ini line per setting: a line break in the name would start a line of its own.
+        if (folder.find_first_of("\r\n") != std::string::npos) {
+            const char* name = detection.GetRow().name ? detection.GetRow().name : "A game";
+            Log::Instance().Append("WARNING: " + std::string(name) + " was found in a folder whose name "
+                                   "holds a line break; it is not remembered");
+            continue;
+        }
+        settings.GetString(GetGameFolderSettingId(id)).SetIniValue(folder);
     }
 }
 

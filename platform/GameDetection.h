@@ -15,6 +15,7 @@ constexpr const char* StorePackDomainName = "vendrel.example";
 // from the editions' registry.
 struct GameDetectionRow {
     GameId id = GameIdNone;
+    const char* name = nullptr;               // as messages name the edition
     const GameFileSizeTable* files = nullptr; // kept by pointer: constant for the whole run
     const char* storePackSubFolder = nullptr; // null for an edition the store's pack lacks
 };

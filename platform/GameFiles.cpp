@@ -1,8 +1,13 @@
 #include "platform/GameFiles.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 bool EqualsIgnoringCase(const std::string& a, const std::string& b)
@@ -80,26 +85,97 @@ ReadFileResult ReadWholeFile(const std::filesystem::path& path, uint64_t maxByte
     return ReadFileBytes(path, maxBytes, ReadMode::WholeFile, out);
 }
 
-bool WriteFileReplacing(const std::filesystem::path& path, const std::vector<uint8_t>& bytes)
+namespace {
+// More links than this in a row are a loop, as the system itself counts them.
+constexpr int MaxLinksFollowed = 40;
+
+// The file a write to `path` lands in: the end of its chain of symbolic links. False for a
+// chain that does not end.
+bool FollowLinks(const std::filesystem::path& path, std::filesystem::path& target)
 {
-    std::filesystem::path temporary = path;
-    temporary += ".tmp";
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (!file)
-        return false;
-    const bool written = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    if (std::fclose(file) != 0 || !written) {
+    namespace fs = std::filesystem;
+    target = path;
+    for (int hops = 0; hops <= MaxLinksFollowed; hops++) {
         std::error_code ec;
-        std::filesystem::remove(temporary, ec);
-        return false;
+        if (!fs::is_symlink(target, ec))
+            return true;
+        const fs::path next = fs::read_symlink(target, ec);
+        if (ec)
+            return false;
+        target = next.is_absolute() ? next : target.parent_path() / next;
     }
-    std::error_code ec;
-    std::filesystem::rename(temporary, path, ec);
-    if (ec) {
-        std::filesystem::remove(temporary, ec);
-        return false;
+    return false;
+}
+
+bool WriteAll(int descriptor, const std::vector<uint8_t>& bytes)
+{
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = ::write(descriptor, bytes.data() + done, bytes.size() - done);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        done += static_cast<size_t>(written);
     }
     return true;
+}
+} // namespace
+
+std::string GetReplaceRefusal(const std::filesystem::path& path)
+{
+    namespace fs = std::filesystem;
+    fs::path target;
+    if (!FollowLinks(path, target))
+        return "its symbolic links do not lead to a file";
+    std::error_code ec;
+    const fs::file_status status = fs::status(target, ec);
+    if (status.type() == fs::file_type::not_found)
+        return {};
+    if (ec)
+        return "it cannot be examined (" + ec.message() + ")";
+    if (!fs::is_regular_file(status))
+        return "it is not a regular file";
+    // A rename would get past a file the player made read-only; a plain write could not.
+    if (::access(target.c_str(), W_OK) != 0)
+        return "it is not writable";
+    return {};
+}
+
+bool WriteFileReplacing(const std::filesystem::path& path, const std::vector<uint8_t>& bytes)
+{
+    namespace fs = std::filesystem;
+    fs::path target;
+    if (!GetReplaceRefusal(path).empty() || !FollowLinks(path, target))
+        return false;
+    // The new file gets the old one's permissions; a first file gets the usual ones.
+    struct stat old {};
+    const bool replacing = ::stat(target.c_str(), &old) == 0;
+    const mode_t mode = replacing ? (old.st_mode & 07777) : 0666;
+
+    fs::path temporary = target;
+    temporary += ".tmp";
+    std::error_code ec;
+    fs::remove(temporary, ec); // a stale one, or a link someone left there: never written through
+    const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+    if (descriptor < 0)
+        return false;
+    bool written = WriteAll(descriptor, bytes);
+    if (replacing) {
+        // Only the superuser can give a file away; for anyone else the owner is already right.
+        [[maybe_unused]] const int owned = ::fchown(descriptor, old.st_uid, old.st_gid);
+        written = ::fchmod(descriptor, mode) == 0 && written;
+    }
+    // On disk before the rename, so a crash leaves the old file or the whole new one.
+    written = ::fsync(descriptor) == 0 && written;
+    written = ::close(descriptor) == 0 && written;
+    if (written) {
+        fs::rename(temporary, target, ec);
+        if (!ec)
+            return true;
+    }
+    fs::remove(temporary, ec);
+    return false;
 }
 
 ReadFileResult ReadFileStart(const std::filesystem::path& path, uint64_t byteCount, std::vector<uint8_t>& out)

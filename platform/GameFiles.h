@@ -18,8 +18,15 @@ enum class ReadFileResult { Ok, Missing, TooLarge, Unreadable };
 // allocating. Never throws.
 ReadFileResult ReadWholeFile(const std::filesystem::path& path, uint64_t maxBytes, std::vector<uint8_t>& out);
 
-// Writes `bytes` to a temporary file beside `path` and renames it over `path`, so a failed
-// write never leaves the player with a damaged or empty file. Returns false on any failure.
+// Why a write to `path` must not replace what is there, for the log: empty when it may (nothing
+// there, or a regular file, directly or at the end of symbolic links); otherwise, for example,
+// a FIFO or a device node, which a rename would swap for a plain file.
+std::string GetReplaceRefusal(const std::filesystem::path& path);
+
+// Writes `bytes` to a temporary file beside the file `path` names (the target of a symbolic
+// link, so the link stays) and renames it over that file, keeping its permissions, so a
+// failed write never leaves the player with a damaged or empty file. Writes nothing where
+// GetReplaceRefusal objects. Returns false on any failure.
 bool WriteFileReplacing(const std::filesystem::path& path, const std::vector<uint8_t>& bytes);
 
 // Reads at most the first `byteCount` bytes of a regular file into `out`; a shorter file

@@ -86,34 +86,79 @@ ConsoleVariable& Settings::GetVariable(SettingId id) { return const_cast<Console
 
 void Settings::ReadIniFile(const std::filesystem::path& path)
 {
-    std::vector<uint8_t> bytes;
-    const ReadFileResult result = ReadWholeFile(path, MaxIniFileBytes, bytes);
-    if (result == ReadFileResult::TooLarge)
-        Log::Instance().Append("WARNING: Ignoring ini file " + path.string() + ": it is larger than " +
-                               std::to_string(MaxIniFileBytes) + " bytes");
-    if (result != ReadFileResult::Ok)
+    namespace fs = std::filesystem;
+    auto keep = [&](const std::string& why) {
+        unreadIniFile = path;
+        Log::Instance().Append("WARNING: Ini file " + path.string() + " was not read: " + why +
+                               "; it keeps its settings and is not written at exit");
+    };
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (status.type() == fs::file_type::not_found)
         return;
-    ReadIniText(std::string(bytes.begin(), bytes.end()));
+    if (!fs::is_regular_file(status)) {
+        keep(ec ? "it cannot be examined (" + ec.message() + ")" : "it is not a regular file");
+        return;
+    }
+    std::vector<uint8_t> bytes;
+    switch (ReadWholeFile(path, MaxIniFileBytes, bytes)) {
+    case ReadFileResult::Ok:
+        break;
+    case ReadFileResult::Missing: // gone since it was looked at
+        return;
+    case ReadFileResult::TooLarge:
+        keep("it is larger than " + std::to_string(MaxIniFileBytes) + " bytes");
+        return;
+    case ReadFileResult::Unreadable:
+        keep("it cannot be read (no permission, or a read error)");
+        return;
+    }
+    const size_t skipped =
+        ReadIniText(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    if (skipped > 0)
+        Log::Instance().Append("WARNING: Ini file " + path.string() + ": passed over " + std::to_string(skipped) +
+                               " lines longer than " + std::to_string(MaxIniLineBytes) + " bytes");
 }
 
-void Settings::ReadIniText(const std::string& text)
+bool Settings::IsSettingIniKey(std::string_view key) const
+{
+    auto inMap = [key](const auto& map) {
+        for (const auto& [id, variable] : map)
+            if (variable->GetIniKey() == key)
+                return true;
+        return false;
+    };
+    return inMap(boolMap) || inMap(stringMap) || inMap(enumMap) || inMap(intMap);
+}
+
+size_t Settings::ReadIniText(std::string_view text)
 {
     IniEntries entries;
+    size_t skipped = 0;
     size_t start = 0;
     while (start < text.size()) {
         size_t end = text.find('\n', start);
-        if (end == std::string::npos)
+        if (end == std::string_view::npos)
             end = text.size();
-        std::string line = text.substr(start, end - start);
+        std::string_view line = text.substr(start, end - start);
         start = end + 1;
+        if (line.size() > MaxIniLineBytes) {
+            skipped++;
+            continue;
+        }
         // Files saved on Windows end their lines with CR LF.
         if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        const size_t equals = line.rfind('=');
-        if (equals == std::string::npos)
+            line.remove_suffix(1);
+        // A setting's key never holds "=", so its value (a folder may hold one) runs from the
+        // first; a key name may ("=", "Keypad ="), and an action label never does, so a
+        // binding's key runs to the last.
+        size_t equals = line.find('=');
+        if (equals == std::string_view::npos)
             continue;
+        if (!IsSettingIniKey(line.substr(0, equals)))
+            equals = line.rfind('=');
         // emplace keeps an existing entry: the first occurrence of a key wins.
-        entries.emplace(line.substr(0, equals), line.substr(equals + 1));
+        entries.emplace(std::string(line.substr(0, equals)), std::string(line.substr(equals + 1)));
     }
 
     for (const SettingId id : ApplyOrder)
@@ -131,6 +176,7 @@ void Settings::ReadIniText(const std::string& text)
             keyBindings.BindMouseButton(ParseControlAction(it->second), button);
     }
     keyBindings.AddDefaults();
+    return skipped;
 }
 
 void Settings::ApplyIniValue(const IniEntries& entries, SettingId id)
@@ -144,7 +190,14 @@ void Settings::ApplyIniValue(const IniEntries& entries, SettingId id)
 void Settings::WriteIniLine(std::ostream& out, SettingId id) const
 {
     const ConsoleVariable& variable = FindVariable(id);
-    out << variable.GetIniKey() << '=' << variable.GetIniValue() << '\n';
+    std::string value = variable.GetIniValue();
+    // A line break would end the line early and let the rest pass for a setting of its own.
+    if (value.find_first_of("\r\n") != std::string::npos) {
+        Log::Instance().Append("WARNING: The value of " + variable.GetIniKey() +
+                               " holds a line break and is not written to the ini file");
+        value.clear();
+    }
+    out << variable.GetIniKey() << '=' << value << '\n';
 }
 
 void Settings::WriteIniFile(const std::filesystem::path& path) const
@@ -165,9 +218,21 @@ void Settings::WriteIniFile(const std::filesystem::path& path) const
         for (const uint8_t button : keyBindings.GetBoundMouseButtons(action))
             out << GetMouseButtonName(button) << '=' << label << '\n';
     }
+    auto refuse = [&](const std::string& why) {
+        Log::Instance().Append("WARNING: Ini file " + path.string() + " was not written: " + why);
+    };
+    if (!unreadIniFile.empty() && path.lexically_normal() == unreadIniFile.lexically_normal()) {
+        refuse("it could not be read at start, so it still holds settings this run does not know");
+        return;
+    }
+    if (const std::string refusal = GetReplaceRefusal(path); !refusal.empty()) {
+        refuse(refusal);
+        return;
+    }
     // Written beside the old file and renamed over it, so a failed write keeps the old one.
     const std::string text = out.str();
-    WriteFileReplacing(path, std::vector<uint8_t>(text.begin(), text.end()));
+    if (!WriteFileReplacing(path, std::vector<uint8_t>(text.begin(), text.end())))
+        refuse("the file or its folder cannot be written");
 }
 
 void Settings::ResetToDefaults()

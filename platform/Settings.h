@@ -10,6 +10,7 @@
 #include <iosfwd>
 #include <map>
 #include <string>
+#include <string_view>
 
 // Every user setting and the key bindings. Built with every default; the ini file is read
 // once at start-up and written once at shut-down, and the menus change variables in place.
@@ -35,20 +36,28 @@ public:
     KeyBindings& GetKeyBindings() { return keyBindings; }
     const KeyBindings& GetKeyBindings() const { return keyBindings; }
 
-    // A missing or unreadable file leaves everything as it is, silently.
+    // A missing file leaves everything as it is, silently. A file that is there but cannot
+    // be read whole (not a regular file, unreadable, too large) also leaves everything as it
+    // is, is logged, and is never written over by WriteIniFile: it still holds the player's
+    // settings.
     void ReadIniFile(const std::filesystem::path& path);
     // The ini file's contents as read from disk: applies the settings, then rebuilds the
-    // key bindings from the file and fills them up with the defaults.
-    void ReadIniText(const std::string& text);
-    // A file that cannot be written is skipped silently and the old one stays.
+    // key bindings from the file and fills them up with the defaults. Lines longer than
+    // MaxIniLineBytes are passed over; returns how many were.
+    size_t ReadIniText(std::string_view text);
+    // Writes nothing where the file could not be read at start, where something other than
+    // a regular file stands (a FIFO, a device) or where the write fails; each is logged and
+    // the old file stays. A symbolic link is written through to its file.
     void WriteIniFile(const std::filesystem::path& path) const;
 
     // The two presets of the options menus. Neither touches the game folders.
     void ResetToDefaults();
     void ResetToClassicLook();
 
-    // Largest ini file read; ours holds a few kilobytes.
-    static constexpr uint64_t MaxIniFileBytes = 1024 * 1024;
+    // Ours holds a few kilobytes; what bounds the reading is the line, not the file.
+    static constexpr uint64_t MaxIniFileBytes = 16 * 1024 * 1024;
+    // Longer than any path a setting can hold.
+    static constexpr size_t MaxIniLineBytes = 64 * 1024;
 
 private:
     using IniEntries = std::map<std::string, std::string>;
@@ -56,6 +65,10 @@ private:
     void ApplyIniValue(const IniEntries& entries, SettingId id);
     void WriteIniLine(std::ostream& out, SettingId id) const;
     const ConsoleVariable& FindVariable(SettingId id) const;
+    bool IsSettingIniKey(std::string_view key) const;
+
+    // The ini file that was there at start but could not be read: writing it would lose it.
+    std::filesystem::path unreadIniFile;
 
     KeyBindings keyBindings;
 

@@ -38,7 +38,8 @@ constexpr GLenum kFramebufferComplete = 36053; // GL_FRAMEBUFFER_COMPLETE
 
 FrameBuffer::FrameBuffer(const TextureFunctions* functions, GlProcLookup lookup) : textureFunctions(functions)
 {
-    // The log names the third function as the original program did.
+    // The third function's log line names its pointer, glFrameBufferTexture2D_ptr, as this
+    // program's log always has.
     const bool fetched = Fetch(lookup, "glGenFramebuffers", "glGenFramebuffers", genFramebuffers)
                          && Fetch(lookup, "glBindFramebuffer", "glBindFramebuffer", bindFramebuffer)
                          && Fetch(lookup, "glFramebufferTexture2D", "glFrameBufferTexture2D_ptr", framebufferTexture2D)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with AddressSanitizer and UndefinedBehaviorSanitizer and
 # runs every test under a virtual 24-bit screen; then runs each fuzz target for a few
-# seconds and the thread tests under ThreadSanitizer.
+# seconds and the thread tests under ThreadSanitizer. Run as root, it runs the tests that file
+# permissions decide once more as the user nobody.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 tools/install-deps.sh
@@ -16,6 +17,31 @@ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHOLLOWDEEP
 cmake --build build-test -j"$jobs"
 eval "$xvfb" ctest --test-dir build-test --output-on-failure -j"$jobs" --timeout 600 | tee build-test/ctest.log
 passed=$(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' build-test/ctest.log | tail -n1)
+# ctest counts a skipped test among the passed ones; it did not pass.
+skipped=$(grep -c '\*\*\*Skipped' build-test/ctest.log || true)
+passed=$((passed - skipped))
+
+# tests/permission-tests.txt: one "program gtest-filter" per line, tests that file permissions
+# decide. Permissions do not bind the superuser, so as root they skip under ctest and run here
+# again as the unprivileged user nobody (as anyone else ctest has run them already).
+if [ "$(id -u)" -eq 0 ] && grep -q '[^[:space:]]' tests/permission-tests.txt 2>/dev/null; then
+  as_nobody=(setpriv --reuid="$(id -u nobody)" --regid="$(id -g nobody)" --clear-groups)
+  while read -r program filter; do
+    [ -n "$program" ] || continue
+    path=$(find "$PWD/build-test" -type f -name "$program" | head -n1)
+    if ! "${as_nobody[@]}" test -x "$path"; then
+      echo "The user nobody cannot reach $path; put the project where others may read it." >&2
+      exit 1
+    fi
+    "${as_nobody[@]}" "$path" --gtest_filter="$filter" | tee build-test/permission.log
+    if grep -q '^\[  SKIPPED \]' build-test/permission.log; then
+      echo "Permission tests skipped as nobody." >&2
+      exit 1
+    fi
+    ran=$(sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\{0,1\}\..*/\1/p' build-test/permission.log | tail -n1)
+    passed=$((passed + ran))
+  done < tests/permission-tests.txt
+fi
 
 if compgen -G "tests/fuzz/fuzz_*.cpp" >/dev/null; then
   CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHOLLOWDEEP_FUZZ=ON \

@@ -177,6 +177,15 @@ const MapArchiveLayout& GetMapArchiveLayout()
 }
 
 
+const std::vector<std::vector<uint16_t>>& GetWallTileSequences()
+{
+    static const std::vector<std::vector<uint16_t>> sequences{
+        {66, 68, 21},
+        {67, 69, 21},
+    };
+    return sequences;
+}
+
 const std::vector<std::string>& GetHintPageFiles()
 {
     static const std::vector<std::string> files{

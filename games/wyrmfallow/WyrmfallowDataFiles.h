@@ -14,6 +14,8 @@ namespace WyrmfallowDataFiles {
 const AudioArchiveLayout& GetAudioArchiveLayout();
 const GraphicsArchiveLayout& GetGraphicsArchiveLayout();
 const MapArchiveLayout& GetMapArchiveLayout();
+// Wall-plane values that wall changers step through; reaching the last entry ends a changer.
+const std::vector<std::vector<uint16_t>>& GetWallTileSequences();
 
 // Page files of the hints, in order.
 const std::vector<std::string>& GetHintPageFiles();

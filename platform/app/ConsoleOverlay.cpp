@@ -1,6 +1,7 @@
 #include "platform/app/ConsoleOverlay.h"
 
 #include "platform/Clock.h"
+#include "platform/CodePage1252.h"
 #include "platform/Log.h"
 #include "platform/PlayerInput.h"
 #include "render/IRenderer.h"
@@ -54,8 +55,9 @@ void ConsoleOverlay::Draw(IRenderer& renderer)
     const auto& messages = Log::Instance().GetMessages();
     const size_t shown = std::min<size_t>(lines, messages.size());
     for (size_t k = 0; k < shown; ++k) {
-        const std::string& message = messages[messages.size() - 1 - k];
-        text->AddTextClippedLeft(message, 15, 8, static_cast<int16_t>((lines - k) * LineHeight), 620);
+        // Messages name folders and files in the system's UTF-8; the font draws code page 1252.
+        Utf8ToCodePage1252(messages[messages.size() - 1 - k], shownMessage);
+        text->AddTextClippedLeft(shownMessage, 15, 8, static_cast<int16_t>((lines - k) * LineHeight), 620);
     }
     text->AddTextClippedLeft(titleText, 7, 480, static_cast<int16_t>(lines * LineHeight + 10), 170);
     renderer.RenderText(*text);

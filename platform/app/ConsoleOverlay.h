@@ -33,4 +33,5 @@ private:
     uint32_t openedAt = 0;
     uint32_t closedAt = 0;
     std::unique_ptr<TextDrawList> text; // kept between frames so drawing does not allocate
+    std::string shownMessage;           // a message in the font's code page, likewise
 };

@@ -1,5 +1,6 @@
 #include "platform/app/LauncherScreen.h"
 
+#include "platform/CodePage1252.h"
 #include "platform/app/LauncherState.h"
 #include "render/IRenderer.h"
 #include "render/TextDrawList.h"
@@ -64,13 +65,16 @@ void LauncherScreen::Draw(const LauncherState& state)
     AddRows(text, state.GetSharewareList(), 338, 594);
 
     DrawBox(2, 118, 636, 80, "Browse", text);
-    text.AddTextClippedLeft(state.GetBrowseFolder().native(), Yellow, 18, 138, ClipWidth);
+    // Folder names come from the system in UTF-8; the font draws code page 1252.
+    Utf8ToCodePage1252(state.GetBrowseFolder().native(), shownName);
+    text.AddTextClippedLeft(shownName, Yellow, 18, 138, ClipWidth);
     const std::vector<std::string>& entries = state.GetFolderEntries();
     const uint32_t first = state.GetFirstVisible();
     for (uint32_t i = first; i < first + LauncherState::VisibleFolderRows && i < entries.size(); i++) {
         const int16_t y = static_cast<int16_t>(148 + 10 * (i - first));
         const int32_t colour = i == state.GetSelected() ? LightCyan : White;
-        text.AddTextClippedLeft(GetFolderRowText(entries[i]), colour, 22, y, ClipWidth);
+        Utf8ToCodePage1252(GetFolderRowText(entries[i]), shownName);
+        text.AddTextClippedLeft(shownName, colour, 22, y, ClipWidth);
     }
 
     renderer.RenderText(text);

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 class IRenderer;
 class LauncherState;
@@ -22,4 +23,5 @@ private:
     // Kept between frames so a frame reuses its storage; made at the first frame, when the
     // renderer's built-in font can be asked for.
     std::unique_ptr<TextDrawList> text;
+    std::string shownName; // a folder name in the font's code page, reused every frame
 };

@@ -7,6 +7,7 @@
 #include "audio/SoundManager.h"
 #include "games/GameEditions.h"
 #include "platform/CommandLineParser.h"
+#include "platform/DisplayCheck.h"
 #include "platform/GameDetection.h"
 #include "platform/GameFiles.h"
 #include "platform/Log.h"
@@ -25,6 +26,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <memory>
@@ -40,6 +42,10 @@ void InitializeSdl()
         + std::to_string(linked.patch));
     if (SDL_Init(SDL_INIT_AUDIO | SDL_INIT_VIDEO) != 0)
         Log::Instance().FatalError(std::string("SDL_Init failed: ") + SDL_GetError());
+    const std::string missingDisplay = GetMissingDisplayMessage(
+        std::getenv("SDL_VIDEODRIVER"), SDL_GetCurrentVideoDriver(), std::getenv("DISPLAY"));
+    if (!missingDisplay.empty())
+        Log::Instance().FatalError(missingDisplay);
 }
 
 // Takes every pending event. Returns false when the window is to close: its close button,

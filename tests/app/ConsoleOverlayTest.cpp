@@ -154,6 +154,24 @@ TEST_F(ConsoleOverlayTest, ClipsLongMessagesOnTheLeft)
     EXPECT_LE(measure.GetTextWidth(newest.substr(3)), 620);
 }
 
+TEST_F(ConsoleOverlayTest, MessagesInUtf8ShowInTheFontsCodePage)
+{
+    ConsoleOverlay overlay("Hollowdeep");
+    RecordingRenderer renderer;
+    fakeNow = 80000;
+    PressBackquote(overlay);
+    fakeNow = 81000;
+    Log::Instance().Append("detected at /home/\xC3\xBCn\xC3\xAF" "c\xC3\xB8" "d\xC3\xA9 \xE2\x82\xAC\xCE\xA9");
+    overlay.Draw(renderer);
+    std::string newest;
+    for (const GlyphItem& glyph : renderer.CallsNamed("RenderText")[0]->glyphs) {
+        if (glyph.y == 160) {
+            newest.push_back(static_cast<char>(glyph.character));
+        }
+    }
+    EXPECT_EQ(newest, "detected at /home/\xFCn\xEF" "c\xF8" "d\xE9 \x80?");
+}
+
 TEST_F(ConsoleOverlayTest, PanelShowsOnARealContext)
 {
     GlTestWindow window(1312, 984); // 4:3: two window pixels per logical pixel across

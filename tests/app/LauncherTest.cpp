@@ -314,3 +314,18 @@ TEST(LauncherScreenTest, PlacesListsStatusesAndFolderRows)
     EXPECT_LE(measure.GetTextWidth(selected.substr(3)), 550);
     EXPECT_TRUE(TextAt(glyphs, 188, 15).empty());
 }
+
+TEST(LauncherScreenTest, FolderNamesInUtf8ShowInTheFontsCodePage)
+{
+    TempFolder root;
+    const fs::path start = root.Path() / "\xC3\xBCn\xC3\xAF" "c\xC3\xB8" "d\xC3\xA9"; // "ünïcødé"
+    fs::create_directories(start / "\xE2\x80\x9CSpiele\xE2\x80\x9D \xE4\xB8\xAD");
+    SystemSDL system(root.Path() / "config");
+    LauncherState state(system, start);
+    RecordingRenderer renderer;
+    LauncherScreen screen(renderer);
+    screen.Draw(state);
+    const std::vector<GlyphItem>& glyphs = renderer.CallsNamed("RenderText")[0]->glyphs;
+    EXPECT_EQ(TextAt(glyphs, 138, 14), root.Path().string() + "/\xFCn\xEF" "c\xF8" "d\xE9");
+    EXPECT_EQ(TextAt(glyphs, 158, 15), "\x93Spiele\x94 ?");
+}

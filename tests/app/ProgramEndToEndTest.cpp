@@ -15,6 +15,9 @@
 #include <csignal>
 #include <fstream>
 #include <memory>
+#include <thread>
+
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -95,19 +98,25 @@ public:
     fs::path LogPath() const { return ConfigFolder() / "Hollowdeep_log.txt"; }
     fs::path IniPath() const { return ConfigFolder() / "Hollowdeep.ini"; }
 
-    void Start(const fs::path& folder, const std::vector<std::string>& arguments = {})
+    // `environment` replaces or adds to the variables below; `unset` takes some out.
+    void Start(const fs::path& folder, const std::vector<std::string>& arguments = {},
+        const std::map<std::string, std::string>& environment = {}, const std::vector<std::string>& unset = {})
     {
         client.reset();
         // The system's GL driver leaks a few bytes that the leak checker can only report
         // from an unloaded library, after SDL_Quit; a sanitized build must not turn that
         // into exit code 1. Our own code's leaks are checked by the in-process tests.
         const char* asanOptions = std::getenv("ASAN_OPTIONS");
-        program = std::make_unique<ProgramProcess>(ProgramProcess::GetProgramPath(), folder, arguments,
-            std::map<std::string, std::string>{{"DISPLAY", server.GetDisplayName()},
-                {"XDG_CONFIG_HOME", config.Path().string()}, {"HOLLOWDEEP_NO_MESSAGE_BOX", "1"},
-                {"SDL_AUDIODRIVER", "dummy"}, {"LIBGL_ALWAYS_SOFTWARE", "1"},
-                {"ASAN_OPTIONS", std::string(asanOptions ? asanOptions : "") + ":detect_leaks=0"}},
-            output.Path());
+        std::map<std::string, std::string> variables{{"DISPLAY", server.GetDisplayName()},
+            {"XDG_CONFIG_HOME", config.Path().string()}, {"HOLLOWDEEP_NO_MESSAGE_BOX", "1"},
+            {"SDL_AUDIODRIVER", "dummy"}, {"LIBGL_ALWAYS_SOFTWARE", "1"},
+            {"ASAN_OPTIONS", std::string(asanOptions ? asanOptions : "") + ":detect_leaks=0"}};
+        for (const auto& [name, value] : environment)
+            variables[name] = value;
+        for (const std::string& name : unset)
+            variables.erase(name);
+        program = std::make_unique<ProgramProcess>(
+            ProgramProcess::GetProgramPath(), folder, arguments, variables, output.Path(), unset);
     }
 
     // Waits for the launcher's first full frame (the title caption band is drawn).
@@ -476,4 +485,209 @@ TEST_F(ProgramEndToEndTest, GeneratedFoldersOfAllFiveEditionsAreReady)
             << FindGameEdition(id)->name;
     const std::vector<std::string> ini = ReadLines(IniPath());
     EXPECT_NE(std::find(ini.begin(), ini.end(), "paththornreachv101=" + (work.Path() / "thr").string()), ini.end());
+}
+
+namespace {
+
+// A display name no X server answers to.
+std::string UnusedDisplayName()
+{
+    for (int number = 4000 + getpid() % 1000;; number++) {
+        const std::string n = std::to_string(number);
+        if (!fs::exists("/tmp/.X11-unix/X" + n) && !fs::exists("/tmp/.X" + n + "-lock"))
+            return ":" + n;
+    }
+}
+
+std::string GoldenDefaults()
+{
+    const char* root = std::getenv("HOLLOWDEEP_SOURCE_DIR");
+    return ReadFileText(fs::path(root ? root : ".") / "tests/platform/data/DefaultSettings.ini");
+}
+
+std::string WithLine(std::string text, const std::string& from, const std::string& to)
+{
+    const size_t at = text.find("\n" + from + "\n");
+    if (at != std::string::npos)
+        text.replace(at + 1, from.size(), to);
+    return text;
+}
+
+bool HasLine(const std::vector<std::string>& lines, const std::string& line)
+{
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+}
+
+// Without a display SDL would fall back to a driver that shows nothing and the launcher would
+// run unseen for ever; a video driver named on purpose is honoured.
+TEST_F(ProgramEndToEndTest, WithoutADisplayItEndsAtOnceUnlessADriverIsNamed)
+{
+    TempFolder empty;
+    const std::string unused = UnusedDisplayName();
+    const struct {
+        const char* what;
+        std::map<std::string, std::string> environment;
+        std::vector<std::string> unset;
+        std::string why;
+    } cases[] = {
+        {"DISPLAY unset", {}, {"DISPLAY"}, "DISPLAY is not set"},
+        {"no X server", {{"DISPLAY", unused}}, {}, "the X server named by DISPLAY (" + unused + ") cannot be reached"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // With no display the box cannot show either: standard error takes the message.
+        std::vector<std::string> unset = c.unset;
+        unset.insert(unset.end(), {"WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "HOLLOWDEEP_NO_MESSAGE_BOX"});
+        Start(empty.Path(), {}, c.environment, unset);
+        ASSERT_EQ(program->WaitForExit(StartTimeout), std::optional<int>(1)) << program->GetConsoleOutput();
+        const std::string message = "No display to open the window on: " + c.why +
+                                    ". Start Hollowdeep from a desktop session, or name a video driver in "
+                                    "SDL_VIDEODRIVER.";
+        EXPECT_NE(program->GetConsoleOutput().find("Hollowdeep: " + message + "\n"), std::string::npos)
+            << program->GetConsoleOutput();
+        const std::vector<std::string> log = ReadLines(LogPath());
+        ASSERT_FALSE(log.empty());
+        EXPECT_EQ(log.back(), "FATAL ERROR: " + message);
+        EXPECT_FALSE(fs::exists(IniPath()));
+    }
+
+    // Named on purpose, the off-screen driver is used: the program goes on to its window and
+    // to the game start, where the missing game ends it.
+    Start(empty.Path(), {"--ruinway"}, {{"SDL_VIDEODRIVER", "offscreen"}}, {"DISPLAY", "WAYLAND_DISPLAY"});
+    ASSERT_EQ(program->WaitForExit(StartTimeout), std::optional<int>(1)) << program->GetConsoleOutput();
+    const std::vector<std::string> log = ReadLines(LogPath());
+    EXPECT_TRUE(HasLine(log, "Initializing OpenGL renderer"));
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.back().find("No display"), std::string::npos) << log.back();
+}
+
+// The fatal error's box fits the screen, and it does not keep the program from ending.
+TEST_F(ProgramEndToEndTest, FatalErrorBoxFitsTheScreenAndSignalsStillEndTheProgram)
+{
+    TempFolder empty;
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        Start(empty.Path(), {"--ruinway"}, {}, {"HOLLOWDEEP_NO_MESSAGE_BOX"});
+        client = std::make_unique<X11Client>(server.GetDisplayName());
+        ASSERT_TRUE(client->WaitForWindowTitled("Hollowdeep", StartTimeout)) << program->GetConsoleOutput();
+        // The report is a line of some 280 characters; unbroken it makes a box wider than the
+        // server's 1024-pixel screen.
+        const int width = client->GetWindowWidth();
+        EXPECT_GT(width, 0);
+        EXPECT_LE(width, 800);
+        EXPECT_TRUE(program->IsRunning()) << "the box waits for the player";
+        program->Signal(signal);
+        EXPECT_EQ(program->WaitForExit(StepTimeout), std::optional<int>(1)) << program->GetConsoleOutput();
+        // The box went with the program.
+        const auto end = std::chrono::steady_clock::now() + StepTimeout;
+        while (client->HasWindowTitled("Hollowdeep") && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(20ms);
+        EXPECT_FALSE(client->HasWindowTitled("Hollowdeep"));
+        const std::vector<std::string> log = ReadLines(LogPath());
+        ASSERT_FALSE(log.empty());
+        EXPECT_EQ(log.back().rfind("FATAL ERROR: Failed to detect game files! ", 0), 0u) << log.back();
+    }
+}
+
+TEST_F(ProgramEndToEndTest, NumberKeyAndEscapeTogetherQuitWithoutStartingAGame)
+{
+    // '1' alone would end in the fatal error: the first game is not here.
+    TempFolder empty;
+    Start(empty.Path());
+    WaitForLauncher();
+    client->SetKeys({"1", "Escape"}, true);
+    EXPECT_EQ(program->WaitForExit(StepTimeout), std::optional<int>(0)) << program->GetConsoleOutput();
+    client->SetKeys({"1", "Escape"}, false);
+    for (const std::string& line : ReadLines(LogPath()))
+        EXPECT_EQ(line.rfind("FATAL ERROR", 0), std::string::npos) << line;
+    EXPECT_TRUE(fs::exists(IniPath())) << "shut down in order";
+}
+
+// A folder's name comes back from the ini file whole, or not at all: it never sets anything
+// else.
+TEST_F(ProgramEndToEndTest, FolderNamesWithEqualsSignsAndLineBreaksNeverChangeOtherSettings)
+{
+    TempFolder empty;
+    const struct {
+        const char* what;
+        const char* name;
+        GameId game;
+        int row;
+        const char* iniKey;
+        bool remembered;
+    } cases[] = {
+        {"equals sign", "key=value", GameIdThornreach, 3, "paththornreachv101", true},
+        {"line breaks", "games\rfov=44\nvsync=Disabled", GameIdWyrmfallow, 2, "pathwyrmfallowv102", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(ConfigFolder());
+        TempFolder work;
+        fs::create_directories(work.Path() / "alpha");
+        const fs::path gameFolder = work.Path() / c.name;
+        EditionFolderWriter::Write(GetEditionFiles(c.game), gameFolder);
+        const std::vector<fs::path> entries = ListedFolders(work.Path());
+        const size_t target =
+            static_cast<size_t>(std::find(entries.begin(), entries.end(), gameFolder) - entries.begin());
+        ASSERT_LT(target, entries.size());
+
+        // Browse into the folder: the game is found; quit.
+        Start(work.Path());
+        WaitForLauncher();
+        ASSERT_NO_FATAL_FAILURE(SelectBrowserEntry(target, entries.size()));
+        ASSERT_TRUE(PressUntil("Return", [&](const WindowImage& i) { return StatusHas(i, 274, c.row, Green); }));
+        ASSERT_EQ(PressEscapeAndWait(), std::optional<int>(0)) << program->GetConsoleOutput();
+        const std::string expected = c.remembered
+            ? WithLine(GoldenDefaults(), std::string(c.iniKey) + "=", std::string(c.iniKey) + "=" + gameFolder.string())
+            : GoldenDefaults();
+        EXPECT_EQ(ReadFileText(IniPath()), expected);
+        if (!c.remembered) {
+            EXPECT_TRUE(HasLine(ReadLines(LogPath()), "WARNING: " + std::string(FindGameEdition(c.game)->name) +
+                                                          " was found in a folder whose name holds a line break; "
+                                                          "it is not remembered"));
+        }
+
+        // Start again elsewhere: a remembered game is found, and no setting changed.
+        Start(empty.Path());
+        WaitForLauncher();
+        ASSERT_TRUE(WaitFor([&](const WindowImage& i) {
+            return StatusHas(i, 274, c.row, c.remembered ? Green : Red);
+        }));
+        EXPECT_EQ(PressEscapeAndWait(), std::optional<int>(0)) << program->GetConsoleOutput();
+        EXPECT_EQ(ReadFileText(IniPath()), expected);
+    }
+}
+
+// An ini file that is there but cannot be read whole keeps the player's settings: the
+// program starts with the defaults and leaves the file as it was.
+TEST_F(ProgramEndToEndTest, IniFileThatCannotBeReadWholeIsLeftAsItWas)
+{
+    TempFolder work;
+    const fs::path fifo = work.Path() / "settings.fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+
+    // Larger than the program reads: sparse, so nothing is written to disk.
+    fs::create_directories(ConfigFolder());
+    std::ofstream(IniPath()) << "fov=30\n";
+    fs::resize_file(IniPath(), 17 * 1024 * 1024);
+    Start(work.Path());
+    WaitForLauncher();
+    EXPECT_EQ(PressEscapeAndWait(), std::optional<int>(0)) << program->GetConsoleOutput();
+    EXPECT_EQ(fs::file_size(IniPath()), 17u * 1024 * 1024);
+    EXPECT_EQ(ReadFileText(IniPath()).substr(0, 7), "fov=30\n");
+    const std::vector<std::string> log = ReadLines(LogPath());
+    EXPECT_TRUE(HasLine(log, "WARNING: Ini file " + IniPath().string() +
+                                 " was not read: it is larger than 16777216 bytes; it keeps its settings and is not "
+                                 "written at exit"));
+
+    // A FIFO given as the ini file is neither read (nothing waits for a writer) nor replaced.
+    Start(work.Path(), {"--ini", fifo.string()});
+    WaitForLauncher();
+    EXPECT_EQ(PressEscapeAndWait(), std::optional<int>(0)) << program->GetConsoleOutput();
+    EXPECT_EQ(fs::status(fifo).type(), fs::file_type::fifo);
+    EXPECT_TRUE(HasLine(ReadLines(LogPath()), "WARNING: Ini file " + fifo.string() +
+                                                  " was not read: it is not a regular file; it keeps its settings "
+                                                  "and is not written at exit"));
 }

@@ -12,7 +12,8 @@
 extern char** environ;
 
 ProgramProcess::ProgramProcess(const std::filesystem::path& program, const std::filesystem::path& workingFolder, const std::vector<std::string>& arguments,
-    const std::map<std::string, std::string>& environment, const std::filesystem::path& outputFolder)
+    const std::map<std::string, std::string>& environment, const std::filesystem::path& outputFolder,
+    const std::vector<std::string>& unset)
     : outputFolder(outputFolder)
 {
     std::map<std::string, std::string> variables;
@@ -24,6 +25,8 @@ ProgramProcess::ProgramProcess(const std::filesystem::path& program, const std::
     }
     for (const auto& [name, value] : environment)
         variables[name] = value;
+    for (const std::string& name : unset)
+        variables.erase(name);
     std::vector<std::string> envTexts;
     for (const auto& [name, value] : variables)
         envTexts.push_back(name + "=" + value);

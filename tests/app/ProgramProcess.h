@@ -11,9 +11,11 @@
 // environment; its console output goes to files beside it.
 class ProgramProcess {
 public:
-    // `environment` entries replace or add to the test's own environment.
+    // `environment` entries replace or add to the test's own environment; the variables
+    // named in `unset` are taken out of it.
     ProgramProcess(const std::filesystem::path& program, const std::filesystem::path& workingFolder, const std::vector<std::string>& arguments,
-        const std::map<std::string, std::string>& environment, const std::filesystem::path& outputFolder);
+        const std::map<std::string, std::string>& environment, const std::filesystem::path& outputFolder,
+        const std::vector<std::string>& unset = {});
     ~ProgramProcess();
     ProgramProcess(const ProgramProcess&) = delete;
     ProgramProcess& operator=(const ProgramProcess&) = delete;

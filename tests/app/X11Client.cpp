@@ -65,7 +65,8 @@ X11Client::~X11Client()
 
 namespace {
 
-Window FindTitled(Display* display, Window parent, const std::string& prefix)
+// The first mapped window whose title begins with `title`, or equals it when `exact`.
+Window FindTitled(Display* display, Window parent, const std::string& title, bool exact)
 {
     Window root = 0;
     Window parentOut = 0;
@@ -75,16 +76,20 @@ Window FindTitled(Display* display, Window parent, const std::string& prefix)
         return 0;
     Window found = 0;
     for (unsigned int i = 0; i < count && !found; i++) {
-        char* name = nullptr;
-        if (XFetchName(display, children[i], &name) && name) {
+        // The raw title: SDL's message box stores it as UTF8_STRING, which XFetchName
+        // does not return.
+        XTextProperty name = {};
+        if (XGetWMName(display, children[i], &name) && name.value) {
             XWindowAttributes attributes;
-            if (std::string(name).rfind(prefix, 0) == 0 && XGetWindowAttributes(display, children[i], &attributes)
+            const std::string text(reinterpret_cast<const char*>(name.value), name.nitems);
+            const bool matches = exact ? text == title : text.rfind(title, 0) == 0;
+            if (matches && XGetWindowAttributes(display, children[i], &attributes)
                 && attributes.map_state == IsViewable)
                 found = children[i];
-            XFree(name);
+            XFree(name.value);
         }
         if (!found)
-            found = FindTitled(display, children[i], prefix);
+            found = FindTitled(display, children[i], title, exact);
     }
     if (children)
         XFree(children);
@@ -96,11 +101,27 @@ Window FindTitled(Display* display, Window parent, const std::string& prefix)
 bool X11Client::WaitForWindow(
     const std::string& titlePrefix, std::chrono::milliseconds timeout, std::chrono::milliseconds pollInterval)
 {
+    return WaitForTitled(titlePrefix, false, timeout, pollInterval);
+}
+
+bool X11Client::WaitForWindowTitled(const std::string& title, std::chrono::milliseconds timeout)
+{
+    return WaitForTitled(title, true, timeout, std::chrono::milliseconds(20));
+}
+
+bool X11Client::HasWindowTitled(const std::string& title)
+{
+    return display && FindTitled(display, DefaultRootWindow(display), title, true) != 0;
+}
+
+bool X11Client::WaitForTitled(
+    const std::string& title, bool exact, std::chrono::milliseconds timeout, std::chrono::milliseconds pollInterval)
+{
     if (!display)
         return false;
     const auto end = std::chrono::steady_clock::now() + timeout;
     while (std::chrono::steady_clock::now() < end) {
-        window = FindTitled(display, DefaultRootWindow(display), titlePrefix);
+        window = FindTitled(display, DefaultRootWindow(display), title, exact);
         if (window) {
             int errorBase = 0;
             if (XDamageQueryExtension(display, &damageEventBase, &errorBase))
@@ -112,6 +133,14 @@ bool X11Client::WaitForWindow(
         std::this_thread::sleep_for(pollInterval);
     }
     return false;
+}
+
+int X11Client::GetWindowWidth()
+{
+    XWindowAttributes attributes;
+    if (!display || !window || !XGetWindowAttributes(display, window, &attributes))
+        return 0;
+    return attributes.width;
 }
 
 WindowImage X11Client::Capture()
@@ -157,6 +186,22 @@ void X11Client::SetKey(const std::string& keysymName, bool down)
     if (code == 0)
         return;
     XTestFakeKeyEvent(display, code, down ? True : False, CurrentTime);
+    XSync(display, False);
+}
+
+void X11Client::SetKeys(const std::vector<std::string>& keysymNames, bool down)
+{
+    if (!display)
+        return;
+    // Held by the server while the keys change, so the program's next look at the keyboard
+    // sees all of them or none.
+    XGrabServer(display);
+    for (const std::string& name : keysymNames) {
+        const KeyCode code = XKeysymToKeycode(display, XStringToKeysym(name.c_str()));
+        if (code != 0)
+            XTestFakeKeyEvent(display, code, down ? True : False, CurrentTime);
+    }
+    XUngrabServer(display);
     XSync(display, False);
 }
 

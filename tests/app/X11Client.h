@@ -39,6 +39,13 @@ public:
     // it the keyboard focus. Returns false on timeout.
     bool WaitForWindow(const std::string& titlePrefix, std::chrono::milliseconds timeout,
         std::chrono::milliseconds pollInterval = std::chrono::milliseconds(20));
+    // The same for a window titled exactly `title` (the program's message box is titled
+    // "Hollowdeep", its window "Hollowdeep " and the version).
+    bool WaitForWindowTitled(const std::string& title, std::chrono::milliseconds timeout);
+    // Whether a mapped window titled exactly `title` is there now.
+    bool HasWindowTitled(const std::string& title);
+    // The width of the window found last; 0 when it is gone.
+    int GetWindowWidth();
     WindowImage Capture();
     // One pixel of the window (0xRRGGBB), or 0xFFFFFFFF when it cannot be read.
     uint32_t ReadPixel(int x, int y);
@@ -53,10 +60,15 @@ public:
 
     // Keys by X keysym name ("Escape", "Down", "Return", "1").
     void SetKey(const std::string& keysymName, bool down);
+    // Several keys at one instant, as one sampling of the keyboard sees them.
+    void SetKeys(const std::vector<std::string>& keysymNames, bool down);
     // Asks the window to close, as a window manager's close button does.
     void RequestClose();
 
 private:
+    bool WaitForTitled(const std::string& title, bool exact, std::chrono::milliseconds timeout,
+        std::chrono::milliseconds pollInterval);
+
     _XDisplay* display = nullptr;
     unsigned long window = 0;
     unsigned long damage = 0;

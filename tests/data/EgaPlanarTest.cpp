@@ -20,15 +20,6 @@ std::array<uint8_t, 4> Expected(uint8_t index, bool colour5Transparent)
 }
 }
 
-TEST(EgaPlanarTest, NextPowerOfTwo)
-{
-    EXPECT_EQ(EgaPlanar::NextPowerOfTwo(0), 1u);
-    EXPECT_EQ(EgaPlanar::NextPowerOfTwo(1), 1u);
-    EXPECT_EQ(EgaPlanar::NextPowerOfTwo(24), 32u);
-    EXPECT_EQ(EgaPlanar::NextPowerOfTwo(64), 64u);
-    EXPECT_EQ(EgaPlanar::NextPowerOfTwo(320), 512u);
-}
-
 TEST(EgaPlanarTest, ConvertsEveryPixelAndRepeatsTheEdgesOnce)
 {
     for (const bool masked : {false, true}) {

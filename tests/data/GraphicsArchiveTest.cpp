@@ -39,8 +39,8 @@ void ExpectPattern(const RecordingRenderer& renderer, const Picture* picture, ui
     const uint32_t h = picture->GetImageHeight();
     ASSERT_EQ(texture.width, picture->GetTextureWidth());
     ASSERT_EQ(texture.height, picture->GetTextureHeight());
-    ASSERT_EQ(texture.width, EgaPlanar::NextPowerOfTwo(w));
-    ASSERT_EQ(texture.height, EgaPlanar::NextPowerOfTwo(h));
+    ASSERT_EQ(texture.width, NextPowerOfTwo(picture->GetImageWidth()));
+    ASSERT_EQ(texture.height, NextPowerOfTwo(picture->GetImageHeight()));
     for (uint32_t y = 0; y < texture.height; y++) {
         for (uint32_t x = 0; x < texture.width; x++) {
             Texel want{0, 0, 0, 0};

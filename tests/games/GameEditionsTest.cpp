@@ -7,6 +7,7 @@
 #include "engine/Level.h"
 #include "engine/LevelStatistics.h"
 #include "platform/ByteReader.h"
+#include "tests/support/TempFolder.h"
 #include "tools/forge/FittedMapWriter.h"
 
 #include <gtest/gtest.h>
@@ -82,11 +83,16 @@ TEST(GameEditions, HandTheirRowsDownToDetectionAndTheCommandLine)
     EXPECT_EQ(keys, (std::set<char>{'1', '2', '3', '4', '6'}));
 }
 
-TEST(GameEditions, MakeNoGameObjectUntilTheGameClassesLand)
+// Making a game object reads no data file, so a folder without any will do.
+TEST(GameEditions, MakeEachEditionsGameObject)
 {
+    TempFolder gameFolder, configFolder;
     for (const GameEdition& edition : GetGameEditions()) {
         ASSERT_NE(edition.createGame, nullptr);
-        EXPECT_EQ(edition.createGame("/nowhere", "/nowhere", nullptr), nullptr) << edition.name;
+        const std::unique_ptr<IGame> game = edition.createGame(gameFolder.Path(), configFolder.Path(), nullptr);
+        ASSERT_NE(game, nullptr) << edition.name;
+        EXPECT_EQ(game->GetId(), edition.id);
+        EXPECT_EQ(game->GetName().rfind(edition.name, 0), 0u) << game->GetName();
     }
 }
 

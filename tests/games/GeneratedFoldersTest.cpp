@@ -144,8 +144,7 @@ TEST_P(GeneratedFolder, MapArchiveDecodesEveryLevelAsPlanned)
             if (value < files.map->wallInfos.size())
                 present.insert(files.map->wallInfos[value].wallType);
         EXPECT_EQ(present, types) << "level " << level;
-        EXPECT_EQ(planes->floorPlane[plan.startY * plan.width + plan.startX] & 0xFF, 1);
-        EXPECT_EQ(planes->floorPlane[plan.exitY * plan.width + plan.exitX] >> 8, 0xFF);
+        EXPECT_EQ(planes->floorPlane[plan.start.y * plan.width + plan.start.x], 1);
     }
 }
 

@@ -251,3 +251,29 @@ TEST(DetectGamesTest, AGameInTheCurrentFolderIsFoundThere)
     StoreDetectedGameFolders(detections, settings);
     EXPECT_EQ(settings.GetString(SettingPathOsselV113).GetValue(), current.Path().string());
 }
+
+TEST(DetectGamesTest, AFolderWithALineBreakIsNeverRemembered)
+{
+    TempFolder root;
+    const fs::path injected = root.Path() / "games\nvsync=Disabled";
+    const fs::path returned = root.Path() / "games\rfov=44";
+    WriteSparseGameFiles(injected, FilesOf(GameIdThornreach));
+    WriteSparseGameFiles(returned, FilesOf(GameIdWyrmfallow));
+    Settings settings;
+    settings.GetString(SettingPathThornreachV101).SetIniValue("/earlier/thornreach");
+    DetectionMap detections = MakeDetectionMap(GetGameDetectionRows());
+    DetectGamesInFolder(detections, injected);
+    DetectGamesInFolder(detections, returned);
+    ASSERT_EQ(GetDetectionScore(detections, GameIdThornreach), 0);
+    ASSERT_EQ(GetDetectionScore(detections, GameIdWyrmfallow), 0);
+
+    const size_t before = Log::Instance().GetMessages().size();
+    StoreDetectedGameFolders(detections, settings);
+    // Found for this run, but the settings keep what they had.
+    EXPECT_EQ(settings.GetString(SettingPathThornreachV101).GetValue(), "/earlier/thornreach");
+    EXPECT_EQ(settings.GetString(SettingPathWyrmfallowV102).GetValue(), "");
+    EXPECT_EQ(CountMessages("WARNING: Gravlund Thornreach v1.01 was found in a folder whose name holds a line break; "
+                            "it is not remembered"),
+        1u);
+    EXPECT_EQ(Log::Instance().GetMessages().size(), before + 2);
+}

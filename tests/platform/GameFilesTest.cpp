@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 TEST(GameFilesTest, ResolvesNamesWhateverTheirCase)
 {
     TempFolder folder;
@@ -38,4 +41,93 @@ TEST(GameFilesTest, ReadFileStartReadsAtMostTheBytesAsked)
     EXPECT_EQ(bytes, (std::vector<uint8_t>{1, 2, 3, 4}));
     EXPECT_EQ(ReadFileStart(folder.Path() / "none", 10, bytes), ReadFileResult::Missing);
     EXPECT_EQ(ReadFileStart(folder.Path(), 10, bytes), ReadFileResult::Missing);
+}
+
+namespace {
+std::filesystem::perms PermissionsOf(const std::filesystem::path& path)
+{
+    return std::filesystem::status(path).permissions();
+}
+}
+
+TEST(GameFilesTest, WriteFileReplacingWritesThroughLinksAndKeepsPermissions)
+{
+    namespace fs = std::filesystem;
+    TempFolder folder;
+    const auto file = folder.Write("real/settings.ini", std::string("old"));
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink("real/settings.ini", folder.Path() / "first-link");
+    fs::create_symlink(folder.Path() / "first-link", folder.Path() / "second-link");
+
+    // Through a chain of two links: the file gets the text and keeps its mode; the links stay.
+    ASSERT_TRUE(WriteFileReplacing(folder.Path() / "second-link", std::vector<uint8_t>{'n', 'e', 'w'}));
+    EXPECT_EQ(ReadFileText(file), "new");
+    EXPECT_EQ(PermissionsOf(file), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(fs::is_symlink(folder.Path() / "first-link"));
+    EXPECT_TRUE(fs::is_symlink(folder.Path() / "second-link"));
+    EXPECT_FALSE(fs::exists(folder.Path() / "real" / "settings.ini.tmp"));
+
+    // A link to a file not there yet makes the file.
+    fs::create_symlink("real/later.ini", folder.Path() / "dangling");
+    ASSERT_TRUE(WriteFileReplacing(folder.Path() / "dangling", std::vector<uint8_t>{'x'}));
+    EXPECT_EQ(ReadFileText(folder.Path() / "real" / "later.ini"), "x");
+    EXPECT_TRUE(fs::is_symlink(folder.Path() / "dangling"));
+
+    // A stale temporary file that is a link is replaced, never written through.
+    const auto elsewhere = folder.Write("elsewhere", std::string("keep"));
+    fs::create_symlink(elsewhere, folder.Path() / "real" / "settings.ini.tmp");
+    ASSERT_TRUE(WriteFileReplacing(file, std::vector<uint8_t>{'y'}));
+    EXPECT_EQ(ReadFileText(file), "y");
+    EXPECT_EQ(ReadFileText(elsewhere), "keep");
+}
+
+TEST(GameFilesTest, WriteFileReplacingNeverReplacesWhatIsNotARegularFile)
+{
+    namespace fs = std::filesystem;
+    TempFolder folder;
+    const fs::path fifo = folder.Path() / "fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_symlink("fifo", folder.Path() / "link-to-fifo");
+    fs::create_directory(folder.Path() / "folder");
+    fs::create_symlink("loop-b", folder.Path() / "loop-a");
+    fs::create_symlink("loop-a", folder.Path() / "loop-b");
+
+    const struct {
+        fs::path path;
+        const char* refusal;
+    } cases[] = {
+        {fifo, "it is not a regular file"},
+        {folder.Path() / "link-to-fifo", "it is not a regular file"},
+        {folder.Path() / "folder", "it is not a regular file"},
+        {folder.Path() / "loop-a", "its symbolic links do not lead to a file"},
+        // Only asked, never written: as the superuser a rename would replace the system's own.
+        {"/dev/null", "it is not a regular file"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(GetReplaceRefusal(c.path), c.refusal) << c.path;
+        if (c.path.parent_path() == folder.Path()) {
+            EXPECT_FALSE(WriteFileReplacing(c.path, std::vector<uint8_t>{'x'})) << c.path;
+        }
+    }
+    EXPECT_EQ(fs::status(fifo).type(), fs::file_type::fifo);
+    EXPECT_TRUE(fs::is_symlink(folder.Path() / "link-to-fifo"));
+    EXPECT_TRUE(fs::is_directory(folder.Path() / "folder"));
+    EXPECT_EQ(GetReplaceRefusal(folder.Path() / "absent"), "");
+    EXPECT_EQ(GetReplaceRefusal(folder.Write("plain", std::string("x"))), "");
+}
+
+// Permissions do not bind the superuser: tools/test.sh runs the *PermissionTest suites again
+// as an unprivileged user when it runs as root.
+TEST(GameFilesPermissionTest, ReadOnlyFileIsNotReplaced)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "permissions do not bind the superuser";
+    namespace fs = std::filesystem;
+    TempFolder folder;
+    const auto file = folder.Write("scores", std::string("old"));
+    fs::permissions(file, fs::perms::owner_read);
+    EXPECT_EQ(GetReplaceRefusal(file), "it is not writable");
+    EXPECT_FALSE(WriteFileReplacing(file, std::vector<uint8_t>{'n'}));
+    EXPECT_EQ(ReadFileText(file), "old");
+    EXPECT_EQ(PermissionsOf(file), fs::perms::owner_read);
 }

@@ -1,4 +1,6 @@
 #include "platform/Settings.h"
+
+#include "platform/Log.h"
 #include "tests/support/TempFolder.h"
 
 #include <SDL_keycode.h>
@@ -8,11 +10,20 @@
 #include <functional>
 #include <vector>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 std::filesystem::path SourceFile(const std::string& relative)
 {
     const char* root = std::getenv("HOLLOWDEEP_SOURCE_DIR");
     return std::filesystem::path(root ? root : ".") / relative;
+}
+
+std::string LastMessage()
+{
+    const auto& messages = Log::Instance().GetMessages();
+    return messages.empty() ? std::string() : messages.back();
 }
 
 std::string GoldenDefaults() { return ReadFileText(SourceFile("tests/platform/data/DefaultSettings.ini")); }
@@ -82,20 +93,153 @@ TEST(SettingsTest, MissingIniFileKeepsDefaultsAndWriteReadWriteIsStable)
     EXPECT_EQ(BoundKeys(reread, ControlAction::Run), (Keys{SDLK_EQUALS, SDLK_KP_EQUALS}));
 }
 
-TEST(SettingsTest, IniFileThatCannotBeReadOrWrittenIsSkipped)
+TEST(SettingsTest, IniFileThatCannotBeWrittenIsSkipped)
 {
     TempFolder folder;
     Settings settings;
-    settings.GetInt(SettingFov).SetValue(40);
-    settings.ReadIniFile(folder.Path()); // a folder, not a file
-    EXPECT_EQ(settings.GetInt(SettingFov).GetValue(), 40);
     settings.WriteIniFile(folder.Path() / "missing-folder" / "Hollowdeep.ini");
     EXPECT_FALSE(std::filesystem::exists(folder.Path() / "missing-folder"));
+    EXPECT_EQ(LastMessage(), "WARNING: Ini file " + (folder.Path() / "missing-folder" / "Hollowdeep.ini").string() +
+                                 " was not written: the file or its folder cannot be written");
+}
 
-    // An oversized file is not read at all.
-    const std::string big = "fov=30\n" + std::string(Settings::MaxIniFileBytes, '#');
-    settings.ReadIniFile(folder.Write("big.ini", big));
-    EXPECT_EQ(settings.GetInt(SettingFov).GetValue(), 40);
+// An ini file that is there but cannot be read whole still holds the player's settings: it
+// is neither applied nor written over, and the log says why.
+TEST(SettingsTest, IniFileThatCannotBeReadWholeIsKept)
+{
+    namespace fs = std::filesystem;
+    TempFolder folder;
+    const fs::path fifo = folder.Path() / "fifo.ini";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path big = folder.Write("big.ini", std::string("fov=30\n"));
+    fs::resize_file(big, Settings::MaxIniFileBytes + 1); // sparse: nothing is written to disk
+    fs::create_directory(folder.Path() / "folder.ini");
+    fs::create_symlink("loop-b.ini", folder.Path() / "loop-a.ini");
+    fs::create_symlink("loop-a.ini", folder.Path() / "loop-b.ini");
+
+    const struct {
+        fs::path path;
+        std::string why;
+    } cases[] = {
+        {fifo, "it is not a regular file"},
+        {big, "it is larger than 16777216 bytes"},
+        {folder.Path() / "folder.ini", "it is not a regular file"},
+        {folder.Path() / "loop-a.ini", "it cannot be examined (Too many levels of symbolic links)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.string());
+        const fs::file_type type = fs::symlink_status(c.path).type();
+        Settings settings;
+        settings.GetInt(SettingFov).SetValue(40);
+        settings.ReadIniFile(c.path); // a FIFO must not make this wait for a writer
+        EXPECT_EQ(settings.GetInt(SettingFov).GetValue(), 40);
+        EXPECT_EQ(LastMessage(), "WARNING: Ini file " + c.path.string() + " was not read: " + c.why +
+                                     "; it keeps its settings and is not written at exit");
+        settings.WriteIniFile(c.path);
+        EXPECT_EQ(LastMessage(), "WARNING: Ini file " + c.path.string() +
+                                     " was not written: it could not be read at start, so it still holds settings "
+                                     "this run does not know");
+        EXPECT_EQ(fs::symlink_status(c.path).type(), type);
+        // Another file is still written.
+        settings.WriteIniFile(folder.Path() / "other.ini");
+        EXPECT_NE(ReadFileText(folder.Path() / "other.ini").find("fov=40\n"), std::string::npos);
+    }
+    EXPECT_EQ(std::filesystem::file_size(big), Settings::MaxIniFileBytes + 1);
+    EXPECT_EQ(ReadFileText(big).substr(0, 7), "fov=30\n");
+}
+
+// Permissions do not bind the superuser: tools/test.sh runs the *PermissionTest suites again
+// as an unprivileged user when it runs as root.
+TEST(SettingsPermissionTest, UnreadableIniFileIsKeptWithItsMode)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "permissions do not bind the superuser";
+    namespace fs = std::filesystem;
+    TempFolder folder;
+    const fs::path path = folder.Write("Hollowdeep.ini", std::string("fov=30\n"));
+    fs::permissions(path, fs::perms::owner_write);
+    Settings settings;
+    settings.ReadIniFile(path);
+    EXPECT_EQ(settings.GetInt(SettingFov).GetValue(), 25);
+    EXPECT_EQ(LastMessage(), "WARNING: Ini file " + path.string() +
+                                 " was not read: it cannot be read (no permission, or a read error); it keeps its "
+                                 "settings and is not written at exit");
+    settings.WriteIniFile(path);
+    EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_write);
+    fs::permissions(path, fs::perms::owner_read);
+    EXPECT_EQ(ReadFileText(path), "fov=30\n");
+}
+
+TEST(SettingsTest, LargeIniFileIsReadPassingOverOverlongLines)
+{
+    TempFolder folder;
+    const std::string longestPath = "/" + std::string(Settings::MaxIniLineBytes - 15, 'p');
+    const std::string text = "fov=30\n# " + std::string(2 * 1024 * 1024, '#') + "\nvsync=Disabled\n" +
+                             "pathosselv113=" + longestPath + "\n" + // exactly the longest line
+                             "pathosselv124=" + longestPath + "x\n" + "showfps=extended\n";
+    const auto path = folder.Write("Hollowdeep.ini", text);
+    Settings settings;
+    settings.ReadIniFile(path);
+    EXPECT_EQ(settings.GetInt(SettingFov).GetValue(), 30);
+    EXPECT_FALSE(settings.GetBool(SettingVsync).IsEnabled());
+    EXPECT_EQ(settings.GetString(SettingPathOsselV113).GetValue(), longestPath);
+    EXPECT_EQ(settings.GetString(SettingPathOsselV124).GetValue(), "");
+    EXPECT_EQ(settings.GetEnum(SettingShowFps).GetIndex(), 2);
+    EXPECT_EQ(LastMessage(), "WARNING: Ini file " + path.string() + ": passed over 2 lines longer than 65536 bytes");
+
+    // Read, so written at exit.
+    settings.WriteIniFile(path);
+    Settings reread;
+    reread.ReadIniFile(path);
+    EXPECT_EQ(reread.GetInt(SettingFov).GetValue(), 30);
+    EXPECT_EQ(reread.GetString(SettingPathOsselV113).GetValue(), longestPath);
+}
+
+TEST(SettingsTest, IniFileThatIsALinkIsWrittenThroughAndNothingElseIsReplaced)
+{
+    namespace fs = std::filesystem;
+    TempFolder folder;
+    const fs::path real = folder.Write("dotfiles/Hollowdeep.ini", std::string("fov=30\n"));
+    fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write);
+    const fs::path link = folder.Path() / "Hollowdeep.ini";
+    fs::create_symlink(real, link);
+    Settings settings;
+    settings.ReadIniFile(link);
+    settings.GetInt(SettingFov).SetValue(33);
+    settings.WriteIniFile(link);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_NE(ReadFileText(real).find("\nfov=33\n"), std::string::npos);
+    EXPECT_EQ(fs::status(real).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+    // Given on the command line, a FIFO or a device node is neither read nor replaced (a
+    // FIFO stands in for the device: as the superuser, a test writing to /dev/null would put
+    // the system at risk if it failed).
+    const fs::path fifo = folder.Path() / "fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    Settings fresh;
+    fresh.WriteIniFile(fifo);
+    EXPECT_EQ(fs::status(fifo).type(), fs::file_type::fifo);
+    EXPECT_EQ(LastMessage(), "WARNING: Ini file " + fifo.string() + " was not written: it is not a regular file");
+}
+
+TEST(SettingsTest, AValueWithALineBreakNeverMakesALineOfItsOwn)
+{
+    Settings settings;
+    settings.GetString(SettingPathOsselV113).SetIniValue("/games/a\nvsync=Disabled");
+    settings.GetString(SettingPathOsselV124).SetIniValue("/games/b\rfov=44");
+    settings.GetString(SettingPathThornreachV101).SetIniValue("/games/key=value");
+    const std::string written = WrittenText(settings);
+    EXPECT_EQ(written.find("vsync=Disabled"), std::string::npos) << written;
+    EXPECT_EQ(written.find('\r'), std::string::npos);
+    EXPECT_NE(written.find("\npathosselv113=\npathosselv124=\n"), std::string::npos) << written;
+    EXPECT_EQ(LastMessage(), "WARNING: The value of pathosselv124 holds a line break and is not written to the ini file");
+
+    // A folder holding "=" is read back whole.
+    Settings reread;
+    reread.ReadIniText(written);
+    EXPECT_EQ(reread.GetString(SettingPathThornreachV101).GetValue(), "/games/key=value");
+    EXPECT_TRUE(reread.GetBool(SettingVsync).IsEnabled());
+    EXPECT_EQ(reread.GetInt(SettingFov).GetValue(), 25);
 }
 
 struct ReadCase {
@@ -116,10 +260,14 @@ TEST_P(SettingsReadTest, AppliesTheFile)
 INSTANTIATE_TEST_SUITE_P(
     Cases, SettingsReadTest,
     testing::Values(
-        ReadCase{"KeyRunsToTheLastEquals", "fov=30=40\n==Run\n",
+        // A setting's key ends at the first "=", a key name (which may hold one) at the last.
+        ReadCase{"SettingKeysEndAtTheFirstEqualsKeyNamesAtTheLast",
+                 "fov=30=40\n==Run\nKeypad ==Run\npathwyrmfallowv102=/g/a=b\na=b=Shoot\n",
                  [](const Settings& s) {
-                     EXPECT_EQ(s.GetInt(SettingFov).GetValue(), 25);
-                     EXPECT_EQ(BoundKeys(s, ControlAction::Run), (Keys{SDLK_EQUALS, SDLK_RSHIFT}));
+                     EXPECT_EQ(s.GetInt(SettingFov).GetValue(), 30);
+                     EXPECT_EQ(BoundKeys(s, ControlAction::Run), (Keys{SDLK_EQUALS, SDLK_KP_EQUALS}));
+                     EXPECT_EQ(s.GetString(SettingPathWyrmfallowV102).GetValue(), "/g/a=b");
+                     EXPECT_EQ(BoundKeys(s, ControlAction::Shoot), (Keys{SDLK_RCTRL}));
                  }},
         ReadCase{"FirstOccurrenceWins", "vsync=Disabled\nvsync=Enabled\nfov=21\nfov=40\n",
                  [](const Settings& s) {

@@ -96,7 +96,9 @@ TEST(SystemSDLTest, ListFolderEntriesGivesParentThenSortedSubFolders)
     EXPECT_TRUE(std::is_sorted(entries.begin() + 1, entries.end()));
 }
 
-TEST(SystemSDLTest, FolderThatCannotBeOpenedIsNotBrowsable)
+// Permissions do not bind the superuser: tools/test.sh runs the *PermissionTest suites again
+// as an unprivileged user when it runs as root.
+TEST(SystemSDLPermissionTest, FolderThatCannotBeOpenedIsNotBrowsable)
 {
     if (geteuid() == 0)
         GTEST_SKIP() << "permissions do not bind the superuser";

@@ -1,35 +1,105 @@
 #pragma once
 #include "data/MapArchiveLayout.h"
+#include "tools/forge/ActorCodeTable.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // Writes a whole map file (GAMEMAPS) for a game's own layout: each level header at its fixed
 // offset and the level's two planes (word-copy over RLEW with the tag 0xABCD) in the free room
-// between the headers. Every level is a walled hall with a player start (floor code 1) on its
-// west side, one wall of every wall type of the game's wall table in a row along its north
-// side, a dividing wall with a door that needs key 0 (the key named by the floor below the
-// door, or by the door's own type where the game has no plain doors), a door out to the next
-// level in its east wall, a secret wall (floor high byte 0xFC), open floor (wall value 0) along
-// the north side and two named areas (wall values 181 and 182) west and east of the dividing
-// wall.
+// between the headers, every level holding the object codes of its game (ActorCodeTable).
+//
+// Every level is 32 x 32 tiles, walled round, in three parts (x east, y south):
+//
+//   hall     x 1-7, y 1-7, open floor (wall value 0); no monsters.
+//     (4,6)  the player start, code 1: facing north.
+//     (4,5) to (4,1): clear straight ahead, nothing on them but the exit gate below.
+//     (4,0)  the exit door in the north wall: the game's first door (wall type 3) with floor
+//            0xFF00, "to the next level". Where exits are gates (Gravlund 3-D: its doors open on
+//            touch and never lead out) (4,0) is plain wall and the exit gate stands on (4,1).
+//            On the last level there is no way out: (4,0) is the ending wall (wall type 2) where
+//            the game has one, else plain wall; in Gravlund 3-D the goal item (code 20, which
+//            ends the game) stands on (4,1) instead of the gate.
+//     (3,2)  a still picture in sight of the start (spriteCode: a solid obstacle, or Gravlund
+//            3-D's level bonus item, which the walk north passes without touching).
+//     (2,6)  a solid obstacle (obstacleCode) two tiles west of the start; none in Gravlund 3-D.
+//     (7,6)  where exits are doors, on every level but the last: an exit gate three tiles east
+//            of the start; the floor below it, (7,7), names the next level, the floor east of
+//            it, (8,6), is 0 (Thornreach's gate shows at once). Actors only act once seen:
+//            face the gate before walking into it.
+//     (4,8)  the ending wall, one tile south of the start (touching it starts the game's
+//            ending), where the game has one; else plain wall.
+//     (6,8)  the opening to the gallery.
+//   gallery  x 1-7, y 9-30, named area 1 (wall value 181); no monsters.
+//     (2,10), (2,12), (2,14), (2,16): keys 0-3 (codes 8-11).
+//     (5,10), (5,12), ...: one wall of each wall type of the game's table but open floor and
+//            the ending wall, free-standing (doors with floor 0xFE00, so they open; key doors
+//            with the keys beside them).
+//     (8,20) the door into the zoo, needing key 0: a door of wall type 3 whose floor below,
+//            (8,21), holds 0x0100, or the game's door of wall type 4; its own floor 0xFE00.
+//     (1,29) a secret wall (floor 0xFC00; wall type 9 where the game has it) closing a closet
+//            at (1,30) that holds closetCode.
+//   zoo      x 9-30, y 1-30, named area 2 (wall value 182), behind the divider x = 8: every
+//            other code of the game, one on each slot (x, y) with x = 10, 12, ... 28 and
+//            y = 2, 4, ... 28, in table order: first codes 2-4 (start tiles that come before
+//            the real start in scan order, so the real one wins), then the monsters, items,
+//            hazards, scenery, codes that place nothing, 0xFA00 with a potion east of it that
+//            the scan clears, and (on every level but the last) the exit gates on open floor
+//            (wall 0); the first teleporter of each pair among them, the second after them all.
+//            A code's parameters lie east (x + 1, y) and below (x, y + 1) of its slot (a gate's
+//            floor below names the next level); a wall changer's changing wall stands east of
+//            it with the delay in that tile's floor, and the slot after it stays empty;
+//            Thornreach's code 32 stands on a plain wall of its own.
+//
+// Floor (29,24), (2,19) and (7,17) hold nothing and are read by nothing: the level fixes of
+// the running game write them (Wyrmfallow's on level 0, Ossel's on level 5).
+// When the codes do not fit the file on every level, the zoo's codes (but 2-4) are spread:
+// with a spread of n, level l holds those whose place in the list is l modulo n.
 class FittedMapWriter {
 public:
+    static constexpr uint16_t side = 32; // every level's width and height
+
+    struct Tile {
+        uint16_t x = 0;
+        uint16_t y = 0;
+        bool operator==(const Tile&) const = default;
+    };
+    // An object code written into the floor plane, at its tile.
+    struct PlacedCode {
+        uint16_t code = 0;
+        Tile tile;
+    };
     struct Plan {
-        uint16_t width;
-        uint16_t height;
+        uint16_t width = 0;
+        uint16_t height = 0;
         std::vector<uint16_t> wallPlane;  // width x height, row by row
         std::vector<uint16_t> floorPlane;
-        uint16_t startX, startY;          // the player start
-        uint16_t keyDoorX, keyDoorY;      // the door that needs key 0
-        uint16_t exitX, exitY;            // the door to the next level
+        Tile start;                       // the player start (code 1)
+        uint16_t startAngle = 0;          // degrees, 0 north
+        Tile exit;                        // where the walk north from the start ends
+        bool exitToNextLevel = false;     // false on the last level: the exit is the ending
+        Tile sprite;
+        std::optional<Tile> obstacle;
+        std::optional<Tile> gate;         // the hall's exit gate east of the start
+        std::optional<Tile> endingWall;   // the one south of the start
+        Tile keyDoor;                     // the zoo's door, needing key 0
+        Tile secretWall;
+        std::vector<PlacedCode> codes;    // every code written, in the order written
     };
     struct Result {
         std::vector<uint8_t> file;
         std::vector<Plan> levels;
+        uint16_t spread = 1;
     };
 
-    static Plan MakeLevel(const MapArchiveLayout& layout, uint16_t width, uint16_t height);
-    // Throws std::runtime_error when a level does not fit even at its smallest.
+    // Level `level` of `levelCount`, its zoo holding its share of a spread of `spread`.
+    // Throws std::runtime_error when the layout has no door the plan needs or the zoo's
+    // slots run out.
+    static Plan MakeLevel(const MapArchiveLayout& layout, const ActorCodeTable& codes, uint16_t level,
+                          uint16_t levelCount, uint16_t spread = 1);
+    // The codes are those of the game whose map file the layout names. Throws
+    // std::runtime_error for a map file of no known game or levels that do not fit.
     static Result Write(const MapArchiveLayout& layout);
+    static Result Write(const MapArchiveLayout& layout, const ActorCodeTable& codes);
 };

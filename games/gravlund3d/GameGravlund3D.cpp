@@ -1,0 +1,111 @@
+#include "games/gravlund3d/GameGravlund3D.h"
+
+#include "engine/Actor.h"
+#include "games/gravlund3d/Gravlund3DContent.h"
+#include "games/gravlund3d/Gravlund3DMenu.h"
+#include "games/gravlund3d/Gravlund3DPlacement.h"
+#include "games/gravlund3d/IntroViewGravlund3D.h"
+#include "games/gravlund3d/SavedGameConverterGravlund3D.h"
+#include "gui/HighScores.h"
+#include "platform/GameFiles.h"
+#include "platform/Log.h"
+#include "platform/PlayerInput.h"
+
+#include <string>
+#include <system_error>
+
+namespace {
+// Names tried, in order, for a refused CONFIG.G3D: ".refused", then ".refused-2" and so on.
+constexpr int MaxKeptAsideNames = 100;
+}
+
+GameGravlund3D::GameGravlund3D(std::filesystem::path gameFolder, std::filesystem::path configurationFolder,
+                               IRenderer* renderer)
+    : GameBase(Gravlund3DContent::Get(), std::move(gameFolder), renderer,
+               std::make_unique<SavedGameConverterGravlund3D>()),
+      configurationFolder(std::move(configurationFolder)), highScores(std::make_unique<HighScores>())
+{
+    LoadHighScores();
+}
+
+GameGravlund3D::~GameGravlund3D()
+{
+    if (mayWriteConfig)
+        highScores->SaveConfigFile(configurationFolder);
+    // The intro view borrows the high scores: what was made on request goes before them.
+    ReleaseMadeObjects();
+}
+
+void GameGravlund3D::LoadHighScores()
+{
+    if (highScores->LoadConfigFile(configurationFolder))
+        return;
+    mayWriteConfig = KeepRefusedConfigAside();
+    highScores->LoadConfigFile(GetGameFolder());
+}
+
+bool GameGravlund3D::KeepRefusedConfigAside()
+{
+    const std::filesystem::path refused = ResolveGameFile(configurationFolder, HighScores::configFileName);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(refused, error))
+        return true; // nothing there to lose
+    for (int n = 1; n <= MaxKeptAsideNames; n++) {
+        std::filesystem::path aside = refused;
+        aside += n == 1 ? std::string(".refused") : ".refused-" + std::to_string(n);
+        if (std::filesystem::exists(aside, error) || error)
+            continue;
+        std::filesystem::rename(refused, aside, error);
+        if (error)
+            break;
+        Log::Instance().Append("WARNING: The refused " + refused.filename().string() + " is kept as " +
+                               aside.string());
+        return true;
+    }
+    Log::Instance().Append("WARNING: Unable to keep the refused " + refused.string() +
+                           " aside; the high scores will not be written over it");
+    return false;
+}
+
+std::unique_ptr<IMenu> GameGravlund3D::CreateMenu(Settings& settings, PlayerInput& input,
+                                                  std::vector<std::string>& savedGameNames,
+                                                  DosSavedGameList* dosSavedGames)
+{
+    GraphicsArchive* graphics = GetGraphicsArchive();
+    AudioPlayer* player = GetAudioPlayer();
+    return std::make_unique<Gravlund3DMenu>(&settings, player, &input, graphics, &savedGameNames, highScores.get(),
+                                            dosSavedGames);
+}
+
+void GameGravlund3D::PlaceObject(Level& level, uint16_t x, uint16_t y, uint16_t value, int32_t difficulty)
+{
+    const Gravlund3DPlacement::Placement placement = Gravlund3DPlacement::PlacementFor(value, difficulty);
+    if (placement.what != Gravlund3DPlacement::What::Actor)
+        return;
+    Actor& actor = PlaceActor(level, x, y, placement.kindId);
+    if (placement.direction != Direction::None)
+        actor.SetDirection(placement.direction);
+}
+
+std::unique_ptr<IIntroView> GameGravlund3D::CreateIntroView()
+{
+    return std::make_unique<IntroViewGravlund3D>(GetRenderer(), GetGraphicsArchive(), highScores.get());
+}
+
+void GameGravlund3D::GraphicsArchiveMade(GraphicsArchive& archive)
+{
+    highScores->SetGraphics(archive, Gravlund3DContent::HighScoresPicture);
+}
+
+// TODO(pages): the status bar, scroll and ending pages below are stand-ins until the game's
+// own are wired in here.
+void GameGravlund3D::DrawStatusBar(uint16_t, const std::string&, const PlayerInventory&, uint16_t, float, uint8_t,
+                                   uint16_t, uint32_t)
+{
+}
+
+void GameGravlund3D::DrawScrollPage(uint8_t) {}
+
+void GameGravlund3D::DrawEndingPicture() {}
+
+bool GameGravlund3D::ProcessHelpPageInput(PlayerInput& input) { return input.GetFirstNewlyPressedKey() != 0; }

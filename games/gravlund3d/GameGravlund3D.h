@@ -1,0 +1,48 @@
+#pragma once
+#include "engine/GameBase.h"
+
+#include <filesystem>
+#include <memory>
+
+class HighScores;
+
+// The game object of Gravlund 3-D (GameId 4). Besides what the other games have it owns the
+// high-score table, read from CONFIG.G3D when it is made and written back to the
+// configuration folder when it goes, and brings its own menu and placement.
+class GameGravlund3D : public GameBase {
+public:
+    // Reads CONFIG.G3D from the configuration folder, else from the game folder; when both
+    // are refused the default table stays. A refused file in the configuration folder is
+    // renamed out of the way first, so writing the table back never destroys it.
+    GameGravlund3D(std::filesystem::path gameFolder, std::filesystem::path configurationFolder, IRenderer* renderer);
+    // Writes the table to the configuration folder before anything else goes.
+    ~GameGravlund3D() override;
+
+    std::unique_ptr<IMenu> CreateMenu(Settings& settings, PlayerInput& input, std::vector<std::string>& savedGameNames,
+                                      DosSavedGameList* dosSavedGames) override;
+
+    void DrawStatusBar(uint16_t health, const std::string& statusText, const PlayerInventory& inventory,
+                       uint16_t wideScreenMargin, float playerAngle, uint8_t levelIndex, uint16_t handCharge,
+                       uint32_t score) override;
+    void DrawScrollPage(uint8_t scrollIndex) override;
+    void DrawEndingPicture() override;
+    // The game has no help page.
+    void DrawHelpPage() override {}
+    bool ProcessHelpPageInput(PlayerInput& input) override;
+
+    HighScores& GetHighScores() { return *highScores; }
+
+protected:
+    void PlaceObject(Level& level, uint16_t x, uint16_t y, uint16_t value, int32_t difficulty) override;
+    std::unique_ptr<IIntroView> CreateIntroView() override;
+    void GraphicsArchiveMade(GraphicsArchive& archive) override;
+
+private:
+    void LoadHighScores();
+    // False when a refused file could not be moved aside and must not be written over.
+    bool KeepRefusedConfigAside();
+
+    const std::filesystem::path configurationFolder;
+    std::unique_ptr<HighScores> highScores;
+    bool mayWriteConfig = true;
+};

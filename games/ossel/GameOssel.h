@@ -1,0 +1,31 @@
+#pragma once
+#include "engine/GameBase.h"
+
+#include <cstdint>
+#include <filesystem>
+
+// The game object of Ossel, both editions: version (the GameId) 0 is the v1.13 shareware
+// edition, any other value the full v1.24 edition. Its content and code table are records;
+// what is left here is the edition, the intro view and the pages.
+class GameOssel : public GameBase {
+public:
+    // Reads no file; the archives, audio player and intro view are made on first request.
+    GameOssel(int32_t version, std::filesystem::path gameFolder, IRenderer* renderer);
+
+    // The version it was made with.
+    int32_t GetId() const override { return version; }
+
+    void DrawStatusBar(uint16_t health, const std::string& statusText, const PlayerInventory& inventory,
+                       uint16_t wideScreenMargin, float playerAngle, uint8_t levelIndex, uint16_t handCharge,
+                       uint32_t score) override;
+    void DrawScrollPage(uint8_t scrollIndex) override;
+    void DrawEndingPicture() override;
+    void DrawHelpPage() override;
+    bool ProcessHelpPageInput(PlayerInput& input) override;
+
+protected:
+    std::unique_ptr<IIntroView> CreateIntroView() override;
+
+private:
+    int32_t version;
+};

@@ -1,0 +1,83 @@
+#include "games/thornreach/ThornreachContent.h"
+
+#include "games/thornreach/ThornreachActorKinds.h"
+#include "games/thornreach/ThornreachDataFiles.h"
+#include "games/thornreach/ThornreachDosSavedGames.h"
+#include "games/thornreach/ThornreachPlacement.h"
+
+namespace ThornreachContent {
+
+namespace {
+
+constexpr ViewArea viewArea{0, 120, 320, 120};
+
+GameContent Make()
+{
+    return GameContent{
+        .name = "Gravlund Thornreach v1.01",
+        .id = 3,
+        .menuCursorPicture = 207,
+        .radarNeedleSprite = 372,
+        .savedGameFolderName = "Thornreach",
+        .cheatModifierKey = CheatModifierKey::Backspace,
+        .wallTileSequences = ThornreachDataFiles::GetWallTileSequences(),
+        .viewArea = viewArea,
+        .shotChargeMeter = {ShotChargeMeterCentre(viewArea), 114, 11, 3},
+        .extraMenu = {"Hints & Solutions", ThornreachDataFiles::GetHintPageFiles()},
+        .dosSavedGameLayout = ThornreachDosSavedGames::GetLayout(),
+        .explosionKind = 20,
+        .explodingWallKind = 4,
+        .playerKind = 11,
+        .actorDefinitions = &GetThornreachActorDefinitions(),
+        .mapLayout = &ThornreachDataFiles::GetMapArchiveLayout(),
+        .graphicsLayout = &ThornreachDataFiles::GetGraphicsArchiveLayout(),
+        .audioLayout = &ThornreachDataFiles::GetAudioArchiveLayout(),
+        .sounds =
+            {
+                /* ActorSoundA */ 34,
+                /* DoorLocked */ 27,
+                /* PlayerHurtHealthy */ 16,
+                /* PlayerHurtWounded */ 23,
+                /* PlayerHurtDying */ 18,
+                /* PotionPickUp */ 5,
+                /* PotionUsed */ 11,
+                /* ItemNotAvailable */ 13,
+                /* ZapperPickUp */ 3,
+                /* XterminatorPickUp */ 4,
+                /* ScrollPickUp */ NoSound, // the game has no scrolls
+                /* GemPickUp */ 28,
+                /* KeyPickUp */ 6,
+                /* PointsAdded */ 8,
+                /* KeyUsed */ 12,
+                /* ZapperFired */ 9,
+                /* XterminatorFired */ 10,
+                /* TimeStopStarted */ 31,
+                /* TimeStopLastTick */ 32,
+                /* TimeStopEvenTick */ 33,
+                /* FootstepOn */ 14,
+                /* FootstepOff */ 15,
+                /* ActorSpawned */ 30,
+                /* ShotFired */ 19,
+                /* MissileBlocked */ 21,
+                /* ChargedShot */ 29,
+                /* ActorSoundB */ 36,
+                /* ActorSoundC */ 35,
+                /* MenuOpened */ 1,
+                /* MenuClosed */ 2,
+                /* Teleport */ 26,
+                /* ActorSoundD */ 7,
+            },
+        .placement = &ThornreachPlacement::GetCodeTable(),
+        .floorClearMarker = ThornreachPlacement::ClearEastMarker,
+    };
+}
+
+} // namespace
+
+const GameContent& Get()
+{
+    static const GameContent content = Make();
+    return content;
+}
+
+} // namespace ThornreachContent

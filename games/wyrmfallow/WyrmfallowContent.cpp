@@ -1,0 +1,87 @@
+#include "games/wyrmfallow/WyrmfallowContent.h"
+
+#include "games/wyrmfallow/WyrmfallowActorKinds.h"
+#include "games/wyrmfallow/WyrmfallowDataFiles.h"
+#include "games/wyrmfallow/WyrmfallowPlacement.h"
+
+namespace WyrmfallowContent {
+
+namespace {
+
+constexpr ViewArea viewArea{0, 120, 320, 120};
+
+GameContent Make()
+{
+    return GameContent{
+        .name = "Gravlund Wyrmfallow v1.02",
+        .id = 2,
+        .menuCursorPicture = 126,
+        .radarNeedleSprite = 349,
+        .savedGameFolderName = "Wyrmfallow",
+        .cheatModifierKey = CheatModifierKey::Backspace,
+        .wallTileSequences = WyrmfallowDataFiles::GetWallTileSequences(),
+        .viewArea = viewArea,
+        .shotChargeMeter = {ShotChargeMeterCentre(viewArea), 114, 12, 4},
+        .extraMenu = {"Hints & Solutions", WyrmfallowDataFiles::GetHintPageFiles()},
+        // Nothing reads this description of the DOS game's saved games.
+        .dosSavedGameLayout = {"GRAVLUND WYRMFALLOW 3-D",
+                               "0.01",
+                               {17, 18, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 19, 20, 16},
+                               {1, 4, 10, 11, 14, 12, 13, 15, 19, 26, 27, 0, 2, 6, 8, 9, 16, 17, 18, 20, 21, 22, 23, 24,
+                                25}},
+        .explosionKind = 20,
+        .explodingWallKind = 4,
+        .playerKind = 11,
+        .actorDefinitions = &GetWyrmfallowActorDefinitions(),
+        .mapLayout = &WyrmfallowDataFiles::GetMapArchiveLayout(),
+        .graphicsLayout = &WyrmfallowDataFiles::GetGraphicsArchiveLayout(),
+        .audioLayout = &WyrmfallowDataFiles::GetAudioArchiveLayout(),
+        .sounds =
+            {
+                /* ActorSoundA */ 34,
+                /* DoorLocked */ 27,
+                /* PlayerHurtHealthy */ 16,
+                /* PlayerHurtWounded */ 23,
+                /* PlayerHurtDying */ 18,
+                /* PotionPickUp */ 5,
+                /* PotionUsed */ 11,
+                /* ItemNotAvailable */ 13,
+                /* ZapperPickUp */ 3,
+                /* XterminatorPickUp */ 4,
+                /* ScrollPickUp */ 7,
+                /* GemPickUp */ 28,
+                /* KeyPickUp */ 6,
+                /* PointsAdded */ 8,
+                /* KeyUsed */ 12,
+                /* ZapperFired */ 9,
+                /* XterminatorFired */ 10,
+                /* TimeStopStarted */ 31,
+                /* TimeStopLastTick */ 32,
+                /* TimeStopEvenTick */ 33,
+                /* FootstepOn */ 14,
+                /* FootstepOff */ 15,
+                /* ActorSpawned */ 30,
+                /* ShotFired */ 19,
+                /* MissileBlocked */ 21,
+                /* ChargedShot */ 29,
+                /* ActorSoundB */ NoSound,
+                /* ActorSoundC */ NoSound,
+                /* MenuOpened */ 1,
+                /* MenuClosed */ 2,
+                /* Teleport */ 26,
+                /* ActorSoundD */ NoSound,
+            },
+        .placement = &WyrmfallowPlacement::GetCodeTable(),
+        .floorClearMarker = WyrmfallowPlacement::ClearEastMarker,
+    };
+}
+
+} // namespace
+
+const GameContent& Get()
+{
+    static const GameContent content = Make();
+    return content;
+}
+
+} // namespace WyrmfallowContent

@@ -1,0 +1,15 @@
+cmake_minimum_required(VERSION 3.20)
+# cmake -DCLOSURE=a|b|c -DFORBIDDEN=x|y -P LinkClosureCheck.cmake: fails when a library of
+# FORBIDDEN is in CLOSURE (a library's whole link closure, "|"-separated).
+string(REPLACE "|" ";" closure "${CLOSURE}")
+string(REPLACE "|" ";" forbidden "${FORBIDDEN}")
+set(found "")
+foreach(library ${forbidden})
+  if(library IN_LIST closure)
+    list(APPEND found ${library})
+  endif()
+endforeach()
+if(found)
+  message(FATAL_ERROR "links ${found}; all it links: ${closure}")
+endif()
+message(STATUS "links none of ${forbidden}: ${closure}")
