@@ -76,6 +76,8 @@ protected:
         maps = std::make_unique<MapArchive>(*files.map, folder->Path());
         level = std::make_unique<Level>(std::move(*maps->GetLevelFromStart(0)));
         ASSERT_EQ(level->GetWidth(), plan.width);
+        // The hall round the start is open floor from x 1 to 7 and y 1 to 7.
+        ASSERT_EQ(plan.start, (FittedMapWriter::Tile{4, 6}));
     }
 
     RendererOpenGL& Renderer() { return window->Renderer(); }
@@ -123,14 +125,14 @@ protected:
 
 TempFolder* LevelPixels::folder = nullptr;
 
-// The camera in the open north-west part of the level, looking north: straight ahead stands
-// the first wall of the column; in the first ten seconds the sky flashes colour 9.
+// The camera on the player's start in the hall, looking north: straight ahead stands the
+// first wall of the column (the exit door); in the first ten seconds the sky flashes colour 9.
 TEST_F(LevelPixels, ThreeDViewShowsWallSkyFloorAndSprite)
 {
-    const uint16_t column = 3;
+    const uint16_t column = plan.start.x;
     const float cameraX = column + 0.5f;
-    const float cameraY = 6.5f;
-    uint16_t wallY = 5;
+    const float cameraY = plan.start.y + 0.5f;
+    uint16_t wallY = static_cast<uint16_t>(plan.start.y - 1);
     while (!WallAt(column, wallY) || WallAt(column, wallY)->wallType == WallType::Open ||
            WallAt(column, wallY)->wallType == WallType::Invisible)
         wallY--;
@@ -163,48 +165,48 @@ TEST_F(LevelPixels, ThreeDViewShowsWallSkyFloorAndSprite)
     const ActorDefinition kind{50, {0, 0, 0}, 10, 0.4f, 0, 0,
                                {{ActorState::Walking, {{{picture, 10, ActorAction::None}}, ActorState::Walking}}},
                                ActorState::Walking, 0, 0, 0, 0, 0};
-    level->SetBlockingActor(column, 4, std::make_unique<Actor>(cameraX, 4.5f, 0, kind));
+    const auto spriteY = static_cast<uint16_t>(plan.start.y - 2);
+    level->SetBlockingActor(column, spriteY, std::make_unique<Actor>(cameraX, spriteY + 0.5f, 0, kind));
     draw();
     EXPECT_EQ(ViewPixel(0.5, 0.5), Ega(FillColour(picture))) << "the sprite of picture " << picture;
-    EXPECT_EQ(ViewPixel(0.1, 0.5), wall) << "beside it a wall of the same kind still shows";
+    // Left of the sprite the view reaches the north wall two tiles west of the door.
+    const uint16_t northWall = WallAt(static_cast<uint16_t>(column - 2), 0)->texturesY.at(0);
+    ASSERT_TRUE(IsFullPicture(northWall));
+    EXPECT_EQ(ViewPixel(0.1, 0.5), Ega(FillColour(northWall))) << "the north wall beside the sprite";
 }
 
 TEST_F(LevelPixels, TopDownAutomapShowsWallTilesFloorAndUnexploredDark)
 {
     TopDownAutomapDrawList list(graphics->GetFont(3), View, graphics->GetTiles16Atlas(),
                                 graphics->GetMaskedTiles16Atlas());
-    // The map's frame holds 20 x 7.5 tiles over the view; its top row is the start's less 3.
-    const int originY = plan.startY - 3;
-    const auto viewAt = [&](double tileX, double tileY) {
-        return ViewPixel(tileX / 20.0, (tileY - originY) / 7.5);
-    };
+    // The map's frame holds 20 x 7.5 tiles over the view from the level's top left.
+    const auto viewAt = [&](double tileX, double tileY) { return ViewPixel(tileX / 20.0, tileY / 7.5); };
     const auto draw = [&](uint16_t tileSize) {
-        level->BuildTopDownAutomap(list, *graphics, kClassicAspectRatio, tileSize, 0, 0, static_cast<float>(originY),
-                                   false);
+        level->BuildTopDownAutomap(list, *graphics, kClassicAspectRatio, tileSize, 0, 0, 0, false);
         window->BeginFrame();
         Renderer().RenderTopDownAutomap(list);
     };
 
-    // Seen from the start: the west part of the level.
-    level->UpdateVisibility(plan.startX + 0.5f, plan.startY + 0.5f);
+    // Seen from the start: the hall.
+    level->UpdateVisibility(plan.start.x + 0.5f, plan.start.y + 0.5f);
     draw(16);
-    // The door in the dividing wall: its 16x16 tile (numbered by its wall value) has a stripe
-    // in its own colour on its middle row, left of the key's colour marker.
-    const uint16_t door = level->GetWallTile(plan.keyDoorX, plan.keyDoorY);
+    // The exit door north of the start: its 16x16 tile, numbered by its wall value, has a
+    // stripe in its own colour on its middle row.
+    const uint16_t door = level->GetWallTile(plan.exit.x, 0);
     const uint8_t ground = static_cast<uint8_t>(level->GetGroundColour());
     ASSERT_NE(FillColour(door), ground);
-    const Rgb wallTile = viewAt(plan.keyDoorX + 2.5 / 16.0, plan.keyDoorY + 8.5 / 16.0);
-    EXPECT_EQ(wallTile, Ega(FillColour(door))) << Name(wallTile) << ": the door's tile " << door;
-    EXPECT_EQ(viewAt(plan.startX + 1.5, plan.startY + 0.5), Ega(ground)) << "explored floor";
-    EXPECT_EQ(viewAt(19.5, originY + 0.5), Ega(0)) << "the unexplored east";
+    const Rgb wallTile = viewAt(plan.exit.x + 2.5 / 16.0, 8.5 / 16.0);
+    EXPECT_EQ(wallTile, Ega(FillColour(door))) << Name(wallTile) << ": the exit door's tile " << door;
+    EXPECT_EQ(viewAt(plan.start.x + 1.5, plan.start.y + 0.5), Ega(ground)) << "explored floor";
+    EXPECT_EQ(viewAt(15.5, 4.5), Ega(0)) << "the unexplored east";
 
     // At 64 pixels a wall shows its north/south picture.
     draw(64);
-    const uint16_t picture = WallAt(0, plan.startY)->texturesY.at(0);
+    const uint16_t picture = WallAt(0, plan.start.y)->texturesY.at(0);
     ASSERT_TRUE(IsFullPicture(picture));
     ASSERT_NE(FillColour(picture), ground);
-    EXPECT_EQ(viewAt(0.5, plan.startY + 0.5), Ega(FillColour(picture))) << "the west border's picture";
-    EXPECT_EQ(viewAt(1.5, plan.startY + 0.5), Ega(ground));
+    EXPECT_EQ(viewAt(0.5, plan.start.y + 0.5), Ega(FillColour(picture))) << "the hall's west wall's picture";
+    EXPECT_EQ(viewAt(1.5, plan.start.y + 0.5), Ega(ground));
 }
 
 TEST_F(LevelPixels, IsometricAutomapShowsWallTopsAndFloor)
@@ -217,10 +219,10 @@ TEST_F(LevelPixels, IsometricAutomapShowsWallTopsAndFloor)
     Renderer().RenderIsometricAutomap(list);
     EXPECT_EQ(ViewPixel(0.5, 0.5), Ega(7)) << "the top of the corner wall (0, 0) in the normal grey";
 
-    level->BuildIsoAutomap(list, *graphics, kClassicAspectRatio, 3.5f, 3.5f, true);
+    level->BuildIsoAutomap(list, *graphics, kClassicAspectRatio, -0.5f, -0.5f, true);
     window->BeginFrame();
     Renderer().RenderIsometricAutomap(list);
-    EXPECT_EQ(ViewPixel(0.5, 0.5), Ega(static_cast<uint32_t>(level->GetGroundColour()))) << "the floor of (9, 9)";
+    EXPECT_EQ(ViewPixel(0.5, 0.5), Ega(static_cast<uint32_t>(level->GetGroundColour()))) << "the hall's floor at (5, 5)";
 
     // Without the cheat the unexplored corner is a black block.
     level->BuildIsoAutomap(list, *graphics, kClassicAspectRatio, -6.5f, -6.5f, false);
