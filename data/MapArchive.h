@@ -35,6 +35,7 @@ public:
                                                           const std::vector<uint16_t>& floorPlane) const;
 
     uint16_t GetNumberOfLevels() const { return static_cast<uint16_t>(layout.levelInfos.size()); }
+    const std::string& GetFileName() const { return layout.fileName; }
     uint16_t GetExplodedWallTile(bool groundColourIsOne) const
     {
         return layout.explodingWallTiles[groundColourIsOne ? 1 : 0];

@@ -1,13 +1,75 @@
 #include "engine/ActiveGame.h"
 
+#include "audio/AudioPlayer.h"
+#include "audio/SoundManager.h"
 #include "data/GraphicsArchive.h"
+#include "data/MapArchive.h"
 #include "engine/IGame.h"
 #include "gui/IMenu.h"
+#include "platform/Clock.h"
 #include "platform/ISystem.h"
+#include "platform/Log.h"
 #include "platform/PlayerInput.h"
 #include "platform/Settings.h"
 
+#include <SDL_keycode.h>
+
+#include <algorithm>
+#include <array>
+
 namespace {
+
+// The status line keeps a pointer to its text, so these live for the whole run.
+constexpr const char* FarewellMessage = "FARE THEE WELL!";
+constexpr const char* CuringMessage = "Curing";
+constexpr const char* WarriorMessage = "*** WARRIOR ***";
+constexpr const char* NoviceMessage = "*** NOVICE ***";
+
+constexpr uint32_t LevelBannerMs = 2000;
+constexpr uint32_t FirstGameExtraBannerMs = 1000;
+constexpr uint32_t FarewellMs = 2000;
+constexpr uint32_t CuringMs = 428;
+// Actual time at which the difficulty's greeting leaves the status line.
+constexpr uint32_t DifficultyMessageEnd = 3000;
+// A forward or backward mouse motion walks the player this long.
+constexpr uint32_t MouseWalkMs = 100;
+constexpr int16_t FullHealth = 100;
+constexpr uint8_t MaxWarpDigits = 2;
+constexpr uint8_t XterminatorMissiles = 16;
+constexpr float XterminatorAngleStep = 22.5f;
+constexpr uint8_t LastEndingStep = 12;
+
+// Fixes of level contents that would otherwise leave the player stuck: the floor value of one
+// tile of one level of one edition. preventSoftlock: applied only with that setting on.
+struct LevelFix {
+    int32_t gameId;
+    uint8_t levelIndex;
+    bool preventSoftlock;
+    uint16_t x;
+    uint16_t y;
+    uint16_t floorValue;
+};
+
+constexpr LevelFix LevelFixes[] = {
+    // game, level, needs the setting, tile x, tile y, floor value
+    {2, 0, true, 29, 24, 8},
+    {2, 0, true, 2, 19, 256},
+    {0, 5, false, 7, 17, 0},
+    {1, 5, false, 7, 17, 0},
+};
+
+// The warp prompt's digit keys: the main row, then the keypad's 1-9 and 0.
+struct WarpDigitKey {
+    int32_t keycode;
+    char digit;
+};
+
+constexpr WarpDigitKey WarpDigitKeys[] = {
+    {SDLK_0, '0'}, {SDLK_1, '1'}, {SDLK_2, '2'}, {SDLK_3, '3'}, {SDLK_4, '4'},
+    {SDLK_5, '5'}, {SDLK_6, '6'}, {SDLK_7, '7'}, {SDLK_8, '8'}, {SDLK_9, '9'},
+    {SDLK_KP_1, '1'}, {SDLK_KP_2, '2'}, {SDLK_KP_3, '3'}, {SDLK_KP_4, '4'}, {SDLK_KP_5, '5'},
+    {SDLK_KP_6, '6'}, {SDLK_KP_7, '7'}, {SDLK_KP_8, '8'}, {SDLK_KP_9, '9'}, {SDLK_KP_0, '0'},
+};
 
 // Font 3 of the game's graphics archive draws the automaps' labels; a game object without
 // graphics (as in headless tests) gives none.
@@ -60,6 +122,8 @@ ActiveGame::ActiveGame(IGame& game, ISystem& system, PlayerInput& input, Setting
       chargeMeter(game.GetShotChargeMeterLayout()),
       dosSavedGames(game.GetDosSavedGameLayout())
 {
+    // The door texts are formatted into it without allocating during play.
+    keyMessage.reserve(255);
     timer.Reset();
     savedGamesFolder = system.GetConfigurationFolder() / game.GetSavedGameSubfolderName();
     system.ListSavedGames(savedGamesFolder, savedGameNames);
@@ -85,18 +149,711 @@ bool ActiveGame::TakeFrameTimes()
     return before != 0;
 }
 
-// Placeholder bodies of the state machine; they are built in this file.
-bool ActiveGame::Think() { return false; }
-bool ActiveGame::IsGameActive() const { return false; }
-uint8_t ActiveGame::GetScreenMode() const { return 0; }
-void ActiveGame::OpenMenu() {}
-void ActiveGame::CloseMenu() {}
-void ActiveGame::HandleEnterKey() {}
-void ActiveGame::StartLevel(uint8_t) {}
-void ActiveGame::NewGame() {}
-void ActiveGame::StartMusicIfEnabled() {}
-void ActiveGame::ReadScroll(uint8_t) {}
-bool ActiveGame::IsControlActionActive(ControlAction) const { return false; }
-bool ActiveGame::IsControlActionTriggered(ControlAction) const { return false; }
-void ActiveGame::ClearMovementActions() {}
+bool ActiveGame::Think()
+{
+    if (!TakeFrameTimes())
+        return false;
+    ApplySoundSettings();
+
+    if (menu->IsActive()) {
+        const bool playing = state == ActiveGameState::Playing || state == ActiveGameState::WarpPrompt ||
+                             state == ActiveGameState::GodModeBanner || state == ActiveGameState::FreeItemsBanner ||
+                             state == ActiveGameState::Automap;
+        const Actor* player = level ? level->GetPlayer() : nullptr;
+        menu->SetSaveGameEnabled(playing && player && !player->IsDead());
+        if (RunMenuCommand(menu->ProcessInput(*input)))
+            return false;
+    }
+    if (state == ActiveGameState::Playing && !menu->IsActive())
+        UpdateHeldActions();
+    if (state == ActiveGameState::WarpPrompt && !menu->IsActive())
+        TakeWarpDigits();
+    if (state == ActiveGameState::IntroTitle && game->GetId() == 0 && input->IsKeyHeld(SDLK_F10))
+        menu->OpenExtraPage();
+    HandleFocusLoss();
+    if (state == ActiveGameState::Automap && !menu->IsActive() && level) {
+        automapView.ProcessInput(*input, static_cast<float>(settings->GetInt(SettingMouseSensitivity).GetValue()),
+                                 *level, Clock::GetTicks(), settings->GetEnum(SettingAutomapMode).GetIndex(),
+                                 game->GetClassicViewArea());
+        input->SetMouseMoveX(0);
+        input->SetMouseMoveY(0);
+    }
+    if (input->IsKeyNewlyPressed(SDLK_RETURN))
+        HandleEnterKey();
+    if (!menu->IsActive()) {
+        if (input->IsKeyHeld(game->GetCheatModifierKey()))
+            TestCheatKeys();
+        else
+            TestPlainKeys();
+        TestMenuPageKeys();
+    }
+    TestEscapeAndPages();
+
+    if (actualMs > statusMessageEnd)
+        statusMessage = nullptr;
+    if (state == ActiveGameState::Quitting && !statusMessage)
+        return true;
+    if (state == ActiveGameState::EnteringLevel && Clock::GetTicks() > enteringLevelEnd) {
+        state = ActiveGameState::Playing;
+        fadeRequested = true;
+        if (IsMusicEnabled() && !menu->IsActive())
+            if (AudioPlayer* player = game->GetAudioPlayer())
+                player->StartMusic(0);
+    }
+    if ((state == ActiveGameState::EnteringLevel || state == ActiveGameState::Playing) && !level)
+        StartLevel(targetLevel);
+    if (state == ActiveGameState::EndingSequence)
+        RunEndingStep();
+    if (state == ActiveGameState::Playing)
+        RunPlayStep();
+    input->ClearNewlyPressed();
+    return false;
+}
+
+bool ActiveGame::IsGameActive() const
+{
+    if (menu->IsActive())
+        return false;
+    return (state >= ActiveGameState::EnteringLevel && state <= ActiveGameState::ExitQuestion) ||
+           state == ActiveGameState::Automap;
+}
+
+uint8_t ActiveGame::GetScreenMode() const { return settings->GetEnum(SettingScreenMode).GetIndex(); }
+
+void ActiveGame::ApplySoundSettings()
+{
+    const uint8_t soundMode = settings->GetEnum(SettingSoundMode).GetIndex();
+    if (soundMode <= static_cast<uint8_t>(SoundMode::Adlib) && static_cast<SoundMode>(soundMode) != GetSoundMode())
+        SetSoundMode(static_cast<SoundMode>(soundMode));
+    const bool music = IsMusicEnabled();
+    if (music && GetMusicMode() == MusicMode::Off)
+        SetMusicMode(MusicMode::Adlib);
+    else if (!music && GetMusicMode() == MusicMode::Adlib)
+        SetMusicMode(MusicMode::Off);
+}
+
+bool ActiveGame::RunMenuCommand(MenuCommand command)
+{
+    switch (command) {
+    case MenuCommand::None:
+        return false;
+    case MenuCommand::NewGame:
+        ForgetGameInProgress();
+        state = ActiveGameState::IntroChooseDifficulty;
+        inventory.Reset();
+        DeleteLevel();
+        score.Reset();
+        return false;
+    case MenuCommand::NewGameEasy:
+    case MenuCommand::NewGameNormal:
+    case MenuCommand::NewGameHard:
+        difficulty = static_cast<int32_t>(command) - static_cast<int32_t>(MenuCommand::NewGameEasy);
+        NewGame();
+        menu->SetActive(false);
+        if (state == ActiveGameState::Playing && !chestOpen)
+            timer.Resume();
+        if (!IsFirstGame())
+            game->PlaySoundMenuToggled(false);
+        return false;
+    case MenuCommand::Quit:
+        state = ActiveGameState::Quitting;
+        if (!IsFirstGame())
+            SetStatusMessage(FarewellMessage, actualMs + FarewellMs);
+        timer.Resume();
+        return false;
+    case MenuCommand::SaveGame: {
+        const std::string name = menu->GetNameOfSaveGame();
+        if (!SaveGame(name))
+            return false;
+        menu->NotifyGameSaved(name, Clock::GetTicks());
+        if (std::find(savedGameNames.begin(), savedGameNames.end(), name) != savedGameNames.end())
+            return false;
+        savedGameNames.push_back(name);
+        input->ClearNewlyPressed();
+        menu->AddSaveGame(*input, name);
+        return true;
+    }
+    case MenuCommand::LoadGame:
+    case MenuCommand::LoadDosGame:
+        if (command == MenuCommand::LoadGame)
+            LoadSavedGame(menu->GetNameOfSaveGame());
+        else
+            LoadDosSavedGame(menu->GetNameOfSaveGame());
+        // A load that took effect hides the menu; one that failed changed nothing.
+        if (!menu->IsActive())
+            ForgetGameInProgress();
+        StartMusicIfEnabled();
+        input->ClearNewlyPressed();
+        return true;
+    case MenuCommand::EndGame:
+        ForgetGameInProgress();
+        DeleteLevel();
+        state = ActiveGameState::IntroTitle;
+        timer.Reset();
+        return false;
+    case MenuCommand::ReturnToGame:
+        CloseMenu();
+        StartMusicIfEnabled();
+        input->ClearNewlyPressed();
+        return true;
+    }
+    return false;
+}
+
+void ActiveGame::UpdateHeldActions()
+{
+    if (score.Update(actualMs))
+        game->PlaySoundPointsAdded();
+    for (int32_t action = 1; action < ControlActionCount; action++)
+        playerActions.SetActive(static_cast<ControlAction>(action),
+                                IsControlActionActive(static_cast<ControlAction>(action)));
+    if (settings->GetBool(SettingMouseLook).IsEnabled())
+        return;
+    // Without mouse look a forward or backward push of the mouse walks for a moment. The
+    // times start at 0, which means no push yet.
+    if (!playerActions.IsActive(ControlAction::MoveForward)) {
+        if (input->GetMouseMoveY() < 0) {
+            mouseForwardTime = actualMs;
+            input->SetMouseMoveY(0);
+        }
+        if (mouseForwardTime != 0 && mouseForwardTime + MouseWalkMs > actualMs)
+            playerActions.SetActive(ControlAction::MoveForward, true);
+    }
+    if (!playerActions.IsActive(ControlAction::MoveBackward)) {
+        if (input->GetMouseMoveY() > 0) {
+            mouseBackwardTime = actualMs;
+            input->SetMouseMoveY(0);
+        }
+        if (mouseBackwardTime != 0 && mouseBackwardTime + MouseWalkMs > actualMs)
+            playerActions.SetActive(ControlAction::MoveBackward, true);
+    }
+}
+
+void ActiveGame::TakeWarpDigits()
+{
+    for (const WarpDigitKey& key : WarpDigitKeys)
+        if (input->IsKeyNewlyPressed(key.keycode) && warpDigits.size() < MaxWarpDigits)
+            warpDigits.push_back(key.digit);
+    if (input->IsKeyNewlyPressed(SDLK_BACKSPACE) && !warpDigits.empty())
+        warpDigits.pop_back();
+}
+
+void ActiveGame::HandleFocusLoss()
+{
+    if (input->IsMouseInWindow() || state != ActiveGameState::Playing || menu->IsActive())
+        return;
+    menu->SetActive(true);
+    timer.Pause();
+    if (!IsFirstGame())
+        game->PlaySoundMenuToggled(true);
+    StopMusic();
+    input->ClearAll();
+}
+
+void ActiveGame::TestCheatKeys()
+{
+    const auto playingAlive = [this] {
+        return state == ActiveGameState::Playing && level && level->GetPlayer() && level->GetPlayer()->GetHealth() > 0;
+    };
+    if (input->IsKeyHeld(SDLK_w) && playingAlive()) {
+        state = ActiveGameState::WarpPrompt;
+        timer.Pause();
+    }
+    if (input->IsKeyHeld(SDLK_g) && playingAlive()) {
+        state = ActiveGameState::GodModeBanner;
+        godMode = !godMode;
+        timer.Pause();
+    }
+    if (input->IsKeyHeld(SDLK_i) && playingAlive()) {
+        state = ActiveGameState::FreeItemsBanner;
+        for (uint8_t key = 0; key < PlayerInventory::KeyCount; key++) {
+            inventory.AddZapper();
+            inventory.AddXterminator();
+            inventory.AddPotion();
+            inventory.AddKey(key);
+        }
+        for (uint8_t gem = 0; gem < PlayerInventory::GemCount; gem++)
+            inventory.AddGem(gem);
+        for (uint8_t scroll = 0; scroll < PlayerInventory::ScrollCount; scroll++)
+            inventory.AddScroll(scroll);
+        timer.Pause();
+    }
+    if (input->IsKeyHeld(SDLK_z) && state == ActiveGameState::Playing) {
+        if (!timer.IsTimeStopRunning())
+            game->PlaySoundTimeStopStarted();
+        timer.StartTimeStop();
+    }
+    if (input->IsKeyHeld(SDLK_o) && state == ActiveGameState::Playing && level) {
+        state = ActiveGameState::Automap;
+        automapView.SetShowAll(true);
+        automapView.CentreOnPlayer(*level, settings->GetEnum(SettingAutomapMode).GetIndex());
+        timer.Pause();
+    }
+    if (input->IsKeyHeld(SDLK_e) && IsFirstGame() && state == ActiveGameState::Playing && level &&
+        level->GetLevelIndex() + 1 < game->GetMapArchive()->GetNumberOfLevels())
+        targetLevel = static_cast<uint8_t>(level->GetLevelIndex() + 1);
+}
+
+void ActiveGame::TestPlainKeys()
+{
+    if (state == ActiveGameState::Playing)
+        for (int32_t key = SDLK_1; key <= SDLK_8; key++)
+            if (input->IsKeyNewlyPressed(key))
+                ReadScroll(static_cast<uint8_t>(key - SDLK_1));
+    if (input->IsKeyNewlyPressed(SDLK_n)) {
+        if (state == ActiveGameState::IntroChooseDifficulty) {
+            difficulty = 0;
+            state = ActiveGameState::IntroDifficultyChosen;
+        } else if (state == ActiveGameState::ExitQuestion) {
+            state = ActiveGameState::Playing;
+            if (level)
+                targetLevel = level->GetLevelIndex();
+            timer.Resume();
+            pendingKeyIndex = NoKey;
+        }
+    }
+    if (state == ActiveGameState::Playing && IsControlActionTriggered(ControlAction::UsePotion)) {
+        Actor* player = level ? level->GetPlayer() : nullptr;
+        if (player && !player->IsDead() && player->GetHealth() < FullHealth && inventory.UsePotion()) {
+            player->SetHealth(FullHealth);
+            SetStatusMessage(CuringMessage, actualMs + CuringMs);
+        }
+    }
+    if (IsControlActionTriggered(ControlAction::Automap)) {
+        if (state == ActiveGameState::Playing && level) {
+            state = ActiveGameState::Automap;
+            automapView.SetShowAll(false);
+            automapView.CentreOnPlayer(*level, settings->GetEnum(SettingAutomapMode).GetIndex());
+            timer.Pause();
+        } else if (state == ActiveGameState::Automap) {
+            state = ActiveGameState::Playing;
+            ResumeTimerUnlessChestOpen();
+        }
+    }
+    if (input->IsKeyNewlyPressed(SDLK_w) && state == ActiveGameState::IntroChooseDifficulty) {
+        difficulty = 2;
+        state = ActiveGameState::IntroDifficultyChosen;
+    }
+    if (input->IsKeyNewlyPressed(SDLK_y) && state == ActiveGameState::ExitQuestion) {
+        state = ActiveGameState::Playing;
+        timer.Resume();
+    }
+}
+
+void ActiveGame::TestMenuPageKeys()
+{
+    struct PageKey {
+        int32_t keycode;
+        void (IMenu::*open)();
+    };
+    static constexpr PageKey pageKeys[] = {
+        {SDLK_F2, &IMenu::OpenSoundPage},
+        {SDLK_F3, &IMenu::OpenSaveGamePage},
+        {SDLK_F4, &IMenu::OpenLoadGamePage},
+    };
+    for (const PageKey& key : pageKeys) {
+        if (!input->IsKeyHeld(key.keycode))
+            continue;
+        (menu.get()->*key.open)();
+        StopMusic();
+        timer.Pause();
+    }
+}
+
+void ActiveGame::TestEscapeAndPages()
+{
+    const bool escape = input->IsKeyNewlyPressed(SDLK_ESCAPE);
+    const bool banner = state == ActiveGameState::WarpPrompt || state == ActiveGameState::GodModeBanner ||
+                        state == ActiveGameState::FreeItemsBanner;
+    if (escape && !banner && state != ActiveGameState::HelpPage && !menu->IsActive()) {
+        OpenMenu();
+        StopMusic();
+        if (level && level->GetPlayer() && level->GetPlayer()->IsDead()) {
+            score.Flush();
+            menu->EnterHighScore(level->GetLevelIndex(), score.GetScore());
+        }
+    } else if (state == ActiveGameState::HelpPage) {
+        if (game->ProcessHelpPageInput(*input))
+            state = ActiveGameState::Playing;
+    } else if (state == ActiveGameState::Playing && !IsFirstGame() && input->IsKeyNewlyPressed(SDLK_F1)) {
+        state = ActiveGameState::HelpPage;
+        if (menu->IsActive())
+            menu->SetActive(false);
+    } else if (state == ActiveGameState::EndingSequence && endingStep == LastEndingStep && !menu->IsActive() &&
+               input->AnyKeyNewlyPressed()) {
+        score.Flush();
+        menu->SetActive(true);
+        menu->EnterHighScore(level ? level->GetLevelIndex() : 0, score.GetScore());
+    } else if (banner && escape) {
+        state = ActiveGameState::Playing;
+        warpDigits.clear();
+        ResumeTimerUnlessChestOpen();
+    }
+}
+
+void ActiveGame::RunEndingStep()
+{
+    switch (endingStep) {
+    case 0:
+        game->PlaySoundZapperPickUp();
+        break;
+    case 2:
+        game->PlaySoundXterminatorPickUp();
+        break;
+    case 4:
+        game->PlaySoundPotionPickUp();
+        break;
+    case 6:
+        game->PlaySoundKeyPickUp(0);
+        break;
+    case 8:
+        game->PlaySoundScrollPickUp(0);
+        break;
+    case 10:
+        game->PlaySoundPointsAdded();
+        break;
+    case LastEndingStep:
+        // The ending picture shows until a key opens the menu.
+        return;
+    default:
+        // Each sound of the sequence plays out before the next one starts.
+        if (IsSoundBusy())
+            return;
+        break;
+    }
+    endingStep++;
+}
+
+void ActiveGame::RunPlayStep()
+{
+    Actor* player = level ? level->GetPlayer() : nullptr;
+    if (!player)
+        return;
+    const bool manaBar = settings->GetBool(SettingManaBar).IsEnabled();
+    if (manaBar != chargeMeter.IsEnabled())
+        chargeMeter.Reset(manaBar);
+    if (!player->IsDead()) {
+        // While the menu is shown the key use and the door message wait, so that neither
+        // resumes the game behind it.
+        if (!menu->IsActive())
+            UseKeyAtDoor();
+        if (actualMs > previousActualMs) {
+            chargeMeter.Update(actualMs);
+            FireWeapons();
+            TurnAndMovePlayer();
+            level->UpdateVisibility(scene.GetCameraX(), scene.GetCameraY());
+            RunActors();
+        }
+        HandOutChestItem();
+    }
+    if (player->IsDead() && !timer.IsPaused()) {
+        timer.Pause();
+        if (IsFirstGame())
+            fadeRequested = true;
+    }
+    radar.Begin(*player, inventory, actualMs);
+    radar.AddActors(level->GetBlockingActors());
+    radar.AddActors(level->GetNonBlockingActors());
+    ChangeLevelIfAsked();
+}
+
+void ActiveGame::FireWeapons()
+{
+    const float angle = level->GetPlayer()->GetAngle();
+    const uint16_t projectile = game->GetPlayerActorDefinition().projectileId;
+    const bool autoFire = settings->GetBool(SettingAutoFire).IsEnabled();
+    const bool fired = IsFirstGame() ? playerActions.UpdateChargedShot(actualMs, autoFire, chargeMeter)
+                                     : playerActions.UpdateHandAndShot(actualMs, autoFire, chargeMeter);
+    if (fired) {
+        uint16_t kind = projectile;
+        if (playerActions.GetHandCharge() == PlayerActions::FullHandCharge &&
+            !playerActions.IsActive(ControlAction::Shoot)) {
+            kind++;
+            game->PlaySoundChargedShot();
+        } else {
+            game->PlaySoundShotFired();
+        }
+        AddShot(kind, angle);
+    }
+    if (playerActions.IsZapperTriggered()) {
+        if (inventory.UseZapper()) {
+            playerActions.StartZapperBurst();
+            game->PlaySoundZapperFired();
+        } else {
+            game->PlaySoundItemNotAvailable();
+        }
+    }
+    if (playerActions.IsNextZapperShotDue(actualMs))
+        AddShot(static_cast<uint16_t>(projectile + (IsFirstGame() ? 1 : 0)), angle);
+    if (playerActions.IsXterminatorTriggered(actualMs)) {
+        if (!inventory.UseXterminator()) {
+            game->PlaySoundItemNotAvailable();
+        } else {
+            game->PlaySoundXterminatorFired();
+            for (uint8_t i = 0; i < XterminatorMissiles; i++)
+                AddShot(static_cast<uint16_t>(projectile + 1), i * XterminatorAngleStep);
+        }
+    }
+}
+
+void ActiveGame::AddShot(uint16_t kind, float angle)
+{
+    const ActorDefinitionMap& definitions = game->GetActorDefinitions();
+    const auto definition = definitions.find(kind);
+    if (definition == definitions.end())
+        return;
+    const Actor& player = *level->GetPlayer();
+    auto shot = std::make_unique<Actor>(player.GetX(), player.GetY(), gameMs, definition->second);
+    shot->SetAngle(angle);
+    shot->SetActive(true);
+    level->AddNonBlockingActor(std::move(shot));
+}
+
+void ActiveGame::HandOutChestItem()
+{
+    if (!chestOpen || menu->IsActive() || shownScroll != NoScroll || IsSoundBusy())
+        return;
+    if (inventory.HasPendingItems()) {
+        inventory.GiveOnePendingItem();
+    } else {
+        chestOpen = false;
+        timer.Resume();
+    }
+}
+
+void ActiveGame::ChangeLevelIfAsked()
+{
+    if (targetLevel == level->GetLevelIndex() || state == ActiveGameState::ExitQuestion || pendingKeyIndex != NoKey)
+        return;
+    if (!LevelExists(targetLevel)) {
+        targetLevel = level->GetLevelIndex();
+        return;
+    }
+    StartLevel(targetLevel);
+    playerActions.Reset();
+    state = ActiveGameState::EnteringLevel;
+    enteringLevelEnd = Clock::GetTicks() + LevelBannerMs;
+    if (IsFirstGame()) {
+        fadeRequested = true;
+        enteringLevelEnd += FirstGameExtraBannerMs;
+        StopMusic();
+    }
+}
+
+bool ActiveGame::LevelExists(uint8_t index)
+{
+    const MapArchive& maps = *game->GetMapArchive();
+    if (index < maps.GetNumberOfLevels())
+        return true;
+    Log::Instance().Append("WARNING: Level " + std::to_string(index) + " does not exist in " + maps.GetFileName() +
+                           " (" + std::to_string(maps.GetNumberOfLevels()) + " levels); the player stays");
+    return false;
+}
+
+void ActiveGame::OpenMenu()
+{
+    menu->SetActive(true);
+    if (state == ActiveGameState::EnteringLevel || state == ActiveGameState::Playing)
+        timer.Pause();
+    if (!IsFirstGame())
+        game->PlaySoundMenuToggled(true);
+}
+
+void ActiveGame::CloseMenu()
+{
+    menu->SetActive(false);
+    if (state == ActiveGameState::Playing && !chestOpen)
+        timer.Resume();
+    if (!IsFirstGame())
+        game->PlaySoundMenuToggled(false);
+}
+
+void ActiveGame::HandleEnterKey()
+{
+    if (menu->IsActive())
+        return;
+    if (shownScroll != NoScroll) {
+        shownScroll = NoScroll;
+        ResumeTimerUnlessChestOpen();
+    }
+    switch (state) {
+    case ActiveGameState::IntroTitle:
+        if (IsFirstGame())
+            OpenMenu();
+        else
+            state = ActiveGameState::IntroChooseDifficulty;
+        break;
+    case ActiveGameState::IntroDifficultyChosen:
+        state = ActiveGameState::IntroLastPicture;
+        break;
+    case ActiveGameState::IntroLastPicture:
+        state = ActiveGameState::EnteringLevel;
+        targetLevel = 0;
+        enteringLevelEnd = Clock::GetTicks() + LevelBannerMs;
+        break;
+    case ActiveGameState::WarpPrompt: {
+        state = ActiveGameState::Playing;
+        int32_t n = 0;
+        for (const char digit : warpDigits)
+            n = n * 10 + (digit - '0');
+        if (IsFirstGame())
+            n--;
+        if (n >= 0 && n < game->GetMapArchive()->GetNumberOfLevels())
+            targetLevel = static_cast<uint8_t>(n);
+        warpDigits.clear();
+        ResumeTimerUnlessChestOpen();
+        break;
+    }
+    case ActiveGameState::GodModeBanner:
+    case ActiveGameState::FreeItemsBanner:
+    case ActiveGameState::Automap:
+        state = ActiveGameState::Playing;
+        ResumeTimerUnlessChestOpen();
+        break;
+    default:
+        break;
+    }
+}
+
+void ActiveGame::StartLevel(uint8_t index)
+{
+    if (!LevelExists(index))
+        return;
+    const Actor* oldPlayer = level ? level->GetPlayer() : nullptr;
+    const int16_t health = oldPlayer ? oldPlayer->GetHealth() : FullHealth;
+    level.reset();
+    level = std::make_unique<Level>(std::move(*game->GetMapArchive()->GetLevelFromStart(index)));
+
+    const int32_t gameId = game->GetId();
+    const bool preventSoftlock = settings->GetBool(SettingPreventSoftlock).IsEnabled();
+    for (const LevelFix& fix : LevelFixes) {
+        // A level smaller than the original keeps its tiles: the fix is for the original's.
+        if (fix.gameId == gameId && fix.levelIndex == index && (!fix.preventSoftlock || preventSoftlock) &&
+            fix.x < level->GetWidth() && fix.y < level->GetHeight())
+            level->SetFloorTile(fix.x, fix.y, fix.floorValue);
+    }
+
+    game->SpawnActors(*level, difficulty);
+    if (Actor* player = level->GetPlayer()) {
+        scene.SetCameraPosition(player->GetX(), player->GetY(), player->GetAngle(),
+                                settings->GetEnum(SettingCameraPosition).GetIndex() == 1);
+        player->SetHealth(health);
+    }
+    automapView.CentreOnPlayer(*level, settings->GetEnum(SettingAutomapMode).GetIndex());
+    statistics.Init(*level);
+
+    actualMs = 0;
+    previousActualMs = 0;
+    gameMs = 0;
+    previousGameMs = 0;
+    mouseForwardTime = 0;
+    mouseBackwardTime = 0;
+    timer.Reset();
+    playerActions.Reset();
+    chargeMeter.Reset(settings->GetBool(SettingManaBar).IsEnabled());
+    SetStatusMessage(difficulty != 0 ? WarriorMessage : NoviceMessage, DifficultyMessageEnd);
+    targetLevel = index;
+}
+
+void ActiveGame::NewGame()
+{
+    ForgetGameInProgress();
+    state = ActiveGameState::EnteringLevel;
+    inventory.Reset();
+    DeleteLevel();
+    enteringLevelEnd = Clock::GetTicks() + LevelBannerMs;
+    targetLevel = 0;
+    score.Reset();
+}
+
+void ActiveGame::ForgetGameInProgress()
+{
+    chestOpen = false;
+    inventory.ClearPendingItems();
+    pendingKeyIndex = NoKey;
+    keyUseStart = 0;
+    keyMessage.clear();
+    shownScroll = NoScroll;
+}
+
+void ActiveGame::StartMusicIfEnabled()
+{
+    const bool playing = state == ActiveGameState::Playing || state == ActiveGameState::WarpPrompt ||
+                         state == ActiveGameState::GodModeBanner || state == ActiveGameState::FreeItemsBanner ||
+                         state == ActiveGameState::Automap;
+    if (IsMusicEnabled() && playing && !menu->IsActive())
+        if (AudioPlayer* player = game->GetAudioPlayer())
+            player->StartMusic(0);
+}
+
+void ActiveGame::ReadScroll(uint8_t index)
+{
+    if (inventory.GetScroll(index) == 0 || !gameHasScrolls)
+        return;
+    timer.Pause();
+    shownScroll = index;
+}
+
+bool ActiveGame::IsControlActionActive(ControlAction action) const
+{
+    const KeyBindings& bindings = settings->GetKeyBindings();
+    for (const int32_t key : bindings.GetBoundKeys(action))
+        if (input->IsKeyHeld(key))
+            return true;
+    for (const uint8_t button : bindings.GetBoundMouseButtons(action))
+        if (input->IsMouseButtonHeld(button))
+            return true;
+    return false;
+}
+
+bool ActiveGame::IsControlActionTriggered(ControlAction action) const
+{
+    const KeyBindings& bindings = settings->GetKeyBindings();
+    for (const int32_t key : bindings.GetBoundKeys(action))
+        if (input->IsKeyNewlyPressed(key))
+            return true;
+    for (const uint8_t button : bindings.GetBoundMouseButtons(action))
+        if (input->IsMouseButtonNewlyPressed(button))
+            return true;
+    return false;
+}
+
+void ActiveGame::ClearMovementActions()
+{
+    static constexpr ControlAction cleared[] = {
+        ControlAction::MoveForward, ControlAction::MoveBackward, ControlAction::Shoot,
+        ControlAction::ShootZappper, ControlAction::ShootXterm, ControlAction::StrafeLeft,
+        ControlAction::StrafeRight, ControlAction::TurnLeft, ControlAction::TurnRight,
+        ControlAction::QuickTurn, ControlAction::Run,
+    };
+    for (const ControlAction action : cleared)
+        playerActions.SetActive(action, false);
+}
+
 void ActiveGame::DeleteLevel() { level.reset(); }
+
+bool ActiveGame::IsFirstGame() const { return game->GetId() == 4; }
+
+bool ActiveGame::IsSoundBusy() const
+{
+    // What AudioPlayer::IsPlaying asks; the sound manager answers it with or without a player.
+    return IsSoundEffectPlaying();
+}
+
+bool ActiveGame::IsMusicEnabled() const
+{
+    return settings->GetEnum(IsFirstGame() ? SettingMusic : SettingMusicBrackenset).GetIndex() ==
+           static_cast<uint8_t>(MusicMode::Adlib);
+}
+
+void ActiveGame::StopMusic()
+{
+    if (AudioPlayer* player = game->GetAudioPlayer())
+        player->StopMusic();
+}
+
+void ActiveGame::ResumeTimerUnlessChestOpen()
+{
+    if (!chestOpen)
+        timer.Resume();
+}

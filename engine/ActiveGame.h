@@ -10,6 +10,7 @@
 #include "engine/PlayerScore.h"
 #include "engine/Radar.h"
 #include "engine/ShotChargeMeter.h"
+#include "gui/MenuCommand.h"
 #include "platform/ControlAction.h"
 #include "platform/Version.h"
 #include "render/BorderFlash.h"
@@ -91,6 +92,7 @@ public:
     PlayerInventory& GetInventory() { return inventory; }
     PlayerScore& GetScore() { return score; }
     PlayerActions& GetPlayerActions() { return playerActions; }
+    const ShotChargeMeter& GetChargeMeter() const { return chargeMeter; }
     GameTimer& GetTimer() { return timer; }
     LevelStatistics& GetStatistics() { return statistics; }
     const Radar& GetRadar() const { return radar; }
@@ -106,6 +108,7 @@ public:
     uint8_t GetEndingStep() const { return endingStep; }
     uint8_t GetShownScroll() const { return shownScroll; }
     bool IsChestOpen() const { return chestOpen; }
+    void SetChestOpen(bool value) { chestOpen = value; }
     uint8_t GetPendingKeyIndex() const { return pendingKeyIndex; }
     const std::string& GetKeyMessage() const { return keyMessage; }
     // Null when no message shows.
@@ -137,6 +140,10 @@ public:
     bool IsControlActionTriggered(ControlAction action) const;
     void ClearMovementActions();
     void DeleteLevel();
+    // Drops what one game must not hand on to the next: an open chest and the items still
+    // to come from it, a pending key use and its message, and a shown scroll. A new game,
+    // the end of a game and every load call it.
+    void ForgetGameInProgress();
 
     // The player's movement and what the tiles he touches do.
     void MovePlayer(uint16_t angleOffset, float distance);
@@ -160,6 +167,39 @@ public:
     void LoadDosSavedGame(const std::string& name);
 
 private:
+    // Think's steps, in the order they run.
+    void ApplySoundSettings();
+    // True when the command ends the frame.
+    bool RunMenuCommand(MenuCommand command);
+    void UpdateHeldActions();
+    void TakeWarpDigits();
+    void HandleFocusLoss();
+    void TestCheatKeys();
+    void TestPlainKeys();
+    void TestMenuPageKeys();
+    void TestEscapeAndPages();
+    void RunEndingStep();
+    void RunPlayStep();
+    void FireWeapons();
+    void AddShot(uint16_t kind, float angle);
+    void HandOutChestItem();
+    void ChangeLevelIfAsked();
+    // The play step's key use at a door and its door message.
+    void UseKeyAtDoor();
+    // The play step's turning, walking and mouse turning.
+    void TurnAndMovePlayer();
+    void TouchDoor(uint16_t x, uint16_t y);
+    // Pauses the game on a door message until a key is pressed.
+    void ShowDoorMessage(const char* format, uint8_t key);
+    void SetKeyMessage(const char* format, uint8_t key);
+    void OpenKeyDoorRuns(uint16_t x, uint16_t y, uint8_t key);
+    bool IsFirstGame() const;
+    bool IsSoundBusy() const;
+    bool IsMusicEnabled() const;
+    void StopMusic();
+    void ResumeTimerUnlessChestOpen();
+    bool LevelExists(uint8_t index);
+
     IGame* game;
     Settings* settings;
     uint32_t actualMs = 0;

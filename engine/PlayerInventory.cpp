@@ -116,6 +116,13 @@ void PlayerInventory::GiveOnePendingItem()
     }
 }
 
+void PlayerInventory::ClearPendingItems()
+{
+    pendingZappers = 0;
+    pendingXterminators = 0;
+    pendingPotions = 0;
+}
+
 void PlayerInventory::Reset()
 {
     zappers = 0;

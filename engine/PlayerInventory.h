@@ -49,6 +49,8 @@ public:
     // Hands out the first kind still pending (Zappers, then Xterminators, then potions);
     // one that would pass 99 is dropped silently.
     void GiveOnePendingItem();
+    // Drops the chest's items still to come (a new game, the end of a game, a load).
+    void ClearPendingItems();
 
     // Empties the saved record; chest contents stay.
     void Reset();

@@ -27,6 +27,9 @@ public:
     RadarBlip GetBlip(uint16_t index) const { return index < blipCount ? blips[index] : RadarBlip{}; }
 
 private:
+    // Whether actors of the category show with the gems held.
+    bool IsShown(int32_t category) const;
+
     std::array<RadarBlip, MaxBlips> blips{};
     uint16_t blipCount = 0;
     float playerX = 0;

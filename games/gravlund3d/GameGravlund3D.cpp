@@ -97,15 +97,26 @@ void GameGravlund3D::GraphicsArchiveMade(GraphicsArchive& archive)
     highScores->SetGraphics(archive, Gravlund3DContent::HighScoresPicture);
 }
 
-// TODO(pages): the status bar, scroll and ending pages below are stand-ins until the game's
-// own are wired in here.
-void GameGravlund3D::DrawStatusBar(uint16_t, const std::string&, const PlayerInventory&, uint16_t, float, uint8_t,
-                                   uint16_t, uint32_t)
+void GameGravlund3D::DrawStatusBar(uint16_t health, const std::string& statusText, const PlayerInventory& inventory,
+                                   uint16_t wideScreenMargin, float playerAngle, uint8_t levelIndex,
+                                   uint16_t handCharge, uint32_t score)
 {
+    Pages().DrawStatusBar(*GetGraphicsArchive(), health, statusText, inventory, wideScreenMargin, playerAngle,
+                          levelIndex, handCharge, score);
 }
 
-void GameGravlund3D::DrawScrollPage(uint8_t) {}
+void GameGravlund3D::DrawScrollPage(uint8_t scrollIndex)
+{
+    Pages().DrawScrollPage(*GetGraphicsArchive(), scrollIndex);
+}
 
-void GameGravlund3D::DrawEndingPicture() {}
+void GameGravlund3D::DrawEndingPicture() { Pages().DrawEndingPicture(*GetGraphicsArchive()); }
 
-bool GameGravlund3D::ProcessHelpPageInput(PlayerInput& input) { return input.GetFirstNewlyPressedKey() != 0; }
+bool GameGravlund3D::ProcessHelpPageInput(PlayerInput& input) { return Gravlund3DPages::ProcessHelpPageInput(input); }
+
+Gravlund3DPages& GameGravlund3D::Pages()
+{
+    if (!pages)
+        pages = std::make_unique<Gravlund3DPages>(*GetRenderer());
+    return *pages;
+}

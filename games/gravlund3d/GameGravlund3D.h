@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/GameBase.h"
+#include "games/gravlund3d/Gravlund3DPages.h"
 
 #include <filesystem>
 #include <memory>
@@ -41,8 +42,11 @@ private:
     void LoadHighScores();
     // False when a refused file could not be moved aside and must not be written over.
     bool KeepRefusedConfigAside();
+    // Made on first use, when the renderer is there to draw with.
+    Gravlund3DPages& Pages();
 
     const std::filesystem::path configurationFolder;
     std::unique_ptr<HighScores> highScores;
     bool mayWriteConfig = true;
+    std::unique_ptr<Gravlund3DPages> pages;
 };

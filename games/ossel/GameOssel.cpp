@@ -3,8 +3,6 @@
 #include "games/ossel/IntroViewOssel.h"
 #include "games/ossel/OsselContent.h"
 #include "games/ossel/SavedGameConverterOssel.h"
-#include "gui/GuiKeys.h"
-#include "platform/PlayerInput.h"
 
 GameOssel::GameOssel(int32_t version, std::filesystem::path gameFolder, IRenderer* renderer)
     : GameBase(OsselContent::Get(version), std::move(gameFolder), renderer,
@@ -18,17 +16,23 @@ std::unique_ptr<IIntroView> GameOssel::CreateIntroView()
     return std::make_unique<IntroViewOssel>(GetRenderer(), GetGameFolder());
 }
 
-// TODO(pages): the five page operations below are stand-ins until the game's status bar,
-// scroll, ending and help pages are wired in here.
-void GameOssel::DrawStatusBar(uint16_t, const std::string&, const PlayerInventory&, uint16_t, float, uint8_t, uint16_t,
-                              uint32_t)
+void GameOssel::DrawStatusBar(uint16_t health, const std::string& statusText, const PlayerInventory& inventory,
+                              uint16_t, float, uint8_t, uint16_t, uint32_t)
 {
+    Pages().DrawStatusBar(*GetGraphicsArchive(), health, statusText, inventory);
 }
 
-void GameOssel::DrawScrollPage(uint8_t) {}
+void GameOssel::DrawScrollPage(uint8_t scrollIndex) { Pages().DrawScrollPage(*GetGraphicsArchive(), scrollIndex); }
 
-void GameOssel::DrawEndingPicture() {}
+void GameOssel::DrawEndingPicture() { Pages().DrawEndingPicture(*GetGraphicsArchive()); }
 
-void GameOssel::DrawHelpPage() {}
+void GameOssel::DrawHelpPage() { Pages().DrawHelpPage(*GetGraphicsArchive()); }
 
-bool GameOssel::ProcessHelpPageInput(PlayerInput& input) { return input.IsKeyNewlyPressed(GuiKeys::Escape); }
+bool GameOssel::ProcessHelpPageInput(PlayerInput& input) { return Pages().ProcessHelpPageInput(input); }
+
+OsselPages& GameOssel::Pages()
+{
+    if (!pages)
+        pages = std::make_unique<OsselPages>(*GetRenderer(), GetGameFolder());
+    return *pages;
+}

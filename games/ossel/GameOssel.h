@@ -1,8 +1,10 @@
 #pragma once
 #include "engine/GameBase.h"
+#include "games/ossel/OsselPages.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 
 // The game object of Ossel, both editions: version (the GameId) 0 is the v1.13 shareware
 // edition, any other value the full v1.24 edition. Its content and code table are records;
@@ -27,5 +29,9 @@ protected:
     std::unique_ptr<IIntroView> CreateIntroView() override;
 
 private:
+    // Made on first use, when the renderer is there to draw with.
+    OsselPages& Pages();
+
     int32_t version;
+    std::unique_ptr<OsselPages> pages;
 };

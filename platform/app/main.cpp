@@ -5,6 +5,8 @@
 #include "audio/AudioBackEnd.h"
 #include "audio/BackEndSettings.h"
 #include "audio/SoundManager.h"
+#include "engine/ActiveGame.h"
+#include "engine/IGame.h"
 #include "games/GameEditions.h"
 #include "platform/CommandLineParser.h"
 #include "platform/DisplayCheck.h"
@@ -118,18 +120,55 @@ struct LauncherLoop {
     }
 };
 
+// Once per displayed frame: the game's logic, the mouse captured while the game is played,
+// input, the console's key, the screen mode, the game's drawing, the console, the swap. No
+// frame limiter: the swap with the vsync setting paces the loop.
+struct GameLoop {
+    SDL_Window* window;
+    IRenderer& renderer;
+    ConsoleOverlay& consoleOverlay;
+    PlayerInput& playerInput;
+    ActiveGame& activeGame;
+
+    // Runs until the game asks to quit (nothing more is drawn then) or the window closes.
+    void Run(bool& running)
+    {
+        // Windowed was applied at start-up; a full-screen setting is applied once more.
+        uint8_t appliedScreenMode = 0;
+        do {
+            if (!TakeWindowEvents(window, renderer))
+                running = false;
+            if (activeGame.Think()) {
+                running = false;
+                return;
+            }
+            SDL_SetRelativeMouseMode(activeGame.IsGameActive() ? SDL_TRUE : SDL_FALSE);
+            // The running game clears the newly-pressed flags in its own frame.
+            UpdatePlayerInput(window, playerInput);
+            consoleOverlay.ProcessInput(playerInput);
+            const uint8_t screenMode = activeGame.GetScreenMode();
+            if (screenMode != appliedScreenMode) {
+                SetScreenMode(screenMode, window);
+                appliedScreenMode = screenMode;
+            }
+            activeGame.Draw(renderer);
+            consoleOverlay.Draw(renderer);
+            SDL_GL_SwapWindow(window);
+        } while (running);
+    }
+};
+
 // A game that was not found cannot start: the player learns what is missing where.
-void StartGame(const DetectionMap& detections, GameId chosen)
+DetectionResult CheckChosenGame(const DetectionMap& detections, GameId chosen)
 {
-    const DetectionResult result = GetDetectionResult(detections, chosen);
+    DetectionResult result = GetDetectionResult(detections, chosen);
     if (result.score != 0)
         Log::Instance().FatalError(std::string("Failed to detect game files! Please make sure the Gravlunds Pack [")
             + StorePackDomainName
             + "] is correctly installed. Alternatively, the (shareware) game files can be placed in the same folder "
               "as Hollowdeep.exe. Detailed info: "
             + result.report);
-    // The game object, the running game and the game frame loop join here; until they do,
-    // a game that was found ends the program in order.
+    return result;
 }
 
 }
@@ -199,8 +238,26 @@ int main(int argc, char** argv)
             launcherScreen};
         chosen = loop.Run(running);
     }
-    if (running && chosen != GameIdNone)
-        StartGame(detections, chosen);
+    // The game object and the running game, once a game starts; deleted at shut-down, the
+    // running game first.
+    std::unique_ptr<IGame> game;
+    std::unique_ptr<ActiveGame> activeGame;
+    if (running && chosen != GameIdNone) {
+        const DetectionResult found = CheckChosenGame(detections, chosen);
+        const GameEdition* edition = FindGameEdition(found.gameId);
+        // Until an edition's game class lands its factory makes nothing, and a game that was
+        // found ends the program in order.
+        if (edition)
+            game = edition->createGame(found.folder, system.GetConfigurationFolder(), renderer.get());
+        if (game) {
+            log.Append("Initializing game " + game->GetName());
+            activeGame = std::make_unique<ActiveGame>(*game, system, playerInput, settings);
+            const std::string title = "Hollowdeep " + GetVersionString() + " [" + game->GetName() + "]";
+            SDL_SetWindowTitle(window, title.c_str());
+            GameLoop loop {window, *renderer, *consoleOverlay, playerInput, *activeGame};
+            loop.Run(running);
+        }
+    }
 
     // Shut-down, in this order.
     StoreDetectedGameFolders(detections, settings);
@@ -208,6 +265,8 @@ int main(int argc, char** argv)
     StopSoundSystem();
     StopAudio();
     settings.WriteIniFile(iniPath);
+    activeGame.reset();
+    game.reset();
     SDL_Quit();
     renderer.reset();
     consoleOverlay.reset();

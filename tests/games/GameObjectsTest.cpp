@@ -4,6 +4,7 @@
 #include "data/GraphicsArchive.h"
 #include "data/MapArchive.h"
 #include "engine/Level.h"
+#include "engine/PlayerInventory.h"
 #include "engine/DosSavedGameLayout.h"
 #include "engine/IIntroView.h"
 #include "engine/ShotChargeMeterLayout.h"
@@ -421,8 +422,8 @@ TEST_P(GameObjectOfEdition, FillsEveryGeneratedLevelAtEveryDifficulty)
             const Actor* player = level.GetPlayer();
             ASSERT_NE(player, nullptr);
             EXPECT_EQ(&player->GetDefinition(), &game->GetPlayerActorDefinition());
-            EXPECT_EQ(player->GetX(), plan.startX + 0.5f);
-            EXPECT_EQ(player->GetY(), plan.startY + 0.5f);
+            EXPECT_EQ(player->GetX(), plan.start.x + 0.5f);
+            EXPECT_EQ(player->GetY(), plan.start.y + 0.5f);
             for (uint16_t y = 0; y < level.GetHeight(); y++)
                 for (uint16_t x = 0; x < level.GetWidth(); x++)
                     if (const Actor* actor = level.GetBlockingActor(x, y)) {
@@ -485,3 +486,36 @@ TEST(GameGravlund3D, GivesTheHighScoresTheirPictureWhenItMakesTheGraphicsArchive
 }
 
 } // namespace
+
+// The game objects draw their pages through the page classes on their own archives: each
+// status bar ends in the status text, the ending picture is the game's, and the help input
+// follows the game (Escape leaves Ossel's help; any key the other games').
+TEST_P(GameObjectOfEdition, DrawsItsPagesOnItsOwnArchive)
+{
+    TempFolder config;
+    RecordingRenderer recorder;
+    FatalErrorTrap trap;
+    auto game = MakeGame(GetParam(), GeneratedEditionFolder(GetParam()), config.Path(), &recorder);
+    PlayerInventory inventory(*game);
+    game->GetGraphicsArchive();
+
+    recorder.calls.clear();
+    game->DrawStatusBar(80, "SOMEWHERE", inventory, 0, 0.0f, 0, 0, 0);
+    const bool showsText = std::any_of(recorder.calls.begin(), recorder.calls.end(), [](const auto& call) {
+        return call.name == "RenderText" && call.Text().find("SOMEWHERE") != std::string::npos;
+    });
+    EXPECT_TRUE(showsText);
+
+    const Picture* ending = game->GetGraphicsArchive()->GetPicture(GetParam() == GameIdGravlund3D ? 24 : 4);
+    recorder.calls.clear();
+    game->DrawEndingPicture();
+    ASSERT_FALSE(recorder.calls.empty());
+    EXPECT_EQ(recorder.calls.front().name, "Render2DPicture");
+    EXPECT_EQ(recorder.calls.front().object, ending);
+
+    PlayerInput input;
+    input.SetKeyState('a', true);
+    EXPECT_EQ(game->ProcessHelpPageInput(input), GetParam() != GameIdOsselV113 && GetParam() != GameIdOsselV124);
+    input.SetKeyState(27, true);
+    EXPECT_TRUE(game->ProcessHelpPageInput(input));
+}

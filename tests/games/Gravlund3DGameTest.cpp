@@ -96,8 +96,9 @@ TEST(Gravlund3DGame, PlacementCountsPerDifficultyOnGeneratedLevels)
             Level level(std::move(*map->GetLevelFromStart(static_cast<uint8_t>(index))));
             game.SpawnActors(level, difficulty);
             counts[difficulty] = CountBlockingActors(level);
-            if (difficulty == 0) // every code from 5 to 34 places at every difficulty
+            if (difficulty == 0) { // every code from 5 to 34 places at every difficulty
                 EXPECT_EQ(counts[0], CountValues(level, 5, 34));
+            }
         }
         Level planes(std::move(*map->GetLevelFromStart(static_cast<uint8_t>(index))));
         EXPECT_EQ(counts[1] - counts[0], CountValues(planes, 36, 40));

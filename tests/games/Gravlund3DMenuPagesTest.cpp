@@ -18,7 +18,7 @@ using namespace GuiKeys;
 struct Row {
     std::string label;
     int16_t valueColumn = 0;
-    std::string value;
+    std::string value = {};
 };
 
 class Gravlund3DMenuPagesTest : public Gravlund3DMenuTest {

@@ -72,8 +72,9 @@ TEST_F(Gravlund3DMenuEvents, PagesLeadToCommandsOrQuestions)
         EXPECT_EQ(Run(c.steps), c.command);
         EXPECT_EQ(menu->GetOpenConfirmation(), c.confirmation);
         EXPECT_EQ(Page(), c.page);
-        if (c.chosenName)
+        if (c.chosenName) {
             EXPECT_EQ(menu->GetNameOfSaveGame(), c.chosenName);
+        }
         // Nothing hides the menu itself.
         EXPECT_TRUE(menu->IsActive());
     }
