@@ -70,7 +70,7 @@ std::vector<std::string> RoomInRing(char ringEast = '#')
 TileSet RoomAndItsWalls()
 {
     TileSet tiles = Rectangle(2, 2, 6, 6);
-    for (const Tile corner : {Tile{2, 2}, Tile{6, 2}, Tile{2, 6}, Tile{6, 6}})
+    for (const Tile& corner : {Tile{2, 2}, Tile{6, 2}, Tile{2, 6}, Tile{6, 6}})
         tiles.erase(corner);
     return tiles;
 }
@@ -199,7 +199,7 @@ TEST(LevelVisibility, FogOfWarIsKeptWhileVisibilityFollowsTheViewpoint)
 TEST(LevelVisibility, EmptyHallIsSeenWholeFromAnywhereInside)
 {
     std::mt19937 random(17);
-    for (const auto [w, h] : {std::pair{3, 3}, std::pair{5, 12}, std::pair{20, 7}, std::pair{64, 64}}) {
+    for (const auto& [w, h] : {std::pair{3, 3}, std::pair{5, 12}, std::pair{20, 7}, std::pair{64, 64}}) {
         Level level(TestLevels::Walled(static_cast<uint16_t>(w), static_cast<uint16_t>(h)));
         for (int i = 0; i < 20; i++) {
             // Whole, half and arbitrary positions, grid lines and corners among them.
@@ -255,9 +255,10 @@ TEST(LevelVisibility, FinishesOnEveryRandomLevelAndKeepsItsRules)
             const int ty = static_cast<int>(y);
             const char own = rows[ty][tx];
             const bool openTile = own == '.' || own == '0' || own == '8' || (own >= 'A' && own <= 'E');
-            if (!openRing && openTile && tx > 0 && ty > 0 && tx < 31 && ty < 31)
+            if (!openRing && openTile && tx > 0 && ty > 0 && tx < 31 && ty < 31) {
                 EXPECT_TRUE(level.IsTileVisible(static_cast<uint16_t>(tx), static_cast<uint16_t>(ty)))
                     << "seed " << seed << ": the viewpoint's own tile from (" << x << ", " << y << ")";
+            }
         }
     }
 }
@@ -265,7 +266,7 @@ TEST(LevelVisibility, FinishesOnEveryRandomLevelAndKeepsItsRules)
 TEST(LevelVisibility, ViewpointOutsideTheLevelSeesNothingAndDoesNotHang)
 {
     Level level(TestLevels::Walled(8, 8));
-    for (const auto [x, y] : {std::pair{-3.0f, 4.0f}, std::pair{4.0f, 40.0f}, std::pair{1e9f, 1e9f}}) {
+    for (const auto& [x, y] : {std::pair{-3.0f, 4.0f}, std::pair{4.0f, 40.0f}, std::pair{1e9f, 1e9f}}) {
         level.UpdateVisibility(x, y);
         EXPECT_TRUE(VisibleTiles(level).empty());
     }
