@@ -145,8 +145,17 @@ public:
     // Play step: every active blocking actor in grid order (an inactive one wakes when its
     // tile is seen), then the 100 slots; each runs its action and steps its animation.
     void RunActors();
-    // Runs the action of the actor's current frame.
+    // Runs the action of the actor's current frame. An action that removes the actor (or its
+    // own Remove) never destroys it before the action has returned.
     void RunActorAction(Actor& actor);
+    // The walking operations of the actions, each one frame's step: tile by tile toward the
+    // player or a map corner, away from the player, along the floor's direction hints,
+    // straight on until blocked (turning about), and sideways across the player's view.
+    void MoveChase(Actor& actor, bool primaryFirst, ChaseTarget target);
+    void MoveFlee(Actor& actor);
+    void MoveAlongFloorHints(Actor& actor);
+    void MoveBounce(Actor& actor);
+    void MoveSidestep(Actor& actor);
 
     // Drawing helpers, in 8-pixel character cells.
     void DrawBox(IRenderer& renderer, uint16_t x, uint16_t y, uint16_t w, uint16_t h);
@@ -160,6 +169,9 @@ public:
     void LoadDosSavedGame(const std::string& name);
 
 private:
+    // The 48 actions, one function each (ActiveGameActions.cpp).
+    friend class ActorActionRunner;
+
     IGame* game;
     Settings* settings;
     uint32_t actualMs = 0;
@@ -208,4 +220,6 @@ private:
     bool areaFlashLatch = false;
     LevelStatistics statistics;
     DosSavedGameList dosSavedGames;
+    // An actor its own action took out of the level, destroyed once that action returned.
+    std::unique_ptr<Actor> removedActor;
 };
