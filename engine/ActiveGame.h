@@ -110,6 +110,7 @@ public:
     const std::string& GetKeyMessage() const { return keyMessage; }
     // Null when no message shows.
     const char* GetStatusMessage() const { return statusMessage; }
+    uint32_t GetStatusMessageEnd() const { return statusMessageEnd; }
     void SetStatusMessage(const char* message, uint32_t endActualMs)
     {
         statusMessage = message;
