@@ -146,8 +146,8 @@ public:
     // Play step: every active blocking actor in grid order (an inactive one wakes when its
     // tile is seen), then the 100 slots; each runs its action and steps its animation.
     void RunActors();
-    // Runs the action of the actor's current frame. An action that removes the actor (or its
-    // own Remove) never destroys it before the action has returned.
+    // Runs the action of the actor's current frame; an actor its own action removes is
+    // destroyed only once that action has returned. Unknown actions are fatal.
     void RunActorAction(Actor& actor);
     // The walking operations of the actions, each one frame's step: tile by tile toward the
     // player or a map corner, away from the player, along the floor's direction hints,
