@@ -113,6 +113,7 @@ public:
     const std::string& GetKeyMessage() const { return keyMessage; }
     // Null when no message shows.
     const char* GetStatusMessage() const { return statusMessage; }
+    uint32_t GetStatusMessageEnd() const { return statusMessageEnd; }
     void SetStatusMessage(const char* message, uint32_t endActualMs)
     {
         statusMessage = message;
@@ -152,8 +153,17 @@ public:
     // Play step: every active blocking actor in grid order (an inactive one wakes when its
     // tile is seen), then the 100 slots; each runs its action and steps its animation.
     void RunActors();
-    // Runs the action of the actor's current frame.
+    // Runs the action of the actor's current frame; an actor its own action removes is
+    // destroyed only once that action has returned. Unknown actions are fatal.
     void RunActorAction(Actor& actor);
+    // The walking operations of the actions, each one frame's step: tile by tile toward the
+    // player or a map corner, away from the player, along the floor's direction hints,
+    // straight on until blocked (turning about), and sideways across the player's view.
+    void MoveChase(Actor& actor, bool primaryFirst, ChaseTarget target);
+    void MoveFlee(Actor& actor);
+    void MoveAlongFloorHints(Actor& actor);
+    void MoveBounce(Actor& actor);
+    void MoveSidestep(Actor& actor);
 
     // Drawing helpers, in 8-pixel character cells.
     void DrawBox(IRenderer& renderer, uint16_t x, uint16_t y, uint16_t w, uint16_t h);
@@ -199,6 +209,9 @@ private:
     void StopMusic();
     void ResumeTimerUnlessChestOpen();
     bool LevelExists(uint8_t index);
+
+    // The 48 actions, one function each (ActiveGameActions.cpp).
+    friend class ActorActionRunner;
 
     IGame* game;
     Settings* settings;
@@ -248,4 +261,6 @@ private:
     bool areaFlashLatch = false;
     LevelStatistics statistics;
     DosSavedGameList dosSavedGames;
+    // An actor its own action took out of the level, destroyed once that action returned.
+    std::unique_ptr<Actor> removedActor;
 };

@@ -152,6 +152,8 @@ public:
     // 85 for flying missiles, 95 for the rest) and returns the slot; when none is free the
     // actor is destroyed and the limit returned.
     uint16_t AddNonBlockingActor(std::unique_ptr<Actor> actor);
+    // Whether AddNonBlockingActor would find a slot for an actor of this kind now.
+    bool HasFreeNonBlockingSlot(const ActorDefinition& definition) const;
     // Takes the actor out of its grid cell or slot and hands it over; null when the level
     // holds it in neither (the player is never taken).
     std::unique_ptr<Actor> TakeActor(const Actor* actor);
@@ -187,6 +189,7 @@ public:
     bool LoadFogOfWar(ByteReader& stream);
 
 private:
+    static uint16_t SlotLimit(const ActorDefinition& definition);
     size_t Cell(uint16_t x, uint16_t y) const { return static_cast<size_t>(y) * width + x; }
     bool Contains(int32_t x, int32_t y) const { return x >= 0 && y >= 0 && x < width && y < height; }
     [[noreturn]] void OutOfBounds(const char* operation, uint16_t x, uint16_t y, const std::string& extra = "") const;
