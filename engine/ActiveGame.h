@@ -16,14 +16,18 @@
 #include "render/FizzleFade.h"
 #include "render/IsoAutomapDrawList.h"
 #include "render/Scene3DDrawList.h"
+#include "render/TextDrawList.h"
+#include "render/TileDrawList.h"
 #include "render/TopDownAutomapDrawList.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+class GraphicsArchive;
 class IGame;
 class IMenu;
 class IRenderer;
@@ -157,9 +161,31 @@ public:
     bool SaveGameFile(const std::filesystem::path& path);
     void LoadSavedGame(const std::string& name);
     void LoadSavedGameFile(const std::filesystem::path& path);
+    // The same for a saved game's bytes already read; `source` names it in the log.
+    void LoadSavedGameData(const std::vector<uint8_t>& bytes, const std::string& source);
     void LoadDosSavedGame(const std::string& name);
+    uint32_t GetFadeStart() const { return fadeStart; }
 
 private:
+    // Drawing's steps (one frame of Draw, in its order).
+    void DrawView(IRenderer& renderer, GraphicsArchive* graphics, float aspectLimit, uint16_t margin);
+    void DrawHandAndMeter(IRenderer& renderer, GraphicsArchive* graphics);
+    void BuildStatusLine(GraphicsArchive* graphics, uint32_t now);
+    void DrawStatusArea(IRenderer& renderer, GraphicsArchive* graphics, uint16_t margin);
+    void DrawBannersAndBoxes(IRenderer& renderer, GraphicsArchive* graphics, uint16_t margin);
+    void DrawFade(IRenderer& renderer, uint32_t now);
+    void DrawFrameRate(IRenderer& renderer, uint16_t margin);
+    // One text in font 3 of the graphics archive, centred on x or starting at it.
+    void DrawGameText(IRenderer& renderer, std::string_view text, int32_t colour, int16_t x, int16_t y,
+                      bool centred);
+    // The statistics of a loaded level: the totals of a fresh copy from the map file filled at
+    // the loaded difficulty, and what is left in the loaded level.
+    LevelStatistics CountLoadedStatistics(const Level& loaded, int32_t loadedDifficulty);
+    // The end of every load: the loaded level in play from a fresh start of the player's actions.
+    void StartPlayingLoadedLevel(std::unique_ptr<Level> loaded, const LevelStatistics& counted);
+    // What a load leaves behind of the game before it: chest, scroll, key use, messages.
+    void ClearTransientState();
+
     IGame* game;
     Settings* settings;
     uint32_t actualMs = 0;
@@ -208,4 +234,11 @@ private:
     bool areaFlashLatch = false;
     LevelStatistics statistics;
     DosSavedGameList dosSavedGames;
+    // Drawing's lists, kept from frame to frame so that drawing allocates nothing: font 3's
+    // texts, the boxes' frames, the frame-rate texts and the status line.
+    TextDrawList frameText{nullptr};
+    TileDrawList boxFrame{nullptr};
+    TextDrawList fpsText{nullptr};
+    TextDrawList fpsDetailText{nullptr};
+    std::string statusLine;
 };

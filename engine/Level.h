@@ -13,6 +13,8 @@
 
 class ByteReader;
 class GraphicsArchive;
+class ISavedGameConverter;
+struct DosSavedGame;
 class IRenderer;
 class IsoAutomapDrawList;
 class Scene3DDrawList;
@@ -164,6 +166,11 @@ public:
     // counts and records end the program with their messages. Returns true.
     bool LoadActorsFromSavedGame(ByteReader& stream, const ActorDefinitionMap& definitions);
     bool LoadFogOfWar(ByteReader& stream);
+    // The player and the actors of a DOS program's saved game, converted by the game's
+    // converter. False, with nothing placed, when the save has no player (no record, or the
+    // game no kind 11) or its player stands outside the level.
+    bool SpawnActorsFromDosSave(const DosSavedGame& save, const ISavedGameConverter& converter,
+                                const ActorDefinitionMap& definitions);
 
 private:
     size_t Cell(uint16_t x, uint16_t y) const { return static_cast<size_t>(y) * width + x; }
