@@ -101,6 +101,7 @@ public:
     AutomapView& GetAutomapView() { return automapView; }
     Scene3DDrawList& GetScene() { return scene; }
     BorderFlash& GetBorderFlash() { return borderFlash; }
+    ShotChargeMeter& GetChargeMeter() { return chargeMeter; }
     int32_t GetDifficulty() const { return difficulty; }
     void SetDifficulty(int32_t value) { difficulty = value; }
     bool IsGodMode() const { return godMode; }
