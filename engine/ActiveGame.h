@@ -109,10 +109,13 @@ public:
     uint8_t GetTargetLevel() const { return targetLevel; }
     void SetTargetLevel(uint8_t value) { targetLevel = value; }
     uint8_t GetEndingStep() const { return endingStep; }
+    void SetEndingStep(uint8_t value) { endingStep = value; }
     uint8_t GetShownScroll() const { return shownScroll; }
+    void SetShownScroll(uint8_t value) { shownScroll = value; }
     bool IsChestOpen() const { return chestOpen; }
     uint8_t GetPendingKeyIndex() const { return pendingKeyIndex; }
     const std::string& GetKeyMessage() const { return keyMessage; }
+    void SetKeyMessage(const std::string& value) { keyMessage = value; }
     // Null when no message shows.
     const char* GetStatusMessage() const { return statusMessage; }
     void SetStatusMessage(const char* message, uint32_t endActualMs)
