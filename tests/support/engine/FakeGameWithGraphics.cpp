@@ -36,8 +36,11 @@ void FakeGameWithGraphics::RecordDrawingInto(RecordingRenderer* recording)
 
 void FakeGameWithGraphics::Note(const std::string& call)
 {
-    if (recorder)
-        recorder->calls.push_back(RecordingRenderer::Call{call});
+    if (!recorder)
+        return;
+    RecordingRenderer::Call noted;
+    noted.name = call;
+    recorder->calls.push_back(std::move(noted));
 }
 
 void FakeGameWithGraphics::DrawStatusBar(uint16_t health, const std::string& statusText,
