@@ -59,33 +59,40 @@ void LogUnusableName(const std::string& name)
 
 // Positions and directions of a loaded actor are checked before anything uses them: a place
 // outside the level (or not a number) is a damaged saved game, a direction past the last
-// one is taken as no direction.
-void CheckLoadedActor(Actor& actor, const Level& level, const std::string& what)
+// one is taken as no direction. Returns what is wrong, or null.
+const char* CheckLoadedActor(Actor& actor, const Level& level)
 {
+    if (static_cast<uint8_t>(actor.GetDirection()) > static_cast<uint8_t>(Direction::None))
+        actor.SetDirection(Direction::None);
     const float x = actor.GetX();
     const float y = actor.GetY();
     const bool inside = std::isfinite(x) && std::isfinite(y) && x >= 0.0f && y >= 0.0f && x < level.GetWidth() &&
                         y < level.GetHeight() && actor.GetTileX() < level.GetWidth() &&
                         actor.GetTileY() < level.GetHeight();
     if (!inside)
-        Log::Instance().FatalError("Damaged saved game: " + what + " lies outside the level");
+        return " lies outside the level";
     if (!std::isfinite(actor.GetAngle()))
-        Log::Instance().FatalError("Damaged saved game: " + what + " faces no angle");
-    if (static_cast<uint8_t>(actor.GetDirection()) > static_cast<uint8_t>(Direction::None))
-        actor.SetDirection(Direction::None);
+        return " faces no angle";
+    return nullptr;
 }
 
 void CheckLoadedActors(const Level& level)
 {
-    CheckLoadedActor(*level.GetPlayer(), level, "the player");
+    const auto damaged = [](const std::string& what, const char* wrong) {
+        Log::Instance().FatalError("Damaged saved game: " + what + wrong);
+    };
+    if (const char* wrong = CheckLoadedActor(*level.GetPlayer(), level))
+        damaged("the player", wrong);
     const auto grid = level.GetBlockingActors();
     for (size_t i = 0; i < grid.size(); i++)
         if (grid[i])
-            CheckLoadedActor(*grid[i], level, "the blocking actor of cell " + std::to_string(i));
+            if (const char* wrong = CheckLoadedActor(*grid[i], level))
+                damaged("the blocking actor of cell " + std::to_string(i), wrong);
     const auto slots = level.GetNonBlockingActors();
     for (size_t i = 0; i < slots.size(); i++)
         if (slots[i])
-            CheckLoadedActor(*slots[i], level, "the non-blocking actor of slot " + std::to_string(i));
+            if (const char* wrong = CheckLoadedActor(*slots[i], level))
+                damaged("the non-blocking actor of slot " + std::to_string(i), wrong);
 }
 
 // The DOS programs count difficulty from 1 (easy) and 2 (normal); anything else is hard.
