@@ -129,6 +129,8 @@ public:
     DosSavedGameList& GetDosSavedGames() { return dosSavedGames; }
     bool IsFadeRequested() const { return fadeRequested; }
     void RequestFade() { fadeRequested = true; }
+    // SDL ms at which the running fade began; 0 none.
+    uint32_t GetFadeStart() const { return fadeStart; }
     uint32_t GetActualMs() const { return actualMs; }
     uint32_t GetGameMs() const { return gameMs; }
     uint32_t GetPreviousGameMs() const { return previousGameMs; }
@@ -168,7 +170,6 @@ public:
     // The same for a saved game's bytes already read; `source` names it in the log.
     void LoadSavedGameData(const std::vector<uint8_t>& bytes, const std::string& source);
     void LoadDosSavedGame(const std::string& name);
-    uint32_t GetFadeStart() const { return fadeStart; }
 
 private:
     // Drawing's steps (one frame of Draw, in its order).

@@ -12,10 +12,10 @@
 #include <vector>
 
 class ByteReader;
-class GraphicsArchive;
-class ISavedGameConverter;
 struct DosSavedGame;
+class GraphicsArchive;
 class IRenderer;
+class ISavedGameConverter;
 class IsoAutomapDrawList;
 class Scene3DDrawList;
 class TopDownAutomapDrawList;

@@ -427,17 +427,29 @@ TEST_F(SavedGamesTest, DamagedFilesEndWithTheirFatalErrorAndChangeNothing)
     }
 }
 
-TEST_F(SavedGamesTest, LoadedDirectionsPastTheLastBecomeNone)
+// Directions, states and frames a kind does not have are made safe: a direction past the last
+// is none, and a state or frame without an animation runs no action and shows no picture.
+TEST_F(SavedGamesTest, LoadedDirectionsStatesAndFramesThatDoNotExistAreMadeSafe)
 {
     PlayInHall();
     std::vector<uint8_t> file = SaveBytes();
     const size_t grid = 87 + 4 * 16 * 12;
-    file[grid + 23] = 200;        // the first grid actor
-    file[grid + 37 + 23] = 7;     // the second keeps its direction
+    file[grid + 23] = 200;     // the first grid actor's direction
+    file[grid + 37 + 23] = 7;  // the second keeps its own
+    file[grid + 37 + 25] = 99; // but gets a state its kind lacks
+    PutU16(file, grid + 2 * 37 + 26, 500); // and the third a frame past its state's
     active->LoadSavedGameFile(config.Write("directions.sav", file));
     const Level& level = *active->GetLevel();
     EXPECT_EQ(level.GetBlockingActor(8, 5)->GetDirection(), Direction::None);
-    EXPECT_EQ(level.GetBlockingActor(9, 6)->GetDirection(), Direction::NorthWest);
+    Actor& noState = *level.GetBlockingActor(9, 6);
+    EXPECT_EQ(noState.GetDirection(), Direction::NorthWest);
+    EXPECT_EQ(noState.GetCurrentAction(), ActorAction::None);
+    EXPECT_EQ(noState.GetCurrentPicture(), 0);
+    noState.AnimationStep(1000000);
+    Actor& noFrame = *level.GetBlockingActor(3, 7);
+    EXPECT_EQ(noFrame.GetCurrentAction(), ActorAction::None);
+    EXPECT_EQ(noFrame.GetCurrentPicture(), 0);
+    noFrame.AnimationStep(1000000);
 }
 
 TEST_F(SavedGamesTest, ShortTimerAndScoreCountAsZeroAndADifficultyOutOfRangeIsHard)
