@@ -88,7 +88,7 @@ std::unique_ptr<Level> ImportIntoOpenLevel(const ISavedGameConverter& converter,
 
 DosImportGame::DosImportGame(GameId id)
     : previousClock(Clock::SetSource(&StandingClock)),
-      game(FindGameEdition(id)->createGame(GeneratedEditionFolder(id), config.Path(), nullptr)),
+      game(FindGameEdition(id)->createGame(GeneratedEditionFolder(id), config.Path(), &renderer)),
       active(std::make_unique<ActiveGame>(*game, system, input, settings))
 {
 }

@@ -9,6 +9,7 @@
 #include "platform/GameId.h"
 #include "platform/PlayerInput.h"
 #include "platform/Settings.h"
+#include "tests/support/RecordingRenderer.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/engine/FakeSystem.h"
 
@@ -58,6 +59,7 @@ public:
 
 private:
     Clock::Source previousClock;
+    RecordingRenderer renderer; // the archives make their textures through it
     TempFolder config;
     FakeSystem system{config.Path()};
     std::unique_ptr<IGame> game;
