@@ -76,7 +76,9 @@ TEST(DosImportGravlund3D, StatesAndFramesThroughTheRunningGame)
         EXPECT_EQ(inGrid, c.inSlot ? 0u : 1u);
         EXPECT_EQ(inSlots, c.inSlot ? 1u : 0u);
         const Actor* actor = c.inSlot ? level->GetNonBlockingActor(0) : level->GetBlockingActor(TileX, TileY);
-        ASSERT_NE(actor, nullptr);
+        EXPECT_NE(actor, nullptr);
+        if (!actor)
+            continue;
         EXPECT_EQ(actor->GetDefinition().id, c.kind);
         EXPECT_EQ(actor->GetState(), c.state);
         EXPECT_EQ(actor->GetFrameIndex(), c.frame);
