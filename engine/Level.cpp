@@ -251,14 +251,28 @@ Actor* Level::GetNonBlockingActor(uint16_t slot) const
     return slot < MaxNonBlockingActors ? nonBlockingActors[slot].get() : nullptr;
 }
 
+uint16_t Level::SlotLimit(const ActorDefinition& definition)
+{
+    const ActorState initial = definition.initialState;
+    return initial == ActorState::WaitingItem     ? MaxNonBlockingActors
+           : initial == ActorState::FlyingMissile ? MissileSlotLimit
+                                                  : OtherSlotLimit;
+}
+
+bool Level::HasFreeNonBlockingSlot(const ActorDefinition& definition) const
+{
+    const uint16_t limit = SlotLimit(definition);
+    for (uint16_t slot = 0; slot < limit; slot++)
+        if (!nonBlockingActors[slot])
+            return true;
+    return false;
+}
+
 uint16_t Level::AddNonBlockingActor(std::unique_ptr<Actor> actor)
 {
     if (!actor)
         return MaxNonBlockingActors;
-    const ActorState initial = actor->GetDefinition().initialState;
-    const uint16_t limit = initial == ActorState::WaitingItem     ? MaxNonBlockingActors
-                           : initial == ActorState::FlyingMissile ? MissileSlotLimit
-                                                                  : OtherSlotLimit;
+    const uint16_t limit = SlotLimit(actor->GetDefinition());
     for (uint16_t slot = 0; slot < limit; slot++) {
         if (!nonBlockingActors[slot]) {
             nonBlockingActors[slot] = std::move(actor);

@@ -12,8 +12,10 @@
 #include <vector>
 
 class ByteReader;
+struct DosSavedGame;
 class GraphicsArchive;
 class IRenderer;
+class ISavedGameConverter;
 class IsoAutomapDrawList;
 class Scene3DDrawList;
 class TopDownAutomapDrawList;
@@ -25,6 +27,16 @@ enum class ChaseTarget : int32_t {
     SouthWestCorner = 2, // (0, height)
     NorthEastCorner = 3, // (width, 0)
     SouthEastCorner = 4, // (width, height)
+};
+
+// A grid edge reached by a sight ray: the west edge of tile (x, y) when vertical (the line x
+// between columns x - 1 and x, in row y), else its north edge (the line y between rows y - 1
+// and y, in column x).
+struct SightEdge {
+    bool vertical = true;
+    int32_t x = 0;
+    int32_t y = 0;
+    bool operator==(const SightEdge&) const = default;
 };
 
 // Where the automaps write an area's name: the centre of its widest horizontal stretch.
@@ -100,6 +112,11 @@ public:
     // Recomputes the tiles and edges seen from (x, y) this frame and adds them to the fog
     // of war.
     void UpdateVisibility(float x, float y);
+    // One sight ray from (px, py) toward the border point (tx, ty): marks the open edges it
+    // crosses and returns the face where it stops, which it leaves unmarked.
+    SightEdge CastVisibilityRay(float px, float py, float tx, float ty);
+    // Whether this frame's rays reached the edge; false outside the level.
+    bool IsEdgeVisible(const SightEdge& edge) const;
     // Floor, sky, the seen wall faces and the sprites of the seen actors, after the scene's
     // camera was set for the frame.
     void BuildScene3DDrawList(GraphicsArchive& graphics, Scene3DDrawList& scene, uint32_t gameTimeMs,
@@ -114,6 +131,12 @@ public:
     // Draws at once: the tile-map view of the original automap.
     void BuildTileMapView(IRenderer& renderer, GraphicsArchive& graphics, uint16_t wideScreenMargin, int16_t originX,
                           int16_t originY, uint32_t kind, bool showAll) const;
+    // EGA colour of a wall tile on the automaps: doors by their key, special tiles in the
+    // level's other grey, the ending wall in cyan.
+    int32_t GetAutomapColour(uint16_t x, uint16_t y, bool showAll) const;
+    // Masked 16-pixel tile of an actor on the top-down automap: its kind's smallest non-zero
+    // spawn code less one; 0 (none) without spawn codes.
+    static uint16_t GetAutomapIcon(const Actor& actor);
 
     // Actors.
     Actor* GetPlayer() const { return player.get(); }
@@ -131,6 +154,8 @@ public:
     // 85 for flying missiles, 95 for the rest) and returns the slot; when none is free the
     // actor is destroyed and the limit returned.
     uint16_t AddNonBlockingActor(std::unique_ptr<Actor> actor);
+    // Whether AddNonBlockingActor would find a slot for an actor of this kind now.
+    bool HasFreeNonBlockingSlot(const ActorDefinition& definition) const;
     // Takes the actor out of its grid cell or slot and hands it over; null when the level
     // holds it in neither (the player is never taken).
     std::unique_ptr<Actor> TakeActor(const Actor* actor);
@@ -164,12 +189,24 @@ public:
     // counts and records end the program with their messages. Returns true.
     bool LoadActorsFromSavedGame(ByteReader& stream, const ActorDefinitionMap& definitions);
     bool LoadFogOfWar(ByteReader& stream);
+    // The player and the actors of a DOS program's saved game, converted by the game's
+    // converter. False, with nothing placed, when the save has no player (no record, or the
+    // game no kind 11) or its player stands outside the level.
+    bool SpawnActorsFromDosSave(const DosSavedGame& save, const ISavedGameConverter& converter,
+                                const ActorDefinitionMap& definitions);
 
 private:
+    static uint16_t SlotLimit(const ActorDefinition& definition);
     size_t Cell(uint16_t x, uint16_t y) const { return static_cast<size_t>(y) * width + x; }
     bool Contains(int32_t x, int32_t y) const { return x >= 0 && y >= 0 && x < width && y < height; }
     [[noreturn]] void OutOfBounds(const char* operation, uint16_t x, uint16_t y, const std::string& extra = "") const;
     int32_t GetWallType(uint16_t x, uint16_t y) const;
+    // A wall type with any bit but 8 set stops sight; open, see-through and unknown values
+    // do not.
+    bool BlocksSight(uint16_t x, uint16_t y) const;
+    // A flat gate lies along the x axis (1) beside a plain wall or another gate west or east
+    // of it, else along the y axis (2); an orientation kept in scratch1 wins.
+    int32_t GetFlatGateOrientation(const Actor& actor, uint16_t x, uint16_t y) const;
     void BuildAreaLabels();
     bool TryDirection(Actor& actor, Direction direction) const;
     std::unique_ptr<Actor> LoadActor(ByteReader& stream, const ActorDefinitionMap& definitions,
