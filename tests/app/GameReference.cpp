@@ -14,6 +14,7 @@
 #include "render/Picture.h"
 #include "render/ViewArea.h"
 #include "render/TextDrawList.h"
+#include "render/TextureAtlas.h"
 #include "tools/forge/command/Editions.h"
 
 #include <algorithm>
@@ -25,11 +26,18 @@ namespace fs = std::filesystem;
 
 bool ShowsText(const WindowImage& image, const TextInk& text, double margin)
 {
-    if (text.glyphs.empty())
+    if (text.ink.empty())
         return false;
-    for (const LogicalRect& glyph : text.glyphs)
-        if (!LogicalRegionHas(image, glyph, text.rgb))
-            return false;
+    // A few pixels may round to a neighbour's colour where the window's pixels are not whole
+    // multiples of the logical ones.
+    const auto share = [&](const std::vector<TextInk::Pixel>& pixels) {
+        size_t coloured = 0;
+        for (const TextInk::Pixel& p : pixels)
+            coloured += IsNearColour(LogicalPixel(image, p.x, p.y), text.rgb) ? 1 : 0;
+        return pixels.empty() ? 0.0 : static_cast<double>(coloured) / static_cast<double>(pixels.size());
+    };
+    if (share(text.ink) < 0.95 || (!text.blank.empty() && share(text.blank) > 0.05))
+        return false;
     // Inset by a third of a logical pixel, so that the text's own edge stays out.
     const LogicalRect before{text.whole.left - margin, text.whole.top, text.whole.left - 0.34, text.whole.bottom};
     const LogicalRect after{text.whole.right + 0.34, text.whole.top, text.whole.right + margin, text.whole.bottom};
@@ -242,21 +250,38 @@ TextInk GameReference::InkOf(const Font& font, const std::vector<GlyphItem>& gly
 {
     TextInk ink;
     ink.text = text;
+    const TextureAtlas& atlas = *font.GetTextureAtlas();
+    const uint8_t* data = atlas.GetImageData();
+    // A pixel two glyphs share (none do, as the lists lay them out) counts as inked.
+    std::set<std::pair<int, int>> inked;
+    std::vector<TextInk::Pixel> cells;
     bool first = true;
     for (const GlyphItem& glyph : glyphs) {
         ink.rgb = EgaRgb(glyph.colour);
-        const Font::InkBox& box = font.GetInkBox(glyph.character);
-        if (box.right == box.left)
-            continue;
-        const LogicalRect r{static_cast<double>(glyph.x + box.left), static_cast<double>(glyph.y + box.top),
-                            static_cast<double>(glyph.x + box.right), static_cast<double>(glyph.y + box.bottom)};
-        ink.glyphs.push_back(r);
-        if (first)
-            ink.whole = r;
-        ink.whole = {std::min(ink.whole.left, r.left), std::min(ink.whole.top, r.top),
-                     std::max(ink.whole.right, r.right), std::max(ink.whole.bottom, r.bottom)};
-        first = false;
+        const int width = std::min<int>(font.GetCharacterWidth(glyph.character), atlas.GetImageWidth());
+        const int cellX = atlas.CellX(glyph.character);
+        const int cellY = atlas.CellY(glyph.character);
+        for (int y = 0; y < atlas.GetImageHeight(); y++) {
+            for (int x = 0; x < width; x++) {
+                const size_t texel = (static_cast<size_t>(cellY + y) * atlas.GetTextureWidth() + cellX + x) * 4 + 3;
+                const TextInk::Pixel p{glyph.x + x, glyph.y + y};
+                if (data[texel] == 0) {
+                    cells.push_back(p);
+                    continue;
+                }
+                inked.insert({p.x, p.y});
+                ink.ink.push_back(p);
+                const LogicalRect r{static_cast<double>(p.x), static_cast<double>(p.y), p.x + 1.0, p.y + 1.0};
+                ink.whole = first ? r
+                                  : LogicalRect{std::min(ink.whole.left, r.left), std::min(ink.whole.top, r.top),
+                                                std::max(ink.whole.right, r.right), std::max(ink.whole.bottom, r.bottom)};
+                first = false;
+            }
+        }
     }
+    for (const TextInk::Pixel& p : cells)
+        if (!inked.count({p.x, p.y}))
+            ink.blank.push_back(p);
     return ink;
 }
 

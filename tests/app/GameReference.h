@@ -18,16 +18,22 @@ class IGame;
 struct GlyphItem;
 class IIntroView;
 
-// Where the glyphs of one text have ink on the logical screen, laid out as the game's own
-// text lists lay it out.
+// One text as the game's own text lists lay it out on the logical screen: the pixels its
+// glyphs ink and the pixels of its glyphs' cells they leave blank.
 struct TextInk {
+    struct Pixel {
+        int x;
+        int y;
+    };
     std::string text;
     uint32_t rgb = 0;
-    std::vector<LogicalRect> glyphs; // one per glyph with ink
-    LogicalRect whole;               // around all of them
+    std::vector<Pixel> ink;
+    std::vector<Pixel> blank;
+    LogicalRect whole; // around the inked pixels
 };
-// Every glyph's ink box holds the text's colour, and the row beside the text on either side
-// (`margin` logical pixels) does not: the text is there, and not inside a longer one.
+// The window shows the text's colour on (nearly) every inked pixel and on (nearly) none of
+// the blank ones, and not in the row beside the text on either side (`margin` logical
+// pixels): the text is there, and not another one or a longer one.
 bool ShowsText(const WindowImage& image, const TextInk& text, double margin = 6);
 
 // What the 3-D view must show from a level's start, facing north up the hall: the floor

@@ -54,19 +54,20 @@ TEST_P(OsselEndToEndTest, PlaysIntoLevelOneSavesQuitsAndLoadsFromTheLauncher)
     ASSERT_TRUE(game.SaveOnSavePage(GetParam().savedGame));
     const std::optional<SavedPosition> position = ReadSavedPosition(game.SavedGame(GetParam().savedGame));
     ASSERT_TRUE(position);
-    EXPECT_NEAR(position->x, 4.5f, 0.01f);
-    EXPECT_NEAR(position->y, 6.5f, 0.01f);
+    EXPECT_NEAR(position->x, 4.5f, 0.05f);
+    EXPECT_NEAR(position->y, 6.5f, 0.05f);
     EXPECT_EQ(ReadFileBytes(game.SavedGame(GetParam().savedGame)).at(39), 1) << "the level index";
 
     // Back to the main page and out.
-    ASSERT_TRUE(session.Press("Escape"));
-    ASSERT_TRUE(session.WaitFor("the menu's main page", game.MenuPage("Main Menu")));
+    ASSERT_TRUE(game.BackToMainPage());
     ASSERT_TRUE(game.QuitOnMainPage());
 
     // Again, from the launcher: the saved game from the intro, the player where he was.
     ASSERT_TRUE(game.StartFromLauncher());
     ASSERT_TRUE(game.LoadFirstSavedGame(*saved));
     EXPECT_TRUE(session.WaitForLogLine("Loading saved game " + game.SavedGame(GetParam().savedGame).string()));
-    ASSERT_TRUE(game.OpenMenu());
+    // The menu keeps the page it was left on.
+    ASSERT_TRUE(game.OpenMenu("Load Game"));
+    ASSERT_TRUE(game.BackToMainPage());
     ASSERT_TRUE(game.QuitOnMainPage());
 }

@@ -233,7 +233,12 @@ GameSession::Picture PlayedGame::MenuRowSelected(const std::string& label, int r
     return [ink](const WindowImage& image) { return ShowsText(image, ink); };
 }
 
-bool PlayedGame::OpenMenu()
+bool PlayedGame::OpenMenu(const std::string& pageTitle)
+{
+    return session.Press("Escape") && session.WaitFor("the menu's page \"" + pageTitle + "\"", MenuPage(pageTitle));
+}
+
+bool PlayedGame::BackToMainPage()
 {
     return session.Press("Escape") && session.WaitFor("the menu's main page", MenuPage("Main Menu"));
 }

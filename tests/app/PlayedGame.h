@@ -65,8 +65,10 @@ public:
     // at `listX` selected.
     GameSession::Picture MenuPage(const std::string& title);
     GameSession::Picture MenuRowSelected(const std::string& label, int row, int listX = 120);
-    // Escape from the game: the menu's main page.
-    bool OpenMenu();
+    // Escape from the game: the menu, on its main page or on the page it was left on.
+    bool OpenMenu(const std::string& pageTitle = "Main Menu");
+    // Escape on a page opened from the main page: the main page.
+    bool BackToMainPage();
     // On the save page: a new name typed into its first row; waits for the file.
     bool SaveOnSavePage(const std::string& name);
     // From the main page: "Quit", the farewell, exit code 0.

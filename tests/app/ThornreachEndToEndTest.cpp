@@ -28,8 +28,7 @@ TEST(ThornreachEndToEndTest, HintsExitGateAndSavedGame)
     const ExpectedScreen hint = game.reference->PageFile(game.reference->Edition().pageFiles->front());
     ASSERT_TRUE(session.Press("Return"));
     ASSERT_TRUE(session.WaitFor("the first hint page", [&](const WindowImage& i) { return hint.Match(i) >= 0.9; }));
-    ASSERT_TRUE(session.Press("Escape"));
-    ASSERT_TRUE(session.WaitFor("the menu's main page", game.MenuPage("Main Menu")));
+    ASSERT_TRUE(game.BackToMainPage());
     ASSERT_TRUE(session.Press("Escape"));
     ASSERT_TRUE(session.WaitFor("the game again", [&](const WindowImage& i) {
         return SameView(i, *start, game.reference->ViewArea());
@@ -46,12 +45,12 @@ TEST(ThornreachEndToEndTest, HintsExitGateAndSavedGame)
     ASSERT_TRUE(session.WaitFor("the save page", game.MenuPage("Save Game")));
     ASSERT_TRUE(game.SaveOnSavePage("thr"));
     EXPECT_EQ(ReadFileBytes(game.SavedGame("thr")).at(39), 1) << "the level index";
-    ASSERT_TRUE(session.Press("Escape"));
-    ASSERT_TRUE(session.WaitFor("the menu's main page", game.MenuPage("Main Menu")));
+    ASSERT_TRUE(game.BackToMainPage());
     ASSERT_TRUE(game.QuitOnMainPage());
 
     ASSERT_TRUE(game.StartFromLauncher());
     ASSERT_TRUE(game.LoadFirstSavedGame(*saved));
-    ASSERT_TRUE(game.OpenMenu());
+    ASSERT_TRUE(game.OpenMenu("Load Game"));
+    ASSERT_TRUE(game.BackToMainPage());
     ASSERT_TRUE(game.QuitOnMainPage());
 }

@@ -1,8 +1,8 @@
 // Gravlund Wyrmfallow played through the real program on a generated folder: the intro and
 // difficulty pages, "You enter a new area ...", level 0, the obstacle beside the start that
 // stops the player, the ending wall behind him that ends the game with picture 4, saved games
-// loaded back from the menu, the intro and a start from the launcher, the exit door into
-// level 1.
+// loaded back from the menu and, after a start from the launcher, from the intro; the exit
+// door into level 1.
 #include "tests/app/PlayedGame.h"
 
 #include "engine/IGame.h"
@@ -27,8 +27,7 @@ TEST(WyrmfallowEndToEndTest, ObstacleEndingWallExitAndSavedGamesInOneSession)
     ASSERT_TRUE(session.Press("F3"));
     ASSERT_TRUE(session.WaitFor("the save page", game.MenuPage("Save Game")));
     ASSERT_TRUE(game.SaveOnSavePage("start"));
-    ASSERT_TRUE(session.Press("Escape"));
-    ASSERT_TRUE(session.WaitFor("the menu's main page", game.MenuPage("Main Menu")));
+    ASSERT_TRUE(game.BackToMainPage());
     ASSERT_TRUE(session.Press("Escape"));
     ASSERT_TRUE(session.WaitFor("the game again", [&](const WindowImage& i) {
         return SameView(i, *start, game.reference->ViewArea());
@@ -45,41 +44,42 @@ TEST(WyrmfallowEndToEndTest, ObstacleEndingWallExitAndSavedGamesInOneSession)
     EXPECT_LT(blocked->x, level0.start.x + 0.4f) << "moved west";
     EXPECT_NEAR(blocked->y, level0.start.y + 0.5f, 0.05f);
 
-    // Back to the start through the load page (the first saved game), then backwards into
-    // the ending wall: the ending's sounds, then its picture.
-    ASSERT_TRUE(session.Press("Escape"));
-    ASSERT_TRUE(session.WaitFor("the menu's main page", game.MenuPage("Main Menu")));
+    // Back to the start through the menu's load page (the first saved game), then backwards
+    // into the ending wall: the ending's sounds, then its picture.
+    const auto loadStart = [&] {
+        return session.WaitFor("\"START\" first on the load page", game.MenuRowSelected("START", 0, 60)) &&
+               session.Press("Return") && session.WaitFor("the start again", [&](const WindowImage& i) {
+                   return SameView(i, *start, game.reference->ViewArea());
+               });
+    };
+    ASSERT_TRUE(game.BackToMainPage());
     ASSERT_TRUE(session.PressUntil("Down", "\"Load Game\" selected", game.MenuRowSelected("Load Game", 1)));
     ASSERT_TRUE(session.Press("Return"));
     ASSERT_TRUE(session.WaitFor("the load page", game.MenuPage("Load Game")));
-    ASSERT_TRUE(session.WaitFor("\"START\" first on the load page", game.MenuRowSelected("START", 0, 60)));
-    ASSERT_TRUE(session.Press("Return"));
-    ASSERT_TRUE(session.WaitFor("the start again", [&](const WindowImage& i) {
-        return SameView(i, *start, game.reference->ViewArea());
-    }));
+    ASSERT_TRUE(loadStart());
     const ExpectedScreen ending = game.reference->EndingPicture();
     ASSERT_GT(ending.EvenPixelCount({0, 0, ExpectedScreen::Width, ExpectedScreen::Height}), 1000u);
     ASSERT_TRUE(session.HoldUntil({"Down"}, "the ending picture",
                                   [&](const WindowImage& i) { return ending.Match(i) >= 0.9; }));
-    // Any key then shows the menu.
+    // Any key then shows the menu, on the page it was left on; the start once more from it.
     ASSERT_TRUE(session.Press("space"));
-    ASSERT_TRUE(session.WaitFor("the menu after the ending", game.MenuPage("Main Menu")));
+    ASSERT_TRUE(session.WaitFor("the menu after the ending", game.MenuPage("Load Game")));
+    ASSERT_TRUE(loadStart());
 
-    // The intro's F4 is the other way to the load page; the exit door north of the start
-    // leads to level 1.
-    ASSERT_TRUE(session.Press("Escape"));
-    ASSERT_TRUE(game.LoadFirstSavedGame(*start));
+    // The exit door north of the start leads to level 1.
     ASSERT_TRUE(game.WalkToExitQuestion());
     ASSERT_TRUE(session.Press("y"));
     ASSERT_TRUE(session.WaitFor("level 1's banner", game.Banner(1)));
     ASSERT_TRUE(session.WaitFor("level 1 from its start", game.StartView(1)));
-    ASSERT_TRUE(game.OpenMenu());
+    ASSERT_TRUE(game.OpenMenu("Load Game"));
+    ASSERT_TRUE(game.BackToMainPage());
     ASSERT_TRUE(game.QuitOnMainPage());
 
-    // Again, from the launcher: the first saved game, at the start of level 0.
+    // Again, from the launcher: F4 on the intro, the first saved game, at the start of level 0.
     ASSERT_TRUE(game.StartFromLauncher());
     ASSERT_TRUE(game.LoadFirstSavedGame(*start));
-    ASSERT_TRUE(game.OpenMenu());
+    ASSERT_TRUE(game.OpenMenu("Load Game"));
+    ASSERT_TRUE(game.BackToMainPage());
     ASSERT_TRUE(game.QuitOnMainPage());
     const std::vector<std::string> log = session.ReadLog();
     EXPECT_EQ(std::count(log.begin(), log.end(), "Loading saved game " + game.SavedGame("start").string()), 1);
