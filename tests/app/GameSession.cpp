@@ -65,7 +65,6 @@ bool GameSession::WaitForTitle(const std::string& title, std::chrono::millisecon
         ADD_FAILURE() << "no window titled \"" << title << "\"\n" << ConsoleOutput();
         return false;
     }
-    client->MovePointerIntoWindow();
     return true;
 }
 
@@ -168,6 +167,14 @@ bool GameSession::HoldForFrames(const std::vector<std::string>& keys, int frames
     const bool drawn = WaitForFrames(frames);
     client->SetKeys(keys, false);
     return WaitForFrames(3) && drawn;
+}
+
+std::optional<int> GameSession::PressUntilExit(const std::string& key)
+{
+    client->SetKey(key, true);
+    const std::optional<int> code = WaitForExit();
+    client->SetKey(key, false);
+    return code;
 }
 
 void GameSession::SetKeyHeld(const std::string& key, bool down)

@@ -46,8 +46,9 @@ public:
     // Starts the program in `workingFolder` with `arguments`; a program still running from an
     // earlier start is ended first.
     void Start(const std::filesystem::path& workingFolder, const std::vector<std::string>& arguments = {});
-    // Waits until the program's window carries exactly `title`, then gives it the keyboard and
-    // rests the pointer in it.
+    // Waits until the program's window carries exactly `title`, then gives it the keyboard.
+    // The pointer stays where the server put it, in the middle of the screen and so inside
+    // the window: a pointer moved by the test would turn the player.
     bool WaitForTitle(const std::string& title, std::chrono::milliseconds timeout = StartTimeout);
     bool WaitForLogLine(const std::string& line, std::chrono::milliseconds timeout = StepTimeout);
     std::vector<std::string> ReadLog() const;
@@ -73,6 +74,8 @@ public:
     // Holds the keys down until `picture` shows, then lets them go.
     bool HoldUntil(const std::vector<std::string>& keys, const std::string& what, const Picture& picture,
                    std::chrono::milliseconds timeout = StepTimeout);
+    // Puts the key down until the program has ended; the exit code, if it ended in time.
+    std::optional<int> PressUntilExit(const std::string& key);
     // A key put down or let go, for keys the program looks at as held.
     void SetKeyHeld(const std::string& key, bool down);
     void SetKeysHeld(const std::vector<std::string>& keys, bool down);

@@ -142,8 +142,7 @@ TEST(Gravlund3DEndToEndTest, MenuStartExitGateRattleballSaveQuitAndLoad)
     ASSERT_TRUE(session.Press("Return"));
     ASSERT_TRUE(session.WaitFor("the quit question", [ink = reference.Text(4, "REALLY QUIT?", 12, 154, 89, true)](
                                                          const WindowImage& i) { return ShowsText(i, ink); }));
-    ASSERT_TRUE(session.Press("y"));
-    ASSERT_TRUE(game.WaitForOrderlyExit());
+    ASSERT_EQ(session.PressUntilExit("y"), std::optional<int>(0)) << session.ConsoleOutput();
     EXPECT_EQ(std::filesystem::file_size(session.ConfigFolder() / "CONFIG.G3D"), 474u) << "the high scores kept";
 
     // Again from the launcher: F4 on the intro, the saved game, the player where he was.
@@ -163,6 +162,7 @@ TEST(Gravlund3DEndToEndTest, MenuStartExitGateRattleballSaveQuitAndLoad)
     ASSERT_TRUE(session.Press("Escape"));
     ASSERT_TRUE(session.PressUntil("Down", "\"QUIT\" selected", MainRowSelected(reference, "QUIT", 7)));
     ASSERT_TRUE(session.Press("Return"));
-    ASSERT_TRUE(session.Press("y"));
-    ASSERT_TRUE(game.WaitForOrderlyExit());
+    ASSERT_TRUE(session.WaitFor("the quit question", [ink = reference.Text(4, "REALLY QUIT?", 12, 154, 89, true)](
+                                                         const WindowImage& i) { return ShowsText(i, ink); }));
+    ASSERT_EQ(session.PressUntilExit("y"), std::optional<int>(0)) << session.ConsoleOutput();
 }

@@ -101,13 +101,6 @@ bool PlayedGame::StartFromLauncher()
     return started && session.WaitForLogLine("Initializing game " + reference->Game().GetName());
 }
 
-bool PlayedGame::WaitForOrderlyExit()
-{
-    const std::optional<int> code = session.WaitForExit();
-    EXPECT_EQ(code, std::optional<int>(0)) << session.ConsoleOutput();
-    return code == std::optional<int>(0);
-}
-
 GameSession::Picture PlayedGame::StartView(uint8_t index)
 {
     const StartViewColours colours = reference->StartView(index);
@@ -257,8 +250,11 @@ bool PlayedGame::SaveOnSavePage(const std::string& name)
 
 bool PlayedGame::QuitOnMainPage()
 {
-    return session.PressUntil("Down", "\"Quit\" selected", MenuRowSelected("Quit", 5)) && session.Press("Return") &&
-           WaitForOrderlyExit();
+    if (!session.PressUntil("Down", "\"Quit\" selected", MenuRowSelected("Quit", 5)))
+        return false;
+    const std::optional<int> code = session.PressUntilExit("Return");
+    EXPECT_EQ(code, std::optional<int>(0)) << session.ConsoleOutput();
+    return code == std::optional<int>(0);
 }
 
 bool PlayedGame::LoadFirstSavedGame(const WindowImage& before)

@@ -39,8 +39,6 @@ public:
     // Starts without options in the game's folder, where the launcher finds it, and takes
     // the game with its number key.
     bool StartFromLauncher();
-    // Waits for the program to end with exit code 0.
-    bool WaitForOrderlyExit();
 
     // The games with intro pages (all but Gravlund 3-D): from the title through the
     // difficulty question ('n' novice, 'w' warrior), the chosen page and the last picture to

@@ -220,22 +220,6 @@ void X11Client::RequestClose()
     XSync(display, False);
 }
 
-void X11Client::MovePointerIntoWindow()
-{
-    if (!display || !window)
-        return;
-    XWindowAttributes attributes;
-    if (!XGetWindowAttributes(display, window, &attributes))
-        return;
-    int rootX = 0;
-    int rootY = 0;
-    Window child = 0;
-    XTranslateCoordinates(display, window, DefaultRootWindow(display), attributes.width / 2, attributes.height / 2,
-        &rootX, &rootY, &child);
-    XTestFakeMotionEvent(display, DefaultScreen(display), rootX, rootY, CurrentTime);
-    XSync(display, False);
-}
-
 uint32_t X11Client::ReadPixel(int x, int y)
 {
     if (!display || !window)

@@ -64,10 +64,6 @@ public:
     void SetKeys(const std::vector<std::string>& keysymNames, bool down);
     // Asks the window to close, as a window manager's close button does.
     void RequestClose();
-    // Moves the server's pointer to the middle of the window found last, where a person's
-    // mouse rests while playing: the program takes a pointer outside its window for a player
-    // who has turned away.
-    void MovePointerIntoWindow();
 
 private:
     bool WaitForTitled(const std::string& title, bool exact, std::chrono::milliseconds timeout,
