@@ -142,6 +142,9 @@ bool GameSession::Press(const std::string& key)
 bool GameSession::PressUntil(const std::string& key, const std::string& what, const Picture& picture)
 {
     const auto end = std::chrono::steady_clock::now() + StepTimeout;
+    image = Capture();
+    if (image.width > 0 && picture(image))
+        return true;
     while (std::chrono::steady_clock::now() < end) {
         if (!Press(key))
             return false;

@@ -69,7 +69,7 @@ public:
     // and let go for a few more: long enough for one look at the keyboard to see it down and
     // a later one to see it up.
     bool Press(const std::string& key);
-    // Presses `key` and keeps pressing it (once per wait) until `picture` shows.
+    // Unless `picture` shows already, presses `key` until it does (once per wait).
     bool PressUntil(const std::string& key, const std::string& what, const Picture& picture);
     // Holds the keys down until `picture` shows, then lets them go.
     bool HoldUntil(const std::vector<std::string>& keys, const std::string& what, const Picture& picture,

@@ -66,7 +66,7 @@ TEST_P(OsselEndToEndTest, PlaysIntoLevelOneSavesQuitsAndLoadsFromTheLauncher)
 
     // Again, from the launcher: the saved game from the intro, the player where he was.
     ASSERT_TRUE(game.StartFromLauncher());
-    ASSERT_TRUE(game.LoadFirstSavedGame(*saved));
+    ASSERT_TRUE(game.LoadSavedGame(GetParam().savedGame, *saved));
     EXPECT_TRUE(session.WaitForLogLine("Loading saved game " + game.SavedGame(GetParam().savedGame).string()));
     // The menu keeps the page it was left on.
     ASSERT_TRUE(game.OpenMenu("Load Game"));

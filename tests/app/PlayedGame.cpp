@@ -67,6 +67,26 @@ bool SameView(const WindowImage& a, const WindowImage& b, const LogicalRect& vie
     return compared > 0 && alike >= compared * 97 / 100;
 }
 
+bool SameOutline(const WindowImage& a, const WindowImage& b, const LogicalRect& view)
+{
+    if (a.width != b.width || a.height != b.height || a.width == 0)
+        return false;
+    const WindowPoint topLeft = ToWindowPoint(a, view.left, view.top + view.Height() / 3);
+    const WindowPoint bottomRight = ToWindowPoint(a, view.right, view.bottom);
+    const auto edges = [](const WindowImage& image, int x, int y) {
+        return (image.At(x, y) != image.At(x + 1, y) ? 1 : 0) | (image.At(x, y) != image.At(x, y + 1) ? 2 : 0);
+    };
+    size_t compared = 0;
+    size_t alike = 0;
+    for (int y = std::max(topLeft.y, 0); y < std::min(bottomRight.y, a.height - 1); y++) {
+        for (int x = std::max(topLeft.x, 0); x < std::min(bottomRight.x, a.width - 1); x++) {
+            compared++;
+            alike += edges(a, x, y) == edges(b, x, y) ? 1 : 0;
+        }
+    }
+    return compared > 0 && alike >= compared * 98 / 100;
+}
+
 PlayedGame::PlayedGame(GameId id)
 {
     reference = std::make_unique<GameReference>(id, work.Path() / "game");
@@ -127,7 +147,7 @@ std::optional<WindowImage> PlayedGame::SteadyView()
                 return std::nullopt;
         } while (std::chrono::steady_clock::now() < next);
         WindowImage now = session.Capture();
-        if (SameView(before, now, view))
+        if (SameOutline(before, now, view))
             return now;
         before = std::move(now);
     }
@@ -257,10 +277,23 @@ bool PlayedGame::QuitOnMainPage()
     return code == std::optional<int>(0);
 }
 
-bool PlayedGame::LoadFirstSavedGame(const WindowImage& before)
+bool PlayedGame::SelectSavedGame(const std::string& name)
+{
+    std::string label = name;
+    std::transform(label.begin(), label.end(), label.begin(), [](unsigned char c) { return std::toupper(c); });
+    // The load page lists the saved games from (60, 30), one row every 10 pixels.
+    std::vector<GameSession::Picture> rows;
+    for (int row = 0; row < 8; row++)
+        rows.push_back(MenuRowSelected(label, row, 60));
+    return session.PressUntil("Down", "\"" + label + "\" selected on the load page", [rows](const WindowImage& image) {
+        return std::any_of(rows.begin(), rows.end(), [&](const GameSession::Picture& p) { return p(image); });
+    });
+}
+
+bool PlayedGame::LoadSavedGame(const std::string& name, const WindowImage& before)
 {
     const LogicalRect view = reference->ViewArea();
-    return session.Press("F4") && session.WaitFor("the load page", MenuPage("Load Game")) &&
+    return session.Press("F4") && session.WaitFor("the load page", MenuPage("Load Game")) && SelectSavedGame(name) &&
            session.Press("Return") &&
            session.WaitFor("the saved game's view",
                            [&](const WindowImage& image) { return SameView(image, before, view); });

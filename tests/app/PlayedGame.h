@@ -19,6 +19,9 @@ std::optional<SavedPosition> ReadSavedPosition(const std::filesystem::path& path
 // Whether two frames show the same 3-D view: the view's lower two thirds (walls at eye
 // level, the picture, the floor; the sky above may flash) alike in nearly every pixel.
 bool SameView(const WindowImage& a, const WindowImage& b, const LogicalRect& view);
+// Whether two frames show the same view in outline: where colours change from one pixel to
+// the next, alike in nearly every pixel. Walls whose textures animate keep their outlines.
+bool SameOutline(const WindowImage& a, const WindowImage& b, const LogicalRect& view);
 
 // One generated edition played through the real program: the steps the four games share,
 // each waiting for what the window must show after it and failing the test when it does not.
@@ -51,7 +54,7 @@ public:
     // Level `index` seen from its start, with the status bar below the view.
     GameSession::Picture StartView(uint8_t index);
     // A frame of the 3-D view once it has stopped changing (a fade over, the player still):
-    // two frames some way apart that show the same view.
+    // two frames some way apart that show the same view in outline.
     std::optional<WindowImage> SteadyView();
     // Holds the keys until the view, having moved, stops changing: the player has walked into
     // something that stops him.
@@ -71,9 +74,11 @@ public:
     bool SaveOnSavePage(const std::string& name);
     // From the main page: "Quit", the farewell, exit code 0.
     bool QuitOnMainPage();
-    // From the intro: F4, the first saved game of the load page; then the 3-D view must be
-    // the one in `before`.
-    bool LoadFirstSavedGame(const WindowImage& before);
+    // F4, the saved game `name` on the load page; then the 3-D view must be the one in
+    // `before`.
+    bool LoadSavedGame(const std::string& name, const WindowImage& before);
+    // On the load page: Down until the row of the saved game `name` is selected.
+    bool SelectSavedGame(const std::string& name);
 
 private:
     TempFolder work;

@@ -49,7 +49,7 @@ TEST(ThornreachEndToEndTest, HintsExitGateAndSavedGame)
     ASSERT_TRUE(game.QuitOnMainPage());
 
     ASSERT_TRUE(game.StartFromLauncher());
-    ASSERT_TRUE(game.LoadFirstSavedGame(*saved));
+    ASSERT_TRUE(game.LoadSavedGame("thr", *saved));
     ASSERT_TRUE(game.OpenMenu("Load Game"));
     ASSERT_TRUE(game.BackToMainPage());
     ASSERT_TRUE(game.QuitOnMainPage());

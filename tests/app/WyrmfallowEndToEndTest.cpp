@@ -44,11 +44,10 @@ TEST(WyrmfallowEndToEndTest, ObstacleEndingWallExitAndSavedGamesInOneSession)
     EXPECT_LT(blocked->x, level0.start.x + 0.4f) << "moved west";
     EXPECT_NEAR(blocked->y, level0.start.y + 0.5f, 0.05f);
 
-    // Back to the start through the menu's load page (the first saved game), then backwards
+    // Back to the start through the menu's load page, then backwards
     // into the ending wall: the ending's sounds, then its picture.
     const auto loadStart = [&] {
-        return session.WaitFor("\"START\" first on the load page", game.MenuRowSelected("START", 0, 60)) &&
-               session.Press("Return") && session.WaitFor("the start again", [&](const WindowImage& i) {
+        return game.SelectSavedGame("start") && session.Press("Return") && session.WaitFor("the start again", [&](const WindowImage& i) {
                    return SameView(i, *start, game.reference->ViewArea());
                });
     };
@@ -75,9 +74,9 @@ TEST(WyrmfallowEndToEndTest, ObstacleEndingWallExitAndSavedGamesInOneSession)
     ASSERT_TRUE(game.BackToMainPage());
     ASSERT_TRUE(game.QuitOnMainPage());
 
-    // Again, from the launcher: F4 on the intro, the first saved game, at the start of level 0.
+    // Again, from the launcher: F4 on the intro, the saved game at the start of level 0.
     ASSERT_TRUE(game.StartFromLauncher());
-    ASSERT_TRUE(game.LoadFirstSavedGame(*start));
+    ASSERT_TRUE(game.LoadSavedGame("start", *start));
     ASSERT_TRUE(game.OpenMenu("Load Game"));
     ASSERT_TRUE(game.BackToMainPage());
     ASSERT_TRUE(game.QuitOnMainPage());
