@@ -279,8 +279,11 @@ TextInk GameReference::InkOf(const Font& font, const std::vector<GlyphItem>& gly
             }
         }
     }
+    // Blank pixels count inside the text's inked rows and columns only: outlines and
+    // underlines may run along a glyph cell's edge.
     for (const TextInk::Pixel& p : cells)
-        if (!inked.count({p.x, p.y}))
+        if (!inked.count({p.x, p.y}) && p.x >= ink.whole.left && p.x < ink.whole.right && p.y >= ink.whole.top &&
+            p.y < ink.whole.bottom)
             ink.blank.push_back(p);
     return ink;
 }

@@ -19,7 +19,8 @@ struct GlyphItem;
 class IIntroView;
 
 // One text as the game's own text lists lay it out on the logical screen: the pixels its
-// glyphs ink and the pixels of its glyphs' cells they leave blank.
+// glyphs ink, and those of its glyphs' cells they leave blank within the inked rows and
+// columns.
 struct TextInk {
     struct Pixel {
         int x;

@@ -151,9 +151,11 @@ TEST(Gravlund3DEndToEndTest, MenuStartExitGateRattleballSaveQuitAndLoad)
         return std::any_of(intro.begin(), intro.end(), [&](const ExpectedScreen& p) { return p.Match(image) >= 0.9; });
     }));
     ASSERT_TRUE(session.Press("F4"));
+    // The first slot of the load page, outlined in the colour of its name, which blinks.
+    const TextInk lit = reference.Text(4, "G3D", 12, 82, 62, false);
+    const TextInk unlit = reference.Text(4, "G3D", 4, 82, 62, false);
     ASSERT_TRUE(session.WaitFor("the load page with the saved game", [&](const WindowImage& i) {
-        return ShowsText(i, reference.Text(4, "G3D", 12, 82, 62, false)) ||
-               ShowsText(i, reference.Text(4, "G3D", 4, 82, 62, false));
+        return ShowsText(i, lit, 1) || ShowsText(i, unlit, 1);
     }));
     ASSERT_TRUE(session.Press("Return"));
     ASSERT_TRUE(session.WaitFor("the saved game's view", [&](const WindowImage& i) {
