@@ -182,11 +182,6 @@ ExpectedScreen GameReference::LastPicture()
     return PaintIntro([](IIntroView& intro) { intro.DrawLastPicture(); });
 }
 
-ExpectedScreen GameReference::EndingPicture()
-{
-    return Paint([&](IRenderer&) { game->DrawEndingPicture(); }, false);
-}
-
 ExpectedScreen GameReference::StatusBar()
 {
     PlayerInventory inventory(*game);

@@ -75,7 +75,6 @@ public:
     ExpectedScreen NoviceChosen();
     ExpectedScreen WarriorChosen();
     ExpectedScreen LastPicture();
-    ExpectedScreen EndingPicture();
     ExpectedScreen StatusBar();
     // A picture file of the folder as a page drawn at the top left.
     ExpectedScreen PageFile(const std::string& name);

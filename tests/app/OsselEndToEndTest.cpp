@@ -31,7 +31,7 @@ INSTANTIATE_TEST_SUITE_P(Editions, OsselEndToEndTest,
 
 TEST_P(OsselEndToEndTest, PlaysIntoLevelOneSavesQuitsAndLoadsFromTheLauncher)
 {
-    PlayedGame game(GetParam().id);
+    PlayedGame game(GetParam().id, "Ossel");
     ASSERT_EQ(game.session.Problem(), "");
     GameSession& session = game.session;
 

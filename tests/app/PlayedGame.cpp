@@ -87,7 +87,7 @@ bool SameOutline(const WindowImage& a, const WindowImage& b, const LogicalRect& 
     return compared > 0 && alike >= compared * 98 / 100;
 }
 
-PlayedGame::PlayedGame(GameId id)
+PlayedGame::PlayedGame(GameId id, const std::string& savedGamesFolder) : savedGamesFolder(savedGamesFolder)
 {
     reference = std::make_unique<GameReference>(id, work.Path() / "game");
     session.WriteIni(TestIni);
@@ -97,7 +97,7 @@ fs::path PlayedGame::SavedGame(const std::string& name) const
 {
     std::string file = name;
     std::transform(file.begin(), file.end(), file.begin(), [](unsigned char c) { return std::toupper(c); });
-    return session.SavedGamesFolder(reference->Game().GetSavedGameSubfolderName()) / (file + ".sav");
+    return session.SavedGamesFolder(savedGamesFolder) / (file + ".sav");
 }
 
 bool PlayedGame::StartWithOption()

@@ -28,7 +28,9 @@ bool SameOutline(const WindowImage& a, const WindowImage& b, const LogicalRect& 
 // The folder is written once; the session's runs share it and the configuration folder.
 class PlayedGame {
 public:
-    explicit PlayedGame(GameId id);
+    // `savedGamesFolder`: the folder of the configuration folder that must take the game's
+    // saved games.
+    PlayedGame(GameId id, const std::string& savedGamesFolder);
 
     GameSession session;
     std::unique_ptr<GameReference> reference;
@@ -82,4 +84,5 @@ public:
 
 private:
     TempFolder work;
+    std::string savedGamesFolder;
 };

@@ -10,11 +10,12 @@
 
 TEST(ThornreachEndToEndTest, HintsExitGateAndSavedGame)
 {
-    PlayedGame game(GameIdThornreach);
+    PlayedGame game(GameIdThornreach, "Thornreach");
     ASSERT_EQ(game.session.Problem(), "");
     GameSession& session = game.session;
     ASSERT_TRUE(game.reference->Level(0).gate);
     ASSERT_FALSE(game.reference->Edition().pageFiles->empty());
+    ASSERT_EQ(game.reference->Edition().pageFiles->front().rfind("HINT01", 0), 0u);
 
     ASSERT_TRUE(game.StartWithOption());
     ASSERT_TRUE(game.PlayIntroToLevel('w'));

@@ -5,13 +5,15 @@
 // door into level 1.
 #include "tests/app/PlayedGame.h"
 
+#include "data/GraphicsArchive.h"
 #include "engine/IGame.h"
+#include "render/IRenderer.h"
 
 #include <gtest/gtest.h>
 
 TEST(WyrmfallowEndToEndTest, ObstacleEndingWallExitAndSavedGamesInOneSession)
 {
-    PlayedGame game(GameIdWyrmfallow);
+    PlayedGame game(GameIdWyrmfallow, "Wyrmfallow");
     ASSERT_EQ(game.session.Problem(), "");
     GameSession& session = game.session;
     const FittedMapWriter::Plan& level0 = game.reference->Level(0);
@@ -56,7 +58,9 @@ TEST(WyrmfallowEndToEndTest, ObstacleEndingWallExitAndSavedGamesInOneSession)
     ASSERT_TRUE(session.Press("Return"));
     ASSERT_TRUE(session.WaitFor("the load page", game.MenuPage("Load Game")));
     ASSERT_TRUE(loadStart());
-    const ExpectedScreen ending = game.reference->EndingPicture();
+    GraphicsArchive& graphics = *game.reference->Game().GetGraphicsArchive();
+    const ExpectedScreen ending =
+        game.reference->Paint([&](IRenderer& r) { r.Render2DPicture(graphics.GetPicture(4), 0, 0); }, false);
     ASSERT_GT(ending.EvenPixelCount({0, 0, ExpectedScreen::Width, ExpectedScreen::Height}), 1000u);
     ASSERT_TRUE(session.HoldUntil({"Down"}, "the ending picture",
                                   [&](const WindowImage& i) { return ending.Match(i) >= 0.9; }));
