@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 struct OsselCase {
@@ -15,6 +17,11 @@ struct OsselCase {
     char difficultyKey; // 'n' novice, 'w' warrior
     const char* savedGame;
 };
+
+void PrintTo(const OsselCase& c, std::ostream* out)
+{
+    *out << (c.id == GameIdOsselV113 ? "v1.13" : "v1.24") << " '" << c.difficultyKey << "'";
+}
 
 class OsselEndToEndTest : public testing::TestWithParam<OsselCase> {};
 
