@@ -146,9 +146,11 @@ bool GameSession::PressUntil(const std::string& key, const std::string& what, co
     if (image.width > 0 && picture(image))
         return true;
     while (std::chrono::steady_clock::now() < end) {
+        // A press ends frames after the key went up: the frame then shows its effect.
         if (!Press(key))
             return false;
-        if (client->WaitForImage(picture, 2s, image))
+        image = Capture();
+        if (image.width > 0 && picture(image))
             return true;
     }
     ReportMiss(what);

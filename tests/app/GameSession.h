@@ -69,7 +69,8 @@ public:
     // and let go for a few more: long enough for one look at the keyboard to see it down and
     // a later one to see it up.
     bool Press(const std::string& key);
-    // Unless `picture` shows already, presses `key` until it does (once per wait).
+    // Unless `picture` shows already, presses `key` until it does: for moving through lists
+    // that wrap round.
     bool PressUntil(const std::string& key, const std::string& what, const Picture& picture);
     // Holds the keys down until `picture` shows, then lets them go.
     bool HoldUntil(const std::vector<std::string>& keys, const std::string& what, const Picture& picture,
