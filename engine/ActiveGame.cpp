@@ -279,9 +279,6 @@ bool ActiveGame::RunMenuCommand(MenuCommand command)
             LoadSavedGame(menu->GetNameOfSaveGame());
         else
             LoadDosSavedGame(menu->GetNameOfSaveGame());
-        // A load that took effect hides the menu; one that failed changed nothing.
-        if (!menu->IsActive())
-            ForgetGameInProgress();
         StartMusicIfEnabled();
         input->ClearNewlyPressed();
         return true;

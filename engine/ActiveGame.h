@@ -17,14 +17,18 @@
 #include "render/FizzleFade.h"
 #include "render/IsoAutomapDrawList.h"
 #include "render/Scene3DDrawList.h"
+#include "render/TextDrawList.h"
+#include "render/TileDrawList.h"
 #include "render/TopDownAutomapDrawList.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+class GraphicsArchive;
 class IGame;
 class IMenu;
 class IRenderer;
@@ -99,6 +103,7 @@ public:
     AutomapView& GetAutomapView() { return automapView; }
     Scene3DDrawList& GetScene() { return scene; }
     BorderFlash& GetBorderFlash() { return borderFlash; }
+    ShotChargeMeter& GetChargeMeter() { return chargeMeter; }
     int32_t GetDifficulty() const { return difficulty; }
     void SetDifficulty(int32_t value) { difficulty = value; }
     bool IsGodMode() const { return godMode; }
@@ -106,11 +111,14 @@ public:
     uint8_t GetTargetLevel() const { return targetLevel; }
     void SetTargetLevel(uint8_t value) { targetLevel = value; }
     uint8_t GetEndingStep() const { return endingStep; }
+    void SetEndingStep(uint8_t value) { endingStep = value; }
     uint8_t GetShownScroll() const { return shownScroll; }
+    void SetShownScroll(uint8_t value) { shownScroll = value; }
     bool IsChestOpen() const { return chestOpen; }
     void SetChestOpen(bool value) { chestOpen = value; }
     uint8_t GetPendingKeyIndex() const { return pendingKeyIndex; }
     const std::string& GetKeyMessage() const { return keyMessage; }
+    void SetKeyMessage(const std::string& value) { keyMessage = value; }
     // Null when no message shows.
     const char* GetStatusMessage() const { return statusMessage; }
     uint32_t GetStatusMessageEnd() const { return statusMessageEnd; }
@@ -125,6 +133,8 @@ public:
     DosSavedGameList& GetDosSavedGames() { return dosSavedGames; }
     bool IsFadeRequested() const { return fadeRequested; }
     void RequestFade() { fadeRequested = true; }
+    // SDL ms at which the running fade began; 0 none.
+    uint32_t GetFadeStart() const { return fadeStart; }
     uint32_t GetActualMs() const { return actualMs; }
     uint32_t GetGameMs() const { return gameMs; }
     uint32_t GetPreviousGameMs() const { return previousGameMs; }
@@ -174,6 +184,8 @@ public:
     bool SaveGameFile(const std::filesystem::path& path);
     void LoadSavedGame(const std::string& name);
     void LoadSavedGameFile(const std::filesystem::path& path);
+    // The same for a saved game's bytes already read; `source` names it in the log.
+    void LoadSavedGameData(const std::vector<uint8_t>& bytes, const std::string& source);
     void LoadDosSavedGame(const std::string& name);
 
 private:
@@ -212,6 +224,25 @@ private:
 
     // The 48 actions, one function each (ActiveGameActions.cpp).
     friend class ActorActionRunner;
+
+    // Drawing's steps (one frame of Draw, in its order).
+    void DrawView(IRenderer& renderer, GraphicsArchive* graphics, float aspectLimit, uint16_t margin);
+    void DrawHandAndMeter(IRenderer& renderer, GraphicsArchive* graphics);
+    void BuildStatusLine(GraphicsArchive* graphics, uint32_t now);
+    void DrawStatusArea(IRenderer& renderer, GraphicsArchive* graphics, uint16_t margin);
+    void DrawBannersAndBoxes(IRenderer& renderer, GraphicsArchive* graphics, uint16_t margin);
+    void DrawFade(IRenderer& renderer, uint32_t now);
+    void DrawFrameRate(IRenderer& renderer, uint16_t margin);
+    // One text in font 3 of the graphics archive, centred on x or starting at it.
+    void DrawGameText(IRenderer& renderer, std::string_view text, int32_t colour, int16_t x, int16_t y,
+                      bool centred);
+    // The statistics of a loaded level: the totals of a fresh copy from the map file filled at
+    // the loaded difficulty, and what is left in the loaded level.
+    LevelStatistics CountLoadedStatistics(const Level& loaded, int32_t loadedDifficulty);
+    // The end of every load: the loaded level in play from a fresh start of the player's actions.
+    void StartPlayingLoadedLevel(std::unique_ptr<Level> loaded, const LevelStatistics& counted);
+    // What a load leaves behind of the game before it: chest, scroll, key use, messages.
+    void ClearTransientState();
 
     IGame* game;
     Settings* settings;
@@ -263,4 +294,12 @@ private:
     DosSavedGameList dosSavedGames;
     // An actor its own action took out of the level, destroyed once that action returned.
     std::unique_ptr<Actor> removedActor;
+
+    // Drawing's lists, kept from frame to frame so that drawing allocates nothing: font 3's
+    // texts, the boxes' frames, the frame-rate texts and the status line.
+    TextDrawList frameText{nullptr};
+    TileDrawList boxFrame{nullptr};
+    TextDrawList fpsText{nullptr};
+    TextDrawList fpsDetailText{nullptr};
+    std::string statusLine;
 };

@@ -1,6 +1,418 @@
 #include "engine/ActiveGame.h"
 
-// Placeholder bodies; the running game's drawing is built here.
-void ActiveGame::Draw(IRenderer&) {}
-void ActiveGame::DrawBox(IRenderer&, uint16_t, uint16_t, uint16_t, uint16_t) {}
-void ActiveGame::DrawCentredBox(IRenderer&, uint16_t, uint16_t) {}
+#include "data/AreaNames.h"
+#include "data/GraphicsArchive.h"
+#include "data/MapArchive.h"
+#include "engine/IGame.h"
+#include "engine/IIntroView.h"
+#include "engine/StatusDrawing.h"
+#include "gui/IMenu.h"
+#include "platform/Clock.h"
+#include "platform/Settings.h"
+#include "render/IRenderer.h"
+#include "render/Picture.h"
+#include "render/ScreenGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <initializer_list>
+
+namespace {
+
+using State = ActiveGameState;
+
+bool IsOneOf(State state, std::initializer_list<State> states)
+{
+    return std::find(states.begin(), states.end(), state) != states.end();
+}
+
+constexpr int32_t BoxColour = 7;
+constexpr int32_t TextColour = 8;
+constexpr int32_t StatusLineColour = 14;
+constexpr uint32_t FadeMs = 1000;
+constexpr uint8_t AreaFlashValue = 63;
+constexpr uint32_t AreaFlashMs = 285;
+constexpr uint16_t FirstAreaWallValue = 180;
+
+// Where the radar ring's centre lies on the status area.
+constexpr float RadarCentreX = 276.5f;
+constexpr float RadarCentreY = 153.5f;
+
+bool IsPlayerDead(const Level* level)
+{
+    return level && level->GetPlayer() && level->GetPlayer()->IsDead();
+}
+
+}
+
+void ActiveGame::Draw(IRenderer& renderer)
+{
+    const uint32_t now = Clock::GetTicks();
+    fpsCounter.Update(now);
+    if (fadeRequested) {
+        fizzleFade.CaptureScreen(renderer);
+        // 0 means no fade, so a fade begun at tick 0 starts at 1.
+        fadeStart = std::max<uint32_t>(now, 1);
+        fadeRequested = false;
+        timer.Pause();
+    }
+    FrameSettings frameSettings;
+    frameSettings.linearFilter = settings->GetEnum(SettingTextureFilter).GetIndex() != 0 ? 1 : 0;
+    frameSettings.vsync = settings->GetBool(SettingVsync).IsEnabled() ? 1 : 0;
+    renderer.SetFrameSettings(frameSettings);
+
+    const float aspectLimit =
+        settings->GetEnum(SettingAspectRatio).GetIndex() == 0 ? kClassicAspectRatio : kFitToScreenAspectRatio;
+    const uint16_t margin = renderer.GetWideScreenMargin(aspectLimit);
+    GraphicsArchive* graphics = game->GetGraphicsArchive();
+    if (graphics && frameText.GetFont() != graphics->GetFont(3))
+        frameText = TextDrawList(graphics->GetFont(3));
+    const bool firstGame = game->GetId() == 4;
+    const bool menuShown = menu && menu->IsActive();
+
+    DrawView(renderer, graphics, aspectLimit, margin);
+    renderer.Prepare2DRendering(state == State::HelpPage);
+
+    if (state == State::HelpPage) {
+        DrawBox(renderer, 1, 1, 78, 23);
+        game->DrawHelpPage();
+    }
+    if (state == State::Playing) {
+        if (shownScroll != NoScroll)
+            game->DrawScrollPage(shownScroll);
+        else
+            DrawHandAndMeter(renderer, graphics);
+    }
+    BuildStatusLine(graphics, now);
+    DrawStatusArea(renderer, graphics, margin);
+    DrawBannersAndBoxes(renderer, graphics, margin);
+
+    if (IIntroView* intro = game->GetIntroView()) {
+        switch (state) {
+        case State::IntroTitle:
+            intro->DrawIntroduction(actualMs);
+            break;
+        case State::IntroChooseDifficulty:
+            intro->DrawDifficultyQuestion();
+            break;
+        case State::IntroDifficultyChosen:
+            if (difficulty == 0)
+                intro->DrawNoviceChosen();
+            else if (difficulty == 2)
+                intro->DrawWarriorChosen();
+            break;
+        case State::IntroLastPicture:
+            intro->DrawLastPicture();
+            break;
+        default:
+            break;
+        }
+    }
+
+    if (state == State::EnteringLevel || state == State::Playing)
+        DrawFade(renderer, now);
+
+    if (menuShown && graphics) {
+        if (!firstGame)
+            DrawBox(renderer, 2, 1, 36, 13);
+        menu->Draw(renderer, *graphics, game->GetMenuCursorPicture(), now);
+    }
+    DrawFrameRate(renderer, margin);
+    DrawBorder(borderFlash, renderer, margin, now, state == State::HelpPage);
+    renderer.Unprepare2DRendering();
+}
+
+void ActiveGame::DrawView(IRenderer& renderer, GraphicsArchive* graphics, float aspectLimit, uint16_t margin)
+{
+    if (!graphics || !level || !level->GetPlayer())
+        return;
+    const Actor& player = *level->GetPlayer();
+    if (state == State::Automap) {
+        const uint8_t mode = settings->GetEnum(SettingAutomapMode).GetIndex();
+        if (mode == 3) {
+            automapView.DrawIsometric(isoAutomap, *graphics, *level, aspectLimit);
+            renderer.RenderIsometricAutomap(isoAutomap);
+        } else if (mode == 1 || mode == 2) {
+            automapView.DrawTopDown(topDownAutomap, *graphics, *level, aspectLimit, mode == 1 ? 16 : 64, margin);
+            renderer.RenderTopDownAutomap(topDownAutomap);
+        }
+        return;
+    }
+    const bool showsView =
+        IsOneOf(state, {State::Playing, State::WarpPrompt, State::GodModeBanner, State::FreeItemsBanner,
+                        State::ExitQuestion}) ||
+        (state == State::EndingSequence && endingStep < 12);
+    const bool menuHidesView = menu && menu->IsActive() && game->GetId() == 4;
+    if (shownScroll != NoScroll || menuHidesView || !showsView)
+        return;
+    const bool lowResolution =
+        renderer.IsFrameBufferSupported() && settings->GetEnum(SettingScreenResolution).GetIndex() == 0;
+    scene.BeginFrame(aspectLimit, player.GetX(), player.GetY(), player.GetAngle(),
+                     settings->GetBool(SettingDepthShading).IsEnabled(),
+                     static_cast<uint16_t>(settings->GetInt(SettingFov).GetValue()), lowResolution,
+                     settings->GetEnum(SettingCameraPosition).GetIndex() == 1);
+    level->BuildScene3DDrawList(*graphics, scene, gameMs, timer.GetGameTics());
+    scene.SortSprites();
+    renderer.Render3DScene(scene);
+}
+
+void ActiveGame::DrawHandAndMeter(IRenderer& renderer, GraphicsArchive* graphics)
+{
+    const uint16_t handHeight = playerActions.GetHandHeight();
+    if (handHeight > 0 && graphics) {
+        const bool firstGame = game->GetId() == 4;
+        uint16_t index = graphics->GetHandPictureIndex();
+        // The first game's charged hand blinks, eight tics on and eight off.
+        if (firstGame && playerActions.GetHandCharge() != 0 && timer.GetActualTics() % 16 < 8)
+            index++;
+        if (const Picture* picture = graphics->GetMaskedPicture(index)) {
+            const int16_t x = firstGame ? 92 : 120;
+            const int16_t bottom = firstGame ? 144 : 120;
+            renderer.Render2DPictureSegment(picture, x, static_cast<int16_t>(bottom - handHeight), 0, 0,
+                                            picture->GetImageWidth(), handHeight);
+        }
+    }
+    chargeMeter.Draw(renderer);
+}
+
+void ActiveGame::BuildStatusLine(GraphicsArchive* graphics, uint32_t now)
+{
+    statusLine.clear();
+    if (!IsOneOf(state, {State::Playing, State::EndingSequence, State::ExitQuestion}))
+        return;
+    if (IsPlayerDead(level.get()) || (state == State::EndingSequence && endingStep == 12)) {
+        statusLine = "Press ESC to open the menu.";
+        return;
+    }
+    if (state == State::ExitQuestion) {
+        statusLine = "Pass this way?      Y/N";
+        return;
+    }
+    if (shownScroll != NoScroll) {
+        statusLine = "Press ENTER to exit.";
+        return;
+    }
+    if (!graphics || !level || !level->GetPlayer())
+        return;
+    const Actor& player = *level->GetPlayer();
+    const float x = player.GetX();
+    const float y = player.GetY();
+    if (!(x >= 0.0f && y >= 0.0f && x < level->GetWidth() && y < level->GetHeight()))
+        return;
+    const uint16_t wall = level->GetWallTile(static_cast<uint16_t>(x), static_cast<uint16_t>(y));
+    if (wall <= FirstAreaWallValue || level->GetLevelIndex() >= graphics->GetNumberOfTextChunks())
+        return;
+    const AreaNames* names = graphics->GetAreaNames(level->GetLevelIndex());
+    if (!names)
+        return;
+    const auto area = static_cast<uint8_t>(wall - FirstAreaWallValue);
+    statusLine = names->GetName(area);
+    if (names->IsFlagged(area)) {
+        if (!areaFlashLatch) {
+            areaFlashLatch = true;
+            borderFlash.Start(now, AreaFlashValue, AreaFlashMs);
+        }
+    } else {
+        areaFlashLatch = false;
+    }
+}
+
+void ActiveGame::DrawStatusArea(IRenderer& renderer, GraphicsArchive* graphics, uint16_t margin)
+{
+    const bool firstGame = game->GetId() == 4;
+    const bool menuShown = menu && menu->IsActive();
+    const bool shown = (IsOneOf(state, {State::EnteringLevel, State::Playing, State::WarpPrompt, State::GodModeBanner,
+                                        State::FreeItemsBanner, State::ExitQuestion, State::Quitting, State::Automap}) &&
+                        (!firstGame || !menuShown)) ||
+                       (state == State::EndingSequence && !firstGame);
+    if (!shown)
+        return;
+    const Actor* player = level ? level->GetPlayer() : nullptr;
+    const int16_t health = player ? player->GetHealth() : 100;
+    const float angle = player ? player->GetAngle() : 0.0f;
+    const uint8_t levelIndex = level ? level->GetLevelIndex() : 0;
+    game->DrawStatusBar(static_cast<uint16_t>(health), statusLine, inventory, margin, angle, levelIndex,
+                        playerActions.GetHandCharge(), score.GetScore());
+    if (state == State::EndingSequence || firstGame)
+        return;
+
+    // The countdown: 99 at the start of a stop, 0 without one. The product wraps in 32 bits
+    // as the games compute it.
+    const int32_t remaining = timer.GetRemainingTimeStop();
+    const auto number = static_cast<int32_t>(static_cast<uint32_t>(remaining) * 70u) / 30000;
+    if (number != lastTimeStopNumber) {
+        lastTimeStopNumber = number;
+        game->PlaySoundTimeStopTick(number);
+    }
+    char timeStopped[32];
+    std::string_view line;
+    if (statusMessage) {
+        line = statusMessage;
+    } else if (remaining != 0) {
+        std::snprintf(timeStopped, sizeof timeStopped, "Time Stopped: %d", static_cast<int>(number));
+        line = timeStopped;
+    } else {
+        line = playerActions.GetCurrentActionName();
+    }
+    DrawGameText(renderer, line, StatusLineColour, 156, 189, true);
+
+    if (!IsOneOf(state, {State::Playing, State::WarpPrompt, State::GodModeBanner, State::FreeItemsBanner,
+                         State::ExitQuestion, State::Automap}))
+        return;
+    const float a = angle * 3.1415927f / 180.0f;
+    if (graphics) {
+        if (const Picture* needle = graphics->GetSprite(game->GetRadarNeedleSprite()))
+            renderer.Render2DPicture(needle, static_cast<int16_t>(RadarCentreX - std::sin(a) * 21.0f - 4.5f),
+                                     static_cast<int16_t>(RadarCentreY - std::cos(a) * 15.0f - 2.5f));
+    }
+    renderer.Render2DBar(276, 153, 1, 1, 15);
+    for (uint16_t i = 0; i < radar.GetBlipCount(); i++) {
+        const RadarBlip blip = radar.GetBlip(i);
+        renderer.Render2DBar(static_cast<int16_t>(blip.x + RadarCentreX), static_cast<int16_t>(blip.y + RadarCentreY),
+                             1, 1, blip.colour);
+    }
+}
+
+void ActiveGame::DrawBannersAndBoxes(IRenderer& renderer, GraphicsArchive* graphics, uint16_t margin)
+{
+    const bool firstGame = game->GetId() == 4;
+    if (state == State::EnteringLevel) {
+        static const std::string noName;
+        const std::string& name = level ? level->GetName() : noName;
+        if (firstGame) {
+            renderer.Render2DBar(static_cast<int16_t>(-margin), 0, static_cast<uint16_t>(264 + 2 * margin), 144, 9);
+            if (graphics)
+                if (const Picture* picture = graphics->GetPicture(159))
+                    renderer.Render2DPicture(picture, 57, 52);
+            DrawGameText(renderer, name, TextColour, 132, 76, true);
+        } else {
+            renderer.Render2DBar(static_cast<int16_t>(-margin), 0, static_cast<uint16_t>(320 + 2 * margin), 120, 0);
+            if (name.empty()) {
+                const std::string_view text =
+                    game->GetId() == 2 ? "You enter a new area ..." : "A new challenge awaits you.";
+                DrawCentredBox(renderer, static_cast<uint16_t>(text.size()), 3);
+                DrawGameText(renderer, text, TextColour, 160, 56, true);
+            } else {
+                DrawCentredBox(renderer, static_cast<uint16_t>(std::max<size_t>(20, name.size())), 5);
+                DrawGameText(renderer, "You have arrived at", TextColour, 160, 49, true);
+                DrawGameText(renderer, name, TextColour, 160, 58, true);
+            }
+        }
+    }
+    if (state == State::Playing && !keyMessage.empty()) {
+        DrawCentredBox(renderer, 20, 4);
+        DrawGameText(renderer, keyMessage, TextColour, 160, 49, true);
+    }
+    if (state == State::WarpPrompt) {
+        DrawBox(renderer, 7, 6, 26, 3);
+        const int levels = game->GetMapArchive()->GetNumberOfLevels();
+        char prompt[64];
+        std::snprintf(prompt, sizeof prompt, "Warp to which level(%d-%d):%s", firstGame ? 1 : 0,
+                      firstGame ? levels : levels - 1, warpDigits.c_str());
+        DrawGameText(renderer, prompt, TextColour, 70, 56, false);
+    }
+    if (state == State::Automap && level && graphics) {
+        if (settings->GetEnum(SettingAutomapMode).GetIndex() == 0) {
+            automapView.DrawOriginal(renderer, *graphics, *level, margin);
+        } else if (frameText.GetFont()) {
+            DrawLevelStatistics(statistics, renderer, frameText, margin, timer.GetActualTime(),
+                                level->GetGroundColour());
+        }
+    }
+    if (state == State::GodModeBanner || state == State::FreeItemsBanner) {
+        DrawBox(renderer, 14, 6, 12, 2);
+        const std::string_view text =
+            state == State::FreeItemsBanner ? "Free items!" : (godMode ? "God mode ON" : "God mode OFF");
+        DrawGameText(renderer, text, TextColour, 160, 52, true);
+    }
+    if (IsPlayerDead(level.get()) && inventory.GetPotions() >= 1 && !firstGame) {
+        DrawCentredBox(renderer, 35, 3);
+        DrawGameText(renderer, "You should use your Cure Potions wisely", TextColour, 160, 56, true);
+    }
+    if (state == State::EndingSequence && endingStep == 12)
+        game->DrawEndingPicture();
+}
+
+void ActiveGame::DrawFade(IRenderer& renderer, uint32_t now)
+{
+    if (fadeStart == 0)
+        return;
+    if (now < fadeStart + FadeMs) {
+        fizzleFade.Draw(renderer, now - fadeStart);
+        return;
+    }
+    // The timer stays paused until nothing else holds the game.
+    const bool held = (menu && menu->IsActive()) || !keyMessage.empty() || shownScroll != NoScroll || !level ||
+                      !level->GetPlayer() || level->GetPlayer()->IsDead();
+    if (!held) {
+        fadeStart = 0;
+        timer.Resume();
+    }
+}
+
+void ActiveGame::DrawFrameRate(IRenderer& renderer, uint16_t margin)
+{
+    const uint8_t mode = settings->GetEnum(SettingShowFps).GetIndex();
+    if (mode != 1 && mode != 2)
+        return;
+    const auto x = static_cast<int16_t>(6 - margin);
+    const Font* font10 = renderer.GetDefaultFont(10);
+    if (fpsText.GetFont() != font10)
+        fpsText = TextDrawList(font10);
+    char line[64];
+    std::snprintf(line, sizeof line, mode == 2 ? "%u FPS" : "%u", static_cast<unsigned>(fpsCounter.GetFrameRate()));
+    fpsText.Clear();
+    fpsText.AddText(line, 14, x, 2);
+    renderer.RenderText(fpsText);
+    if (mode != 2)
+        return;
+    const Font* font7 = renderer.GetDefaultFont(7);
+    if (fpsDetailText.GetFont() != font7)
+        fpsDetailText = TextDrawList(font7);
+    fpsDetailText.Clear();
+    std::snprintf(line, sizeof line, "%u x %u", static_cast<unsigned>(renderer.GetWindowWidth()),
+                  static_cast<unsigned>(renderer.GetWindowHeight()));
+    fpsDetailText.AddText(line, 14, x, 14);
+    fpsDetailText.AddText(renderer.GetGraphicsApiVersion(), 14, x, 22);
+    fpsDetailText.AddText(renderer.GetGraphicsVendor(), 14, x, 30);
+    fpsDetailText.AddText(renderer.GetGraphicsAdapterModel(), 14, x, 38);
+    renderer.RenderText(fpsDetailText);
+}
+
+void ActiveGame::DrawGameText(IRenderer& renderer, std::string_view text, int32_t colour, int16_t x, int16_t y,
+                              bool centred)
+{
+    // Draw binds the list to font 3 of the graphics archive; without one no text is drawn.
+    if (!frameText.GetFont())
+        return;
+    frameText.Clear();
+    if (centred)
+        frameText.AddCentredText(text, colour, x, y);
+    else
+        frameText.AddText(text, colour, x, y);
+    renderer.RenderText(frameText);
+}
+
+void ActiveGame::DrawBox(IRenderer& renderer, uint16_t x, uint16_t y, uint16_t w, uint16_t h)
+{
+    // Cells are taken as signed, so a box wider than the screen still lands centred on it.
+    const auto cellX = static_cast<int16_t>(x);
+    const auto cellY = static_cast<int16_t>(y);
+    renderer.Render2DBar(static_cast<int16_t>(8 * cellX), static_cast<int16_t>(8 * cellY),
+                         static_cast<uint16_t>(8 * w), static_cast<uint16_t>(8 * h), BoxColour);
+    GraphicsArchive* graphics = game->GetGraphicsArchive();
+    if (!graphics)
+        return;
+    const TextureAtlas* atlas = graphics->GetMaskedTiles8Atlas();
+    if (boxFrame.GetAtlas() != atlas)
+        boxFrame = TileDrawList(atlas);
+    boxFrame.Clear();
+    boxFrame.AddFrame(cellX, cellY, static_cast<int16_t>(w), static_cast<int16_t>(h));
+    renderer.RenderTiles(boxFrame);
+}
+
+void ActiveGame::DrawCentredBox(IRenderer& renderer, uint16_t w, uint16_t h)
+{
+    DrawBox(renderer, static_cast<uint16_t>((40 - w) / 2), static_cast<uint16_t>((15 - h) / 2), w, h);
+}

@@ -1,9 +1,293 @@
 #include "engine/ActiveGame.h"
 
-// Placeholder bodies; the program's saved games and the DOS import are built here.
-uint8_t GetSavedGameGameByte(int32_t gameId) { return gameId >= 0 && gameId <= 4 ? static_cast<uint8_t>(gameId + 1) : 0; }
-bool ActiveGame::SaveGame(const std::string&) { return false; }
-bool ActiveGame::SaveGameFile(const std::filesystem::path&) { return false; }
-void ActiveGame::LoadSavedGame(const std::string&) {}
-void ActiveGame::LoadSavedGameFile(const std::filesystem::path&) {}
-void ActiveGame::LoadDosSavedGame(const std::string&) {}
+#include "data/MapArchive.h"
+#include "engine/IGame.h"
+#include "gui/IMenu.h"
+#include "platform/ByteReader.h"
+#include "platform/GameFiles.h"
+#include "platform/ISystem.h"
+#include "platform/Log.h"
+#include "platform/Settings.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+constexpr std::array<uint8_t, 11> Signature = {'H', 'O', 'L', 'L', 'O', 'W', 'D', 'E', 'E', 'P', 0};
+constexpr uint8_t MajorVersion = 0;
+constexpr uint8_t MinorVersion = 5;
+constexpr const char* Extension = ".sav";
+
+// The one place that knows which parts each version of the file holds: the score came with
+// version 0.4, the fog of war with 0.5.
+struct SavedGameVersion {
+    uint8_t major = 0;
+    uint8_t minor = 0;
+
+    bool HasScore() const { return major != 0 || minor > 3; }
+    bool HasFogOfWar() const { return major != 0 || minor > 4; }
+};
+
+// No saved game is longer than one of a 128 x 128 level with an actor on every tile and in
+// every slot; reading stops there, whatever the file's size.
+constexpr uint64_t MaxSavedGameBytes =
+    105 + 5ull * MapArchive::maxLevelSide * MapArchive::maxLevelSide +
+    Actor::RecordSize * (1ull * MapArchive::maxLevelSide * MapArchive::maxLevelSide + Level::MaxNonBlockingActors);
+
+// A name becomes a file name in the saved-games folder, so it must not lead out of it.
+bool IsUsableName(const std::string& name)
+{
+    if (name == "." || name == "..")
+        return false;
+    return std::none_of(name.begin(), name.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte == '/' || byte == '\\' || byte < 0x20 || byte == 0x7F;
+    });
+}
+
+void LogUnusableName(const std::string& name)
+{
+    std::string shown = name;
+    std::replace_if(
+        shown.begin(), shown.end(),
+        [](char c) { return static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) == 0x7F; }, '?');
+    Log::Instance().Append("WARNING: Unable to use \"" + shown + "\" as the name of a saved game");
+}
+
+// Positions and directions of a loaded actor are checked before anything uses them: a place
+// outside the level (or not a number) is a damaged saved game, a direction past the last
+// one is taken as no direction. Returns what is wrong, or null.
+const char* CheckLoadedActor(Actor& actor, const Level& level)
+{
+    if (static_cast<uint8_t>(actor.GetDirection()) > static_cast<uint8_t>(Direction::None))
+        actor.SetDirection(Direction::None);
+    const float x = actor.GetX();
+    const float y = actor.GetY();
+    const bool inside = std::isfinite(x) && std::isfinite(y) && x >= 0.0f && y >= 0.0f && x < level.GetWidth() &&
+                        y < level.GetHeight() && actor.GetTileX() < level.GetWidth() &&
+                        actor.GetTileY() < level.GetHeight();
+    if (!inside)
+        return " lies outside the level";
+    if (!std::isfinite(actor.GetAngle()))
+        return " faces no angle";
+    return nullptr;
+}
+
+void CheckLoadedActors(const Level& level)
+{
+    const auto damaged = [](const std::string& what, const char* wrong) {
+        Log::Instance().FatalError("Damaged saved game: " + what + wrong);
+    };
+    if (const char* wrong = CheckLoadedActor(*level.GetPlayer(), level))
+        damaged("the player", wrong);
+    const auto grid = level.GetBlockingActors();
+    for (size_t i = 0; i < grid.size(); i++)
+        if (grid[i])
+            if (const char* wrong = CheckLoadedActor(*grid[i], level))
+                damaged("the blocking actor of cell " + std::to_string(i), wrong);
+    const auto slots = level.GetNonBlockingActors();
+    for (size_t i = 0; i < slots.size(); i++)
+        if (slots[i])
+            if (const char* wrong = CheckLoadedActor(*slots[i], level))
+                damaged("the non-blocking actor of slot " + std::to_string(i), wrong);
+}
+
+// The DOS programs count difficulty from 1 (easy) and 2 (normal); anything else is hard.
+int32_t DifficultyFromDos(uint16_t dosDifficulty)
+{
+    return dosDifficulty == 1 ? 0 : dosDifficulty == 2 ? 1 : 2;
+}
+
+}
+
+uint8_t GetSavedGameGameByte(int32_t gameId)
+{
+    static constexpr std::array<uint8_t, 5> bytes = {1, 2, 3, 4, 5};
+    return gameId >= 0 && gameId < static_cast<int32_t>(bytes.size()) ? bytes[static_cast<size_t>(gameId)] : 0;
+}
+
+bool ActiveGame::SaveGame(const std::string& name)
+{
+    if (!IsUsableName(name)) {
+        LogUnusableName(name);
+        return false;
+    }
+    if (!system->CreateFolder(savedGamesFolder)) {
+        Log::Instance().Append("WARNING: Unable to create path " + savedGamesFolder.string());
+        return false;
+    }
+    return SaveGameFile(savedGamesFolder / (name + Extension));
+}
+
+bool ActiveGame::SaveGameFile(const std::filesystem::path& path)
+{
+    if (!level)
+        return false;
+    std::vector<uint8_t> bytes;
+    const size_t tiles = static_cast<size_t>(level->GetWidth()) * level->GetHeight();
+    bytes.reserve(105 + 5 * tiles + Actor::RecordSize * (tiles + Level::MaxNonBlockingActors));
+    bytes.insert(bytes.end(), Signature.begin(), Signature.end());
+    AppendU8(bytes, MajorVersion);
+    AppendU8(bytes, MinorVersion);
+    AppendU8(bytes, GetSavedGameGameByte(game->GetId()));
+    AppendU32LE(bytes, static_cast<uint32_t>(difficulty));
+    AppendU8(bytes, godMode ? 1 : 0);
+    inventory.Store(bytes);
+    if (!level->StoreToFile(bytes))
+        return false;
+    timer.Store(bytes);
+    // Points still being counted in are saved as part of the score.
+    AppendU32LE(bytes, score.GetScore() + score.GetPendingPoints());
+    // The file is written beside the old one and takes its place only when complete.
+    if (!WriteFileReplacing(path, bytes)) {
+        Log::Instance().Append("WARNING: Unable to write to file " + path.string());
+        return false;
+    }
+    return true;
+}
+
+void ActiveGame::LoadSavedGame(const std::string& name)
+{
+    if (!IsUsableName(name)) {
+        LogUnusableName(name);
+        return;
+    }
+    LoadSavedGameFile(savedGamesFolder / (name + Extension));
+}
+
+void ActiveGame::LoadSavedGameFile(const std::filesystem::path& path)
+{
+    std::vector<uint8_t> bytes;
+    if (ReadFileStart(path, MaxSavedGameBytes, bytes) != ReadFileResult::Ok) {
+        Log::Instance().Append("WARNING: Unable to open file " + path.string());
+        return;
+    }
+    LoadSavedGameData(bytes, path.string());
+}
+
+void ActiveGame::LoadSavedGameData(const std::vector<uint8_t>& bytes, const std::string& source)
+{
+    Log& log = Log::Instance();
+    log.Append("Loading saved game " + source);
+    ByteReader reader(bytes);
+    // The signature is not compared: any eleven bytes will do.
+    if (!reader.Skip(Signature.size())) {
+        log.Append("WARNING: Unable to read header from " + source);
+        return;
+    }
+    // Everything is read before anything changes; damage past the header ends the program in
+    // the readers below with their messages.
+    SavedGameVersion version;
+    uint8_t gameByte = 0; // not compared
+    int32_t loadedDifficulty = 0;
+    uint8_t loadedGodMode = 0;
+    reader.U8(version.major);
+    reader.U8(version.minor);
+    reader.U8(gameByte);
+    reader.I32LE(loadedDifficulty);
+    reader.U8(loadedGodMode);
+    PlayerInventory loadedInventory(*game);
+    loadedInventory.Load(reader);
+
+    const MapArchive& archive = *game->GetMapArchive();
+    auto loaded = std::make_unique<Level>(std::move(*archive.GetLevelFromSavedGame(reader)));
+    loaded->LoadActorsFromSavedGame(reader, game->GetActorDefinitions());
+    CheckLoadedActors(*loaded);
+    if (version.HasFogOfWar())
+        loaded->LoadFogOfWar(reader);
+    // A short timer or score is read as far as it goes; what is missing counts as 0.
+    GameTimer loadedTimer;
+    loadedTimer.Load(reader);
+    std::optional<uint32_t> loadedScore;
+    if (version.HasScore()) {
+        uint32_t value = 0;
+        reader.U32LE(value);
+        loadedScore = value;
+    }
+    // The spawning code knows difficulties 0-2 only.
+    loadedDifficulty = std::clamp(loadedDifficulty, 0, 2);
+    const LevelStatistics counted = CountLoadedStatistics(*loaded, loadedDifficulty);
+
+    ClearTransientState();
+    difficulty = loadedDifficulty;
+    godMode = loadedGodMode != 0;
+    inventory = loadedInventory;
+    timer = loadedTimer;
+    if (loadedScore)
+        score = PlayerScore(*loadedScore);
+    StartPlayingLoadedLevel(std::move(loaded), counted);
+}
+
+void ActiveGame::LoadDosSavedGame(const std::string& name)
+{
+    const auto refuse = [&name] { Log::Instance().Append("ERROR: Unable to load DOS saved game " + name); };
+    const DosSavedGame* save = dosSavedGames.FindByName(name);
+    const MapArchive& archive = *game->GetMapArchive();
+    if (!save || (save->levelIndex & 0xFF) >= archive.GetNumberOfLevels()) {
+        refuse();
+        return;
+    }
+    auto loaded = std::make_unique<Level>(std::move(
+        *archive.GetLevelFromDosSavedGame(save->levelIndex, save->name, save->wallPlane, save->floorPlane)));
+    if (!loaded->SpawnActorsFromDosSave(*save, *game->GetSavedGameConverter(), game->GetActorDefinitions())) {
+        refuse();
+        return;
+    }
+    const int32_t loadedDifficulty = DifficultyFromDos(save->difficulty);
+    const LevelStatistics counted = CountLoadedStatistics(*loaded, loadedDifficulty);
+
+    ClearTransientState();
+    PlayerInventory imported(*game);
+    imported.ImportFromDosSave(*save);
+    inventory = imported;
+    score = PlayerScore(static_cast<uint32_t>(save->score));
+    difficulty = loadedDifficulty;
+    godMode = false;
+    timer.Reset();
+    StartPlayingLoadedLevel(std::move(loaded), counted);
+}
+
+LevelStatistics ActiveGame::CountLoadedStatistics(const Level& loaded, int32_t loadedDifficulty)
+{
+    LevelStatistics counted;
+    {
+        Level fresh(std::move(*game->GetMapArchive()->GetLevelFromStart(loaded.GetLevelIndex())));
+        game->SpawnActors(fresh, loadedDifficulty);
+        counted.Init(fresh);
+    }
+    counted.UpdateMonsters(loaded);
+    counted.UpdateSecrets(loaded);
+    counted.UpdateItems(loaded);
+    return counted;
+}
+
+void ActiveGame::StartPlayingLoadedLevel(std::unique_ptr<Level> loaded, const LevelStatistics& counted)
+{
+    level = std::move(loaded);
+    statistics = counted;
+    const Actor& player = *level->GetPlayer();
+    scene.SetCameraPosition(player.GetX(), player.GetY(), player.GetAngle(),
+                            settings->GetEnum(SettingCameraPosition).GetIndex() == 1);
+    playerActions.Reset();
+    chargeMeter.Reset(settings->GetBool(SettingManaBar).IsEnabled());
+    targetLevel = level->GetLevelIndex();
+    if (menu)
+        menu->SetActive(false);
+    state = ActiveGameState::Playing;
+    previousActualMs = actualMs;
+    actualMs = timer.GetActualTime();
+    previousGameMs = gameMs;
+    gameMs = timer.GetGameTime();
+    fadeStart = 0;
+}
+
+void ActiveGame::ClearTransientState()
+{
+    ForgetGameInProgress();
+    statusMessage = nullptr;
+    statusMessageEnd = 0;
+    warpDigits.clear();
+}

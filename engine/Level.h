@@ -12,8 +12,10 @@
 #include <vector>
 
 class ByteReader;
+struct DosSavedGame;
 class GraphicsArchive;
 class IRenderer;
+class ISavedGameConverter;
 class IsoAutomapDrawList;
 class Scene3DDrawList;
 class TopDownAutomapDrawList;
@@ -187,6 +189,11 @@ public:
     // counts and records end the program with their messages. Returns true.
     bool LoadActorsFromSavedGame(ByteReader& stream, const ActorDefinitionMap& definitions);
     bool LoadFogOfWar(ByteReader& stream);
+    // The player and the actors of a DOS program's saved game, converted by the game's
+    // converter. False, with nothing placed, when the save has no player (no record, or the
+    // game no kind 11) or its player stands outside the level.
+    bool SpawnActorsFromDosSave(const DosSavedGame& save, const ISavedGameConverter& converter,
+                                const ActorDefinitionMap& definitions);
 
 private:
     static uint16_t SlotLimit(const ActorDefinition& definition);

@@ -1,5 +1,6 @@
 #include "engine/PlayerInventory.h"
 
+#include "engine/DosSavedGame.h"
 #include "engine/IGame.h"
 #include "platform/ByteReader.h"
 #include "platform/Random.h"
@@ -131,6 +132,19 @@ void PlayerInventory::Reset()
     keys.fill(0);
     scrolls.fill(0);
     gems.fill(0);
+}
+
+void PlayerInventory::ImportFromDosSave(const DosSavedGame& save)
+{
+    zappers = static_cast<uint8_t>(save.zappers);
+    xterminators = static_cast<uint8_t>(save.xterminators);
+    potions = static_cast<uint8_t>(save.potions);
+    for (size_t i = 0; i < keys.size(); i++)
+        keys[i] = static_cast<uint8_t>(save.keys[i]);
+    for (size_t i = 0; i < scrolls.size(); i++)
+        scrolls[i] = save.scrolls[i] != 0 ? 1 : 0;
+    for (size_t i = 0; i < gems.size(); i++)
+        gems[i] = save.gems[i] != 0 ? 1 : 0;
 }
 
 void PlayerInventory::Store(std::vector<uint8_t>& out) const

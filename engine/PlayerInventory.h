@@ -6,6 +6,7 @@
 
 class ByteReader;
 class IGame;
+struct DosSavedGame;
 
 // The player's items: Zappers, Xterminators, cure potions, keys of four colours, eight
 // scrolls and five gems, and the contents of an opened chest still to be handed out. Item
@@ -58,6 +59,9 @@ public:
     void Store(std::vector<uint8_t>& out) const;
     // False, leaving the inventory as it was, when fewer than twenty bytes remain.
     bool Load(ByteReader& reader);
+    // The counts of a DOS program's saved game: the low bytes of its item and key counts,
+    // and each scroll and gem held when its saved value is not 0. Chest contents stay.
+    void ImportFromDosSave(const DosSavedGame& save);
 
 private:
     // Adds one to a capped count; false when it is already at 99.

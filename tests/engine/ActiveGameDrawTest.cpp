@@ -1,0 +1,618 @@
+// What ActiveGame::Draw draws in each state, read from the recording renderer's calls with
+// the game's own drawing operations recorded among them: the boxes, banners and prompts,
+// the status line and radar, the hand and meter, the automap and its statistics, the intro
+// pages, the menu, the frame rate, the area-name flash, the fade and the border.
+#include "data/GraphicsArchive.h"
+#include "engine/ActiveGame.h"
+#include "engine/StatusDrawing.h"
+#include "platform/Clock.h"
+#include "platform/PlayerInput.h"
+#include "platform/Settings.h"
+#include "render/Picture.h"
+#include "tests/support/RecordingRenderer.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/engine/FakeGameWithGraphics.h"
+#include "tests/support/engine/FakeMenu.h"
+#include "tests/support/engine/FakeSystem.h"
+#include "tests/support/engine/TestLevels.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using State = ActiveGameState;
+
+uint32_t clockNow = 100000;
+uint32_t ClockNow() { return clockNow; }
+
+std::string Join(const std::vector<int64_t>& values)
+{
+    std::string text;
+    for (size_t i = 0; i < values.size(); i++)
+        text += (i ? "," : "") + std::to_string(values[i]);
+    return text;
+}
+
+class ActiveGameDrawTest : public ::testing::Test {
+protected:
+    ActiveGameDrawTest() : previousClock(Clock::SetSource(&ClockNow)), game(renderer)
+    {
+        clockNow = 100000;
+        game.RecordDrawingInto(&renderer);
+        active = std::make_unique<ActiveGame>(game, system, input, settings);
+        font = game.Graphics().GetFont(3);
+    }
+    ~ActiveGameDrawTest() override { Clock::SetSource(previousClock); }
+
+    // A walled 20 x 15 level named by `info` with the player at (5.5, 6.5) facing north.
+    void PlaceInLevel(const LevelInfo* info = nullptr)
+    {
+        LevelPlanes planes = TestLevels::Walled(20, 15);
+        if (info)
+            planes.levelInfo = info;
+        auto level = std::make_unique<Level>(std::move(planes));
+        level->SetPlayer(std::make_unique<Actor>(5.5f, 6.5f, 0, game.GetPlayerActorDefinition()));
+        active->SetLevel(std::move(level));
+    }
+    Actor& Player() { return *active->GetLevel()->GetPlayer(); }
+
+    // One frame, as a list of what was drawn: "Bar(x,y,w,h,colour)", "Tiles(left,top,right,
+    // bottom)" (the tiles' extent), "Text(colour,x,y:text)" for each run of one colour on one
+    // line, "Picture(x,y)", "Segment(x,y,sx,sy,w,h)", the scene and automaps, and the game's
+    // own drawing by name.
+    std::vector<std::string> Frame()
+    {
+        renderer.ClearCalls();
+        active->Draw(renderer);
+        std::vector<std::string> trace;
+        for (const RecordingRenderer::Call& call : renderer.calls) {
+            if (call.name == "Render2DBar") {
+                trace.push_back("Bar(" + Join(call.args) + ")");
+            } else if (call.name == "RenderTiles") {
+                int64_t left = INT64_MAX, top = INT64_MAX, right = INT64_MIN, bottom = INT64_MIN;
+                for (const TileItem& tile : call.tiles) {
+                    left = std::min<int64_t>(left, tile.x);
+                    top = std::min<int64_t>(top, tile.y);
+                    right = std::max<int64_t>(right, tile.x);
+                    bottom = std::max<int64_t>(bottom, tile.y);
+                }
+                trace.push_back("Tiles(" + Join({left, top, right, bottom}) + ")");
+            } else if (call.name == "RenderText") {
+                std::string run;
+                for (size_t i = 0; i < call.glyphs.size(); i++) {
+                    const GlyphItem& g = call.glyphs[i];
+                    const bool starts = i == 0 || g.y != call.glyphs[i - 1].y || g.colour != call.glyphs[i - 1].colour;
+                    if (starts) {
+                        if (!run.empty())
+                            trace.push_back(run + ")");
+                        run = "Text(" + Join({g.colour, g.x, g.y}) + ":";
+                    }
+                    run.push_back(static_cast<char>(g.character));
+                }
+                if (!run.empty())
+                    trace.push_back(run + ")");
+            } else if (call.name == "Render2DPicture") {
+                trace.push_back("Picture(" + Join(call.args) + ")");
+            } else if (call.name == "Render2DPictureSegment") {
+                trace.push_back("Segment(" + Join(call.args) + ")");
+            } else if (call.name == "Prepare2DRendering" || call.name == "SetFrameSettings" ||
+                       call.name == "RenderFadeMask") {
+                trace.push_back(call.name + "(" + Join(call.args) + ")");
+            } else if (call.name != "GenerateTextureId" && call.name != "LoadPixelDataIntoTexture") {
+                trace.push_back(call.name);
+            }
+        }
+        return trace;
+    }
+
+    static std::string Bar(int x, int y, int w, int h, int colour) { return "Bar(" + Join({x, y, w, h, colour}) + ")"; }
+    // A box of character cells: its grey face, then its frame of tiles.
+    static std::vector<std::string> Box(int x, int y, int w, int h)
+    {
+        return {Bar(8 * x, 8 * y, 8 * w, 8 * h, 7), "Tiles(" + Join({8 * x - 8, 8 * y - 8, 8 * (x + w), 8 * (y + h)}) + ")"};
+    }
+    std::string Text(const std::string& text, int colour, int x, int y) const
+    {
+        return "Text(" + Join({colour, x, y}) + ":" + text + ")";
+    }
+    std::string Centred(const std::string& text, int colour, int centreX, int y) const
+    {
+        return Text(text, colour, centreX - TextDrawList(font).GetTextWidth(text) / 2, y);
+    }
+    std::string Border(int colour, bool wide = false) const
+    {
+        return Bar(-4, -3, wide ? 648 : 328, 3, colour);
+    }
+
+    Clock::Source previousClock;
+    RecordingRenderer renderer;
+    FakeGameWithGraphics game;
+    TempFolder config;
+    FakeSystem system{config.Path()};
+    PlayerInput input;
+    Settings settings;
+    std::unique_ptr<ActiveGame> active;
+    const Font* font = nullptr;
+};
+
+// Whether `expected` appears in `trace` in this order (other calls may lie between).
+::testing::AssertionResult InOrder(const std::vector<std::string>& trace, const std::vector<std::string>& expected)
+{
+    size_t at = 0;
+    for (const std::string& item : expected) {
+        while (at < trace.size() && trace[at] != item)
+            at++;
+        if (at == trace.size()) {
+            std::string shown;
+            for (const std::string& t : trace)
+                shown += "\n  " + t;
+            return ::testing::AssertionFailure() << "missing (or out of order): " << item << "\ndrawn:" << shown;
+        }
+        at++;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult NoneStartsWith(const std::vector<std::string>& trace, const std::vector<std::string>& prefixes)
+{
+    for (const std::string& item : trace)
+        for (const std::string& prefix : prefixes)
+            if (item.rfind(prefix, 0) == 0)
+                return ::testing::AssertionFailure() << "drawn, but should not be: " << item;
+    return ::testing::AssertionSuccess();
+}
+
+std::vector<std::string> Concat(std::initializer_list<std::vector<std::string>> parts)
+{
+    std::vector<std::string> all;
+    for (const auto& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+const LevelInfo unnamed{"", 9, 3, 0, 0};
+const LevelInfo longName{"The Very Long Hall of Echoes 30", 9, 3, 0, 0};
+
+TEST_F(ActiveGameDrawTest, EachStateDrawsWhatItShows)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> setUp;
+        std::vector<std::string> drawn; // in this order
+        std::vector<std::string> notDrawn; // prefixes
+    };
+    const std::string viewing = active->GetPlayerActions().GetCurrentActionName();
+    const std::vector<std::string> radar = {"Picture(272,136)", Bar(276, 153, 1, 1, 15)};
+    const Case cases[] = {
+        {"playing",
+         [&] { active->SetState(State::Playing); },
+         Concat({{"Render3DScene", "Prepare2DRendering(0)", "DrawStatusBar(100,)", Centred(viewing, 14, 156, 189)},
+                 radar, {Border(0), "Unprepare2DRendering"}}),
+         {"Text(8", "DrawScrollPage", "DrawEndingPicture", "RenderFadeMask", "RenderPictureOutsideFadeMask"}},
+        {"dead, with a potion left",
+         [&] {
+             active->SetState(State::Playing);
+             Player().SetHealth(0);
+             active->GetInventory().AddPotion();
+         },
+         Concat({{"Render3DScene", "DrawStatusBar(0,Press ESC to open the menu.)"}, radar, Box(2, 6, 35, 3),
+                 {Centred("You should use your Cure Potions wisely", 8, 160, 56)}}),
+         {}},
+        {"dead in the first game",
+         [&] {
+             game.SetId(4);
+             active->SetState(State::Playing);
+             Player().SetHealth(0);
+             active->GetInventory().AddPotion();
+         },
+         {"Render3DScene", "DrawStatusBar(0,Press ESC to open the menu.)"},
+         {"Text(", "Bar(276,153", "Picture("}},
+        {"the ending before its picture",
+         [&] {
+             active->SetState(State::EndingSequence);
+             active->SetEndingStep(5);
+         },
+         {"Render3DScene", "DrawStatusBar(100,)"},
+         {"DrawEndingPicture", "Text(", "Bar(276,153"}},
+        {"the ending picture",
+         [&] {
+             active->SetState(State::EndingSequence);
+             active->SetEndingStep(12);
+         },
+         {"DrawStatusBar(100,Press ESC to open the menu.)", "DrawEndingPicture"},
+         {"Render3DScene", "Text(", "Bar(276,153"}},
+        {"the exit question",
+         [&] { active->SetState(State::ExitQuestion); },
+         Concat({{"Render3DScene", "DrawStatusBar(100,Pass this way?      Y/N)"}, radar}),
+         {}},
+        {"a scroll read",
+         [&] {
+             active->SetState(State::Playing);
+             active->SetShownScroll(3);
+             active->GetChargeMeter().Reset(true);
+         },
+         {"DrawScrollPage(3)", "DrawStatusBar(100,Press ENTER to exit.)"},
+         {"Render3DScene", "Segment(", "Bar(119,112"}},
+        {"the banner of a named level",
+         [&] { active->SetState(State::EnteringLevel); },
+         Concat({{"DrawStatusBar(100,)", Bar(0, 0, 320, 120, 0)}, Box(10, 5, 20, 5),
+                 {Centred("You have arrived at", 8, 160, 49), Centred("Test level", 8, 160, 58)}}),
+         {"Render3DScene", "Bar(276,153"}},
+        {"the banner of a level without a name",
+         [&] {
+             PlaceInLevel(&unnamed);
+             active->SetState(State::EnteringLevel);
+         },
+         Concat({{"DrawStatusBar(100,)"}, Box(6, 6, 27, 3), {Centred("A new challenge awaits you.", 8, 160, 56)}}),
+         {}},
+        {"Wyrmfallow's banner without a name",
+         [&] {
+             game.SetId(2);
+             PlaceInLevel(&unnamed);
+             active->SetState(State::EnteringLevel);
+         },
+         Concat({Box(8, 6, 24, 3), {Centred("You enter a new area ...", 8, 160, 56)}}),
+         {}},
+        {"a long name widens the banner",
+         [&] {
+             PlaceInLevel(&longName);
+             active->SetState(State::EnteringLevel);
+         },
+         Concat({Box(4, 5, 31, 5), {Centred(longName.name, 8, 160, 58)}}),
+         {}},
+        {"the first game's banner",
+         [&] {
+             game.SetId(4);
+             active->SetState(State::EnteringLevel);
+         },
+         {"DrawStatusBar(100,)", Bar(0, 0, 264, 144, 9), Centred("Test level", 8, 132, 76)},
+         {"Tiles(", "Text(14"}},
+        {"a door's message",
+         [&] {
+             active->SetState(State::Playing);
+             active->SetKeyMessage("The door is locked");
+         },
+         Concat({Box(10, 5, 20, 4), {Centred("The door is locked", 8, 160, 49)}}),
+         {}},
+        {"the warp prompt",
+         [&] { active->SetState(State::WarpPrompt); },
+         Concat({{"Render3DScene"}, Box(7, 6, 26, 3), {Text("Warp to which level(0-2):", 8, 70, 56)}}),
+         {}},
+        {"the first game's warp prompt",
+         [&] {
+             game.SetId(4);
+             active->SetState(State::WarpPrompt);
+         },
+         Concat({Box(7, 6, 26, 3), {Text("Warp to which level(1-3):", 8, 70, 56)}}),
+         {}},
+        {"god mode on",
+         [&] {
+             active->SetState(State::GodModeBanner);
+             active->SetGodMode(true);
+         },
+         Concat({{"Render3DScene"}, radar, Box(14, 6, 12, 2), {Centred("God mode ON", 8, 160, 52)}}),
+         {}},
+        {"god mode off",
+         [&] { active->SetState(State::GodModeBanner); },
+         Concat({Box(14, 6, 12, 2), {Centred("God mode OFF", 8, 160, 52)}}),
+         {}},
+        {"free items",
+         [&] { active->SetState(State::FreeItemsBanner); },
+         Concat({Box(14, 6, 12, 2), {Centred("Free items!", 8, 160, 52)}}),
+         {}},
+        {"a status message",
+         [&] {
+             active->SetState(State::Playing);
+             active->SetStatusMessage("Curing", 999999);
+         },
+         {Centred("Curing", 14, 156, 189)},
+         {}},
+        {"the farewell",
+         [&] {
+             active->SetState(State::Quitting);
+             active->SetStatusMessage("FARE THEE WELL!", 999999);
+         },
+         {"DrawStatusBar(100,)", Centred("FARE THEE WELL!", 14, 156, 189)},
+         {"Render3DScene", "Bar(276,153"}},
+        {"the top-down automap with the statistics",
+         [&] {
+             active->SetState(State::Automap);
+             settings.GetEnum(SettingAutomapMode).SetIndex(1);
+         },
+         Concat({{"RenderTopDownAutomap", "DrawStatusBar(100,)"}, radar,
+                 {Text("MONSTERS: ", 4, 6, 12), Text("0/0", 15, 6 + TextDrawList(font).GetTextWidth("MONSTERS: "), 12),
+                  Text("SECRETS: ", 4, 6, 21), Text("ITEMS: ", 4, 6, 30), Text("00:00:00", 15, 6, 48)}}),
+         {"Render3DScene"}},
+        {"the isometric automap",
+         [&] {
+             active->SetState(State::Automap);
+             settings.GetEnum(SettingAutomapMode).SetIndex(3);
+         },
+         {"RenderIsometricAutomap", "DrawStatusBar(100,)", Text("MONSTERS: ", 4, 6, 12)},
+         {"Render3DScene"}},
+        {"the original automap shows no statistics",
+         [&] {
+             active->SetState(State::Automap);
+             settings.GetEnum(SettingAutomapMode).SetIndex(0);
+         },
+         {"DrawStatusBar(100,)"},
+         {"Render3DScene", "RenderTopDownAutomap", "RenderIsometricAutomap", "Text(4,6,12"}},
+        {"the help page",
+         [&] { active->SetState(State::HelpPage); },
+         Concat({{"Prepare2DRendering(1)"}, Box(1, 1, 78, 23), {"DrawHelpPage", Border(0, true)}}),
+         {"Render3DScene", "DrawStatusBar"}},
+        {"the menu",
+         [&] {
+             active->SetState(State::Playing);
+             game.GetMenu()->SetActive(true);
+         },
+         Concat({{"Render3DScene", "DrawStatusBar(100,)"}, Box(2, 1, 36, 13), {Border(0)}}),
+         {}},
+        {"the first game's menu hides the view and the status bar",
+         [&] {
+             game.SetId(4);
+             active->SetState(State::Playing);
+             game.GetMenu()->SetActive(true);
+         },
+         {Border(0)},
+         {"Render3DScene", "DrawStatusBar", "Bar(16,8,288,104"}},
+        {"the title", [&] { active->SetState(State::IntroTitle); }, {"DrawIntroduction(0)"}, {"DrawStatusBar"}},
+        {"the difficulty question",
+         [&] { active->SetState(State::IntroChooseDifficulty); },
+         {"DrawDifficultyQuestion"},
+         {"DrawStatusBar"}},
+        {"novice chosen",
+         [&] { active->SetState(State::IntroDifficultyChosen); },
+         {"DrawNoviceChosen"},
+         {"DrawWarriorChosen"}},
+        {"warrior chosen",
+         [&] {
+             active->SetState(State::IntroDifficultyChosen);
+             active->SetDifficulty(2);
+         },
+         {"DrawWarriorChosen"},
+         {"DrawNoviceChosen"}},
+        {"normal chosen shows neither page",
+         [&] {
+             active->SetState(State::IntroDifficultyChosen);
+             active->SetDifficulty(1);
+         },
+         {},
+         {"DrawNoviceChosen", "DrawWarriorChosen"}},
+        {"the last intro picture", [&] { active->SetState(State::IntroLastPicture); }, {"DrawLastPicture"}, {}},
+        {"the frame rate",
+         [&] {
+             active->SetState(State::Playing);
+             settings.GetEnum(SettingShowFps).SetIndex(1);
+         },
+         {Text("0", 14, 6, 2), Border(0)},
+         {"Text(14,6,14"}},
+        {"the frame rate with the renderer's details",
+         [&] {
+             active->SetState(State::Playing);
+             settings.GetEnum(SettingShowFps).SetIndex(2);
+         },
+         {Text("0 FPS", 14, 6, 2), Text("800 x 600", 14, 6, 14), Text("OpenGL recording", 14, 6, 22),
+          Text("Hollowdeep", 14, 6, 30), Text("RecordingRenderer", 14, 6, 38), Border(0)},
+         {}},
+        {"the frame's settings",
+         [&] {
+             settings.GetEnum(SettingTextureFilter).SetIndex(1);
+             settings.GetBool(SettingVsync).SetEnabled(true);
+         },
+         {"SetFrameSettings(1,1)", "Prepare2DRendering(0)"},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game.SetId(1);
+        PlaceInLevel();
+        active->SetState(State::Playing);
+        active->SetEndingStep(0);
+        active->SetShownScroll(ActiveGame::NoScroll);
+        active->SetKeyMessage("");
+        active->SetStatusMessage(nullptr, 0);
+        active->SetGodMode(false);
+        active->SetDifficulty(0);
+        active->GetInventory().Reset();
+        active->GetChargeMeter().Reset(false);
+        game.GetMenu()->SetActive(false);
+        settings.ResetToDefaults();
+        c.setUp();
+        const std::vector<std::string> trace = Frame();
+        EXPECT_TRUE(InOrder(trace, c.drawn));
+        EXPECT_TRUE(NoneStartsWith(trace, c.notDrawn));
+    }
+}
+
+TEST_F(ActiveGameDrawTest, TheMenuIsDrawnWithTheCursorPictureAndTheClock)
+{
+    PlaceInLevel();
+    active->SetState(State::Playing);
+    game.GetMenu()->SetActive(true);
+    game.GetMenu()->ClearCalls();
+    Frame();
+    EXPECT_EQ(game.GetMenu()->GetCalls(), std::vector<std::string>{"Draw(191,100000)"});
+}
+
+TEST_F(ActiveGameDrawTest, BoxesAreFramedWithTheMaskedTilesAndCentredByWholeCells)
+{
+    renderer.ClearCalls();
+    active->DrawCentredBox(renderer, 20, 4);
+    active->DrawCentredBox(renderer, 50, 3); // wider than the screen: 5 cells left of it
+    ASSERT_EQ(renderer.calls.size(), 4u);
+    EXPECT_EQ(renderer.calls[0].args, (std::vector<int64_t>{80, 40, 160, 32, 7}));
+    EXPECT_EQ(renderer.calls[1].atlas, game.Graphics().GetMaskedTiles8Atlas());
+    EXPECT_EQ(renderer.calls[1].tiles.size(), 2u * 20 + 2 * 4 + 4);
+    EXPECT_EQ(renderer.calls[2].args, (std::vector<int64_t>{-40, 48, 400, 24, 7}));
+    EXPECT_EQ(renderer.calls[3].tiles.front().x, -48);
+}
+
+TEST_F(ActiveGameDrawTest, TheHandStandsOnTheViewsBottomEdgeBesideTheMeter)
+{
+    const Picture* hand = game.Graphics().GetMaskedPicture(game.Graphics().GetHandPictureIndex());
+    ASSERT_NE(hand, nullptr);
+    const std::string width = std::to_string(hand->GetImageWidth());
+    for (int32_t id : {1, 4}) {
+        SCOPED_TRACE(id);
+        game.SetId(id);
+        PlaceInLevel();
+        active->SetState(State::Playing);
+        active->GetChargeMeter().Reset(true);
+        PlayerActions& actions = active->GetPlayerActions();
+        actions.Reset();
+        actions.SetActive(ControlAction::Shoot, true);
+        actions.UpdateHandAndShot(1000, false, active->GetChargeMeter());
+        ASSERT_EQ(actions.GetHandHeight(), 12);
+        const std::string segment = id == 4 ? "Segment(92,132,0,0," + width + ",12)" : "Segment(120,108,0,0," + width + ",12)";
+        EXPECT_TRUE(InOrder(Frame(), {segment, Bar(119, 112, 82, 1, 11), "DrawStatusBar(100,)"}));
+    }
+}
+
+TEST_F(ActiveGameDrawTest, TheRadarNeedlePointsWhereThePlayerFaces)
+{
+    PlaceInLevel();
+    active->SetState(State::Playing);
+    const std::pair<float, std::string> cases[] = {
+        {0.0f, "Picture(272,136)"}, {90.0f, "Picture(251,151)"}, {180.0f, "Picture(272,166)"}, {270.0f, "Picture(293,151)"}};
+    for (const auto& [angle, needle] : cases) {
+        Player().SetAngle(angle);
+        EXPECT_TRUE(InOrder(Frame(), {needle, Bar(276, 153, 1, 1, 15)})) << angle;
+    }
+}
+
+TEST_F(ActiveGameDrawTest, TheTimeStopCountsDownFrom99WithATickPerNumber)
+{
+    PlaceInLevel();
+    active->SetState(State::Playing);
+    Frame();
+    EXPECT_TRUE(game.GetSounds().empty()) << "no stop: the number stays 0";
+    clockNow += 1000;
+    active->GetTimer().StartTimeStop();
+    EXPECT_TRUE(InOrder(Frame(), {Centred("Time Stopped: 99", 14, 156, 189)}));
+    Frame();
+    EXPECT_EQ(game.GetSounds(), std::vector<std::string>{"PlaySoundTimeStopTick(99)"});
+    clockNow += 429; // 42428 ms left: 98
+    EXPECT_TRUE(InOrder(Frame(), {Centred("Time Stopped: 98", 14, 156, 189)}));
+    EXPECT_EQ(game.GetSounds().back(), "PlaySoundTimeStopTick(98)");
+    // Over: the view's game-time query ends the stop before the status line is drawn.
+    clockNow += 42857;
+    EXPECT_TRUE(InOrder(Frame(), {Centred(active->GetPlayerActions().GetCurrentActionName(), 14, 156, 189)}));
+    EXPECT_EQ(game.GetSounds().back(), "PlaySoundTimeStopTick(0)");
+}
+
+// Where nothing asks for the game time first (the automap), a stop that has run out still
+// shows its negative remainder.
+TEST_F(ActiveGameDrawTest, ARunOutStopNotYetNoticedShowsItsNegativeRemainder)
+{
+    PlaceInLevel();
+    active->SetState(State::Automap);
+    settings.GetEnum(SettingAutomapMode).SetIndex(1);
+    clockNow += 1000;
+    active->GetTimer().StartTimeStop();
+    clockNow += 42857 + 429;
+    EXPECT_TRUE(InOrder(Frame(), {Centred("Time Stopped: -1", 14, 156, 189)}));
+}
+
+TEST_F(ActiveGameDrawTest, AFlaggedAreaFlashesTheBorderOnceUntilAnUnflaggedAreaIsEntered)
+{
+    PlaceInLevel();
+    active->SetState(State::Playing);
+    Level& level = *active->GetLevel();
+    level.SetWallTile(5, 6, 180 + 256); // area 0 of the level's names, flagged
+    level.SetWallTile(6, 6, 181);       // area 1, not flagged
+    level.SetWallTile(7, 6, 0);         // no area
+    const auto standOn = [&](uint16_t x) { Player().SetX(x + 0.5f); };
+
+    EXPECT_TRUE(InOrder(Frame(), {"DrawStatusBar(100,Hall 0)", Border(15)}));
+    clockNow += 285;
+    EXPECT_TRUE(InOrder(Frame(), {Border(15)})) << "the flash's last millisecond";
+    clockNow += 1;
+    EXPECT_TRUE(InOrder(Frame(), {"DrawStatusBar(100,Hall 0)", Border(0)})) << "still there: no second flash";
+    standOn(7);
+    Frame();
+    standOn(5);
+    EXPECT_TRUE(InOrder(Frame(), {Border(0)})) << "plain floor between does not end the latch";
+    standOn(6);
+    EXPECT_TRUE(InOrder(Frame(), {"DrawStatusBar(100,Room 0.1)", Border(0)}));
+    standOn(5);
+    EXPECT_TRUE(InOrder(Frame(), {Border(15)})) << "back from an unflagged area";
+}
+
+TEST_F(ActiveGameDrawTest, TheBorderShowsAHitsFlashFor228Ms)
+{
+    PlaceInLevel();
+    active->SetState(State::Playing);
+    active->GetBorderFlash().Start(clockNow, 12, 228);
+    const std::vector<std::string> border = {Bar(-4, -3, 328, 3, 4), Bar(-4, 200, 328, 3, 4), Bar(-4, 0, 4, 200, 4),
+                                             Bar(320, 0, 4, 200, 4)};
+    EXPECT_TRUE(InOrder(Frame(), border));
+    clockNow += 228;
+    EXPECT_TRUE(InOrder(Frame(), {Border(4)}));
+    clockNow += 1;
+    EXPECT_TRUE(InOrder(Frame(), {Border(0)}));
+}
+
+TEST_F(ActiveGameDrawTest, AFadeRunsForASecondAndTheTimerWaitsForNothingToHoldTheGame)
+{
+    PlaceInLevel();
+    active->SetState(State::Playing);
+    active->RequestFade();
+    std::vector<std::string> trace = Frame();
+    EXPECT_TRUE(InOrder(trace, {"CaptureScreenToTexture", "SetFrameSettings(0,1)", "RenderFadeMask(0)",
+                                "RenderPictureOutsideFadeMask", Border(0)}));
+    EXPECT_FALSE(active->IsFadeRequested());
+    EXPECT_EQ(active->GetFadeStart(), 100000u);
+    EXPECT_TRUE(active->GetTimer().IsPaused());
+
+    clockNow += 16;
+    EXPECT_TRUE(InOrder(Frame(), {"RenderFadeMask(1024)", "RenderPictureOutsideFadeMask"}));
+    clockNow += 983; // 999 ms: the fade's last frame
+    EXPECT_TRUE(InOrder(Frame(), {"RenderPictureOutsideFadeMask"}));
+    EXPECT_TRUE(active->GetTimer().IsPaused());
+
+    // Afterwards the menu holds the timer; once it is closed the timer runs on.
+    clockNow += 1;
+    game.GetMenu()->SetActive(true);
+    trace = Frame();
+    EXPECT_TRUE(NoneStartsWith(trace, {"RenderFadeMask", "RenderPictureOutsideFadeMask"}));
+    EXPECT_TRUE(active->GetTimer().IsPaused());
+    game.GetMenu()->SetActive(false);
+    Frame();
+    EXPECT_FALSE(active->GetTimer().IsPaused());
+    EXPECT_EQ(active->GetFadeStart(), 0u);
+}
+
+// A start time of 0 means no fade: within the clock's first second nothing is drawn, not
+// even with a capture of an earlier fade at hand.
+TEST_F(ActiveGameDrawTest, NoFadeIsDrawnWhenNoneHasStarted)
+{
+    PlaceInLevel();
+    active->SetState(State::Playing);
+    active->RequestFade();
+    Frame();
+    clockNow += 1000;
+    Frame();
+    ASSERT_EQ(active->GetFadeStart(), 0u) << "the earlier fade is over";
+    for (uint32_t now : {1u, 500u, 999u}) {
+        clockNow = now;
+        EXPECT_TRUE(NoneStartsWith(Frame(), {"RenderFadeMask", "RenderPictureOutsideFadeMask"})) << now;
+    }
+}
+
+TEST_F(ActiveGameDrawTest, TheFadeOnlyDrawsInTheBannerAndPlay)
+{
+    PlaceInLevel();
+    active->RequestFade();
+    active->SetState(State::Playing);
+    Frame();
+    clockNow += 10;
+    active->SetState(State::Automap);
+    EXPECT_TRUE(NoneStartsWith(Frame(), {"RenderFadeMask"}));
+    active->SetState(State::EnteringLevel);
+    EXPECT_TRUE(InOrder(Frame(), {"RenderFadeMask(640)"}));
+}
+
+}

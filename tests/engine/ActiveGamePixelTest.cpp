@@ -1,0 +1,131 @@
+// ActiveGame::Draw on a real GL context (Xvfb with Mesa's software renderer): a few pixels of
+// a hit's border flash, the full charge bar and the status area, read back from the frame.
+#include "data/GraphicsArchive.h"
+#include "engine/ActiveGame.h"
+#include "platform/Clock.h"
+#include "platform/PlayerInput.h"
+#include "platform/Settings.h"
+#include "render/EgaPalette.h"
+#include "render/RendererOpenGL.h"
+#include "render/ScreenGeometry.h"
+#include "render/TextDrawList.h"
+#include "tests/support/GlTestWindow.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/engine/FakeGameWithGraphics.h"
+#include "tests/support/engine/FakeSystem.h"
+#include "tests/support/engine/TestLevels.h"
+#include "tools/forge/GraphicsArchiveWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+using Rgb = std::array<uint8_t, 3>;
+
+uint32_t clockNow = 200000;
+uint32_t ClockNow() { return clockNow; }
+
+Rgb Ega(int32_t colour)
+{
+    const EgaColour c = GetEgaColour(colour);
+    return {c.red, c.green, c.blue};
+}
+
+class ActiveGamePixelTest : public ::testing::Test {
+protected:
+    ActiveGamePixelTest() : previousClock(Clock::SetSource(&ClockNow)), window(656, 412), game(window.Renderer())
+    {
+        clockNow = 200000;
+        active = std::make_unique<ActiveGame>(game, system, input, settings);
+        auto level = std::make_unique<Level>(TestLevels::Walled(20, 15));
+        level->SetPlayer(std::make_unique<Actor>(5.5f, 6.5f, 0, game.GetPlayerActorDefinition()));
+        active->SetLevel(std::move(level));
+        active->SetState(ActiveGameState::Playing);
+    }
+    ~ActiveGamePixelTest() override { Clock::SetSource(previousClock); }
+
+    void DrawFrame()
+    {
+        window.BeginFrame();
+        active->Draw(window.Renderer());
+    }
+    // The window pixel whose centre shows the middle of logical pixel (x, y); the window is
+    // the 328 x 206 screen with its border, twice.
+    Rgb Pixel(int x, int y) const
+    {
+        const Ortho2DBox box = ComputeOrtho2D(window.Width(), window.Height(), false);
+        const double wx = (x + 0.5 - box.left) / (box.right - box.left) * window.Width();
+        const double wy = (y + 0.5 - box.top) / (box.bottom - box.top) * window.Height();
+        return window.ReadPixel(static_cast<int>(std::floor(wx)), static_cast<int>(std::floor(wy)));
+    }
+
+    Clock::Source previousClock;
+    GlTestWindow window;
+    FakeGameWithGraphics game;
+    TempFolder config;
+    FakeSystem system{config.Path()};
+    PlayerInput input;
+    Settings settings;
+    std::unique_ptr<ActiveGame> active;
+};
+
+TEST_F(ActiveGamePixelTest, AHitsBorderFlashShowsFor228MsAndIsGoneAfter)
+{
+    // The window is wider than 4:3 and the view may fill it, so the side bars lie beyond the
+    // wide-screen margins.
+    settings.GetEnum(SettingAspectRatio).SetIndex(1);
+    const int margin = window.Renderer().GetWideScreenMargin(kFitToScreenAspectRatio);
+    ASSERT_GT(margin, 0);
+    const std::array<std::pair<int, int>, 4> border = {
+        {{-margin - 2, 100}, {322 + margin, 100}, {160, -2}, {160, 201}}};
+    DrawFrame();
+    for (const auto& [x, y] : border)
+        EXPECT_EQ(Pixel(x, y), Ega(0)) << x << "," << y;
+
+    active->GetBorderFlash().Start(clockNow, 12, 228); // a hit: border value 12 is colour 4
+    DrawFrame();
+    for (const auto& [x, y] : border)
+        EXPECT_EQ(Pixel(x, y), Ega(4)) << x << "," << y;
+    clockNow += 228;
+    DrawFrame();
+    EXPECT_EQ(Pixel(-margin - 2, 100), Ega(4)) << "the flash's last millisecond";
+    clockNow += 1;
+    DrawFrame();
+    for (const auto& [x, y] : border)
+        EXPECT_EQ(Pixel(x, y), Ega(0)) << x << "," << y;
+}
+
+TEST_F(ActiveGamePixelTest, AFullChargeBarIsGreen)
+{
+    active->GetChargeMeter().Reset(true);
+    DrawFrame();
+    for (int x = 120; x < 200; x += 7)
+        for (int y = 114; y < 116; y++)
+            EXPECT_EQ(Pixel(x, y), Ega(2)) << x << "," << y;
+    EXPECT_EQ(Pixel(150, 112), Ega(11)) << "the frame's top line";
+}
+
+TEST_F(ActiveGamePixelTest, TheStatusAreaShowsTheRadarCentreAndTheStatusLine)
+{
+    clockNow += 1000;
+    active->GetTimer().StartTimeStop();
+    DrawFrame();
+    EXPECT_EQ(Pixel(276, 153), Ega(15)) << "the radar's centre";
+    EXPECT_EQ(Pixel(275, 153), Ega(0));
+    // "Time Stopped: 99" in yellow: the first glyph, 'T', has ink in its top-left pixel in the
+    // generator's font.
+    const std::string line = "Time Stopped: 99";
+    ASSERT_TRUE(GraphicsArchiveWriter::GlyphInk(3, 'T', 0, 0));
+    ASSERT_FALSE(GraphicsArchiveWriter::GlyphInk(3, 'T', 1, 0));
+    const int x0 = 156 - TextDrawList(game.Graphics().GetFont(3)).GetTextWidth(line) / 2;
+    // Glyphs are drawn as white texels tinted by the colour, which may round by a step.
+    const Rgb ink = Pixel(x0, 189);
+    for (size_t i = 0; i < 3; i++)
+        EXPECT_NEAR(ink[i], Ega(14)[i], 2) << "channel " << i;
+    EXPECT_EQ(Pixel(x0 + 1, 189), Ega(0));
+}
+
+}

@@ -1,0 +1,588 @@
+// The program's own saved games through the running game: the file's layout byte for byte,
+// save -> load -> save, the older versions, the header cases that load or change nothing,
+// damaged files, names that must not become paths, and failed writes that keep the old file.
+#include "data/MapArchive.h"
+#include "engine/ActiveGame.h"
+#include "engine/IGame.h"
+#include "games/GameEditions.h"
+#include "platform/ByteReader.h"
+#include "platform/Clock.h"
+#include "platform/Log.h"
+#include "platform/PlayerInput.h"
+#include "platform/Settings.h"
+#include "tests/support/FatalErrorTrap.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/engine/FakeGame.h"
+#include "tests/support/engine/FakeMenu.h"
+#include "tests/support/engine/FakeSystem.h"
+#include "tools/forge/FittedMapWriter.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+uint32_t clockNow = 50000;
+uint32_t ClockNow() { return clockNow; }
+
+uint16_t U16At(const std::vector<uint8_t>& bytes, size_t offset) { return LoadU16LE(bytes.data() + offset); }
+uint32_t U32At(const std::vector<uint8_t>& bytes, size_t offset) { return LoadU32LE(bytes.data() + offset); }
+void PutU16(std::vector<uint8_t>& bytes, size_t offset, uint16_t value)
+{
+    bytes[offset] = static_cast<uint8_t>(value);
+    bytes[offset + 1] = static_cast<uint8_t>(value >> 8);
+}
+void PutU32(std::vector<uint8_t>& bytes, size_t offset, uint32_t value)
+{
+    PutU16(bytes, offset, static_cast<uint16_t>(value));
+    PutU16(bytes, offset + 2, static_cast<uint16_t>(value >> 16));
+}
+
+// A walled 16 x 12 hall with the player's start, two chasers and an item in its floor plane,
+// so the statistics' totals of a fresh copy are known: two monsters, one item.
+MapArchiveWriter::Level Hall()
+{
+    MapArchiveWriter::Level hall;
+    hall.width = 16;
+    hall.height = 12;
+    for (uint16_t y = 0; y < hall.height; y++)
+        for (uint16_t x = 0; x < hall.width; x++) {
+            const bool edge = x == 0 || y == 0 || x + 1 == hall.width || y + 1 == hall.height;
+            hall.wallPlane.push_back(edge ? 1 : 0);
+            hall.floorPlane.push_back(0);
+        }
+    hall.floorPlane[2 * 16 + 2] = 1; // player start facing north
+    hall.floorPlane[5 * 16 + 8] = 20; // chaser
+    hall.floorPlane[6 * 16 + 9] = 20; // chaser
+    hall.floorPlane[7 * 16 + 3] = 5;  // item
+    return hall;
+}
+
+std::vector<MapArchiveWriter::Level> TestMap()
+{
+    return {Hall(), MapArchiveWriter::MakeLevel(1, true)}; // level 1 is 64 x 64
+}
+
+size_t MessageCount() { return Log::Instance().GetMessages().size(); }
+std::vector<std::string> MessagesSince(size_t count)
+{
+    const auto& all = Log::Instance().GetMessages();
+    return std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(std::min(count, all.size())), all.end());
+}
+
+class SavedGamesTest : public ::testing::Test {
+protected:
+    SavedGamesTest() : previousClock(Clock::SetSource(&ClockNow))
+    {
+        clockNow = 50000;
+        game.SetMapLevels(TestMap());
+        active = std::make_unique<ActiveGame>(game, system, input, settings);
+    }
+    ~SavedGamesTest() override { Clock::SetSource(previousClock); }
+
+    const ActorDefinition& Kind(uint16_t id) { return game.GetActorDefinitions().at(id); }
+    std::unique_ptr<Actor> Make(uint16_t kind, float x, float y) { return std::make_unique<Actor>(x, y, 0, Kind(kind)); }
+
+    // The hall as the game starts it, with one chaser killed and the player hurt and turned.
+    void PlayInHall()
+    {
+        auto level = std::make_unique<Level>(std::move(*game.GetMapArchive()->GetLevelFromStart(0)));
+        game.SpawnActors(*level, 0);
+        level->GetBlockingActor(8, 5)->SetHealth(0);
+        level->GetPlayer()->SetHealth(57);
+        level->GetPlayer()->SetAngle(200.0f);
+        level->AddNonBlockingActor(Make(FakeKind::PlayerMissile, 4.25f, 2.5f));
+        active->SetLevel(std::move(level));
+        active->SetDifficulty(0);
+        active->SetState(ActiveGameState::Playing);
+    }
+
+    // The 64 x 64 level with 40 grid and 3 slot actors, the fog of war of every fifth tile,
+    // items, a running time stop and points still being counted.
+    void PlayInLargeLevel()
+    {
+        auto level = std::make_unique<Level>(std::move(*game.GetMapArchive()->GetLevelFromStart(1)));
+        level->SetLightningStartTimestamp(4321);
+        auto player = Make(FakeKind::Player, 5.25f, 6.75f);
+        player->SetAngle(135.0f);
+        player->SetHealth(42);
+        player->SetTile(5, 6);
+        level->SetPlayer(std::move(player));
+        const uint16_t kinds[] = {FakeKind::MeleeChaser, FakeKind::RangedShooter, FakeKind::Item, FakeKind::Key,
+                                  FakeKind::WallChanger, FakeKind::Teleporter, FakeKind::Exit, FakeKind::StillObject};
+        for (uint16_t i = 0; i < 40; i++) {
+            const auto x = static_cast<uint16_t>(1 + (i * 7) % 62);
+            const auto y = static_cast<uint16_t>(1 + (i * 11) % 62);
+            auto actor = Make(kinds[i % 8], x + 0.5f, y + 0.5f);
+            actor->SetTile(static_cast<uint8_t>(x), static_cast<uint8_t>(y));
+            actor->SetScratch1(static_cast<int16_t>(-i));
+            actor->SetDirection(static_cast<Direction>(i % 9));
+            actor->SetActive(i % 2 == 0);
+            level->SetBlockingActor(x, y, std::move(actor));
+        }
+        level->AddNonBlockingActor(Make(FakeKind::PlayerMissile, 5.5f, 6.0f));
+        level->AddNonBlockingActor(Make(FakeKind::Explosion, 20.125f, 30.5f));
+        level->AddNonBlockingActor(Make(FakeKind::EnemyMissile, 7.0f, 8.0f));
+        std::vector<uint8_t> fog(64 * 64);
+        for (size_t i = 0; i < fog.size(); i++)
+            fog[i] = i % 5 == 0 ? 1 : 0;
+        ByteReader fogReader(fog);
+        level->LoadFogOfWar(fogReader);
+        active->SetLevel(std::move(level));
+        active->SetDifficulty(2);
+        active->SetGodMode(true);
+        PlayerInventory& inventory = active->GetInventory();
+        inventory.AddZapper();
+        inventory.AddZapper();
+        inventory.AddXterminator();
+        inventory.AddPotion();
+        inventory.AddKey(2);
+        inventory.AddScroll(7);
+        inventory.AddGem(4);
+        active->GetScore() = PlayerScore(1234);
+        active->GetScore().AddPoints(250);
+        clockNow += 10000; // actual time 10000
+        active->GetTimer().StartTimeStop();
+        clockNow += 10000; // actual time 20000
+        active->SetState(ActiveGameState::Playing);
+    }
+
+    std::filesystem::path Saved(const std::string& name) const { return active->GetSavedGamesFolder() / (name + ".sav"); }
+    std::vector<uint8_t> SaveBytes(const std::string& name = "test")
+    {
+        EXPECT_TRUE(active->SaveGame(name));
+        return ReadFileBytes(Saved(name));
+    }
+    std::vector<uint8_t> Stored()
+    {
+        std::vector<uint8_t> bytes;
+        active->GetLevel()->StoreToFile(bytes);
+        return bytes;
+    }
+
+    Clock::Source previousClock;
+    TempFolder config;
+    FakeSystem system{config.Path()};
+    FakeGame game;
+    PlayerInput input;
+    Settings settings;
+    std::unique_ptr<ActiveGame> active;
+};
+
+TEST_F(SavedGamesTest, TheFileHoldsEveryPartInItsPlaceAndA64By64LevelWith43ActorsIs22176Bytes)
+{
+    PlayInLargeLevel();
+    const std::vector<uint8_t> file = SaveBytes();
+    ASSERT_EQ(file.size(), 22176u);
+    const size_t wh = 64 * 64;
+
+    EXPECT_EQ(std::memcmp(file.data(), "HOLLOWDEEP\0", 11), 0);
+    EXPECT_EQ(file[11], 0);
+    EXPECT_EQ(file[12], 5);
+    EXPECT_EQ(file[13], 2) << "GameId 1 + 1";
+    EXPECT_EQ(U32At(file, 14), 2u) << "difficulty";
+    EXPECT_EQ(file[18], 1) << "god mode";
+    const std::vector<uint8_t> inventory(file.begin() + 19, file.begin() + 39);
+    EXPECT_EQ(inventory, (std::vector<uint8_t>{2, 1, 1, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}));
+    EXPECT_EQ(file[39], 1) << "level index";
+    EXPECT_EQ(U16At(file, 40), 64);
+    EXPECT_EQ(U16At(file, 42), 64);
+    const Level& level = *active->GetLevel();
+    EXPECT_EQ(U16At(file, 44 + 2 * (3 * 64 + 5)), level.GetWallTile(5, 3));
+    EXPECT_EQ(U16At(file, 44 + 2 * wh + 2 * (9 * 64 + 7)), level.GetFloorTile(7, 9));
+    EXPECT_EQ(U32At(file, 44 + 4 * wh), 4321u) << "lightning";
+    EXPECT_EQ(U16At(file, 48 + 4 * wh), FakeKind::Player);
+    EXPECT_EQ(std::bit_cast<float>(U32At(file, 48 + 4 * wh + 2)), 5.25f);
+    EXPECT_EQ(U16At(file, 85 + 4 * wh), 40) << "grid actors";
+    EXPECT_EQ(U16At(file, 87 + 4 * wh + 37 * 40), 3) << "slot actors";
+    const size_t fog = 89 + 4 * wh + 37 * 43;
+    for (size_t i = 0; i < wh; i++)
+        ASSERT_EQ(file[fog + i], i % 5 == 0 ? 1 : 0) << "fog of tile " << i;
+    EXPECT_EQ(U32At(file, fog + wh), 20000u) << "actual time";
+    EXPECT_EQ(U32At(file, fog + wh + 4), 10000u) << "time-stop start";
+    EXPECT_EQ(U32At(file, fog + wh + 8), 0u) << "time-stop total";
+    EXPECT_EQ(U32At(file, fog + wh + 12), 1484u) << "the score with the points still being counted";
+}
+
+TEST_F(SavedGamesTest, TheGameByteIsTheGameIdPlusOne)
+{
+    for (int32_t id = 0; id <= 4; id++)
+        EXPECT_EQ(GetSavedGameGameByte(id), id + 1);
+    for (int32_t id : {-1, 5, 6, 255, 1 << 20})
+        EXPECT_EQ(GetSavedGameGameByte(id), 0) << id;
+    PlayInHall();
+    for (int32_t id = 0; id <= 4; id++) {
+        game.SetId(id);
+        EXPECT_EQ(SaveBytes()[13], id + 1);
+    }
+}
+
+TEST_F(SavedGamesTest, SaveLoadSaveGivesTheSameBytesAndPlayStartsAfresh)
+{
+    PlayInLargeLevel();
+    const std::vector<uint8_t> first = SaveBytes("first");
+    const std::vector<uint8_t> level = Stored();
+
+    // What the load replaces or clears.
+    active->SetDifficulty(0);
+    active->SetGodMode(false);
+    active->GetInventory().Reset();
+    active->GetScore() = PlayerScore(5);
+    active->SetLevel(nullptr);
+    active->SetState(ActiveGameState::Automap);
+    active->SetStatusMessage("Curing", 999999);
+    game.GetMenu()->SetActive(true);
+    game.GetMenu()->ClearCalls();
+    clockNow += 7777; // the timer's own time moves on; the loaded one starts at its saved time
+
+    active->LoadSavedGame("first");
+    ASSERT_NE(active->GetLevel(), nullptr);
+    EXPECT_EQ(Stored(), level);
+    EXPECT_EQ(active->GetState(), ActiveGameState::Playing);
+    EXPECT_EQ(active->GetDifficulty(), 2);
+    EXPECT_TRUE(active->IsGodMode());
+    EXPECT_EQ(active->GetScore().GetScore(), 1484u);
+    EXPECT_EQ(active->GetScore().GetPendingPoints(), 0u);
+    EXPECT_EQ(active->GetTimer().GetActualTime(), 20000u);
+    EXPECT_FALSE(active->GetTimer().IsPaused());
+    EXPECT_EQ(active->GetTimer().GetRemainingTimeStop(), 10000 + 42857 - 20000);
+    EXPECT_EQ(active->GetActualMs(), 20000u);
+    EXPECT_EQ(active->GetTargetLevel(), 1);
+    EXPECT_EQ(active->GetStatusMessage(), nullptr);
+    EXPECT_EQ(game.GetMenu()->GetCalls(), std::vector<std::string>{"SetActive(0)"});
+    EXPECT_EQ(active->GetScene().GetCameraX(), 5.25f);
+    EXPECT_EQ(active->GetScene().GetCameraY(), 6.75f);
+
+    EXPECT_EQ(SaveBytes("second"), first);
+}
+
+TEST_F(SavedGamesTest, LoadingCountsTheTotalsOfAFreshLevelAndWhatIsLeft)
+{
+    PlayInHall();
+    ASSERT_TRUE(active->SaveGame("hall"));
+    active->GetStatistics() = LevelStatistics();
+    active->LoadSavedGame("hall");
+    const LevelStatistics& statistics = active->GetStatistics();
+    EXPECT_EQ(statistics.GetMonstersTotal(), 2);
+    EXPECT_EQ(statistics.GetMonstersFound(), 1) << "one chaser was killed before saving";
+    EXPECT_EQ(statistics.GetItemsTotal(), 1);
+    EXPECT_EQ(statistics.GetItemsFound(), 0);
+    EXPECT_EQ(active->GetLevel()->GetPlayer()->GetHealth(), 57);
+    EXPECT_EQ(active->GetLevel()->GetNonBlockingActor(0)->GetDefinition().id, FakeKind::PlayerMissile);
+}
+
+// Files of versions 0.3 and 0.4 lack the fog of war, and 0.3 the score as well.
+TEST_F(SavedGamesTest, OlderVersionsLoadWithoutTheirMissingParts)
+{
+    PlayInLargeLevel();
+    const std::vector<uint8_t> current = SaveBytes();
+    const size_t wh = 64 * 64;
+    const size_t fog = 89 + 4 * wh + 37 * 43;
+    const std::vector<uint8_t> level = Stored();
+    std::vector<uint8_t> levelWithoutFog = level;
+    std::fill(levelWithoutFog.end() - static_cast<std::ptrdiff_t>(wh), levelWithoutFog.end(), 0);
+
+    std::vector<uint8_t> v04 = current;
+    v04.erase(v04.begin() + static_cast<std::ptrdiff_t>(fog), v04.begin() + static_cast<std::ptrdiff_t>(fog + wh));
+    v04[12] = 4;
+    std::vector<uint8_t> v03 = v04;
+    v03.resize(v03.size() - 4);
+    v03[12] = 3;
+
+    active->GetScore() = PlayerScore(777);
+    active->LoadSavedGameFile(config.Write("v04.sav", v04));
+    EXPECT_EQ(Stored(), levelWithoutFog) << "no tile explored";
+    EXPECT_EQ(active->GetScore().GetScore(), 1484u);
+    EXPECT_EQ(active->GetTimer().GetActualTime(), 20000u);
+
+    active->GetScore() = PlayerScore(777);
+    active->LoadSavedGameFile(config.Write("v03.sav", v03));
+    EXPECT_EQ(Stored(), levelWithoutFog);
+    EXPECT_EQ(active->GetScore().GetScore(), 777u) << "the score stays as it was";
+    EXPECT_EQ(active->GetTimer().GetActualTime(), 20000u);
+}
+
+TEST_F(SavedGamesTest, HeadersThatStillLoad)
+{
+    PlayInHall();
+    const std::vector<uint8_t> good = SaveBytes();
+    const std::vector<uint8_t> level = Stored();
+    struct Case {
+        const char* name;
+        size_t offset;
+        std::vector<uint8_t> bytes;
+    };
+    const Case cases[] = {
+        {"a signature that is not HOLLOWDEEP", 0, {'S', 'O', 'M', 'E', 'T', 'H', 'I', 'N', 'G', '!', '!'}},
+        {"the game byte of another game", 13, {5}},
+        {"a game byte of no game", 13, {0}},
+        {"major version 1 has every part", 11, {1, 0}},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> file = good;
+        std::copy(c.bytes.begin(), c.bytes.end(), file.begin() + static_cast<std::ptrdiff_t>(c.offset));
+        active->SetLevel(nullptr);
+        active->SetState(ActiveGameState::IntroTitle);
+        active->LoadSavedGameFile(config.Write("header.sav", file));
+        ASSERT_NE(active->GetLevel(), nullptr) << c.name;
+        EXPECT_EQ(Stored(), level) << c.name;
+        EXPECT_EQ(active->GetState(), ActiveGameState::Playing) << c.name;
+    }
+}
+
+TEST_F(SavedGamesTest, FilesThatCannotBeOpenedOrHaveNoHeaderChangeNothing)
+{
+    PlayInHall();
+    const Level* before = active->GetLevel();
+    active->SetState(ActiveGameState::Automap);
+    active->GetScore() = PlayerScore(31);
+    const std::vector<uint8_t> good = SaveBytes();
+
+    struct Case {
+        const char* name;
+        size_t size; // bytes of the good file kept; SIZE_MAX for no file at all
+        bool opened;
+    };
+    const Case cases[] = {{"no file", SIZE_MAX, false}, {"an empty file", 0, true}, {"ten bytes", 10, true}};
+    for (const Case& c : cases) {
+        const std::filesystem::path path = config.Path() / "short.sav";
+        std::filesystem::remove(path);
+        if (c.size != SIZE_MAX)
+            config.Write("short.sav", std::vector<uint8_t>(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(c.size)));
+        const size_t count = MessageCount();
+        active->LoadSavedGameFile(path);
+        const std::vector<std::string> expected =
+            c.opened ? std::vector<std::string>{"Loading saved game " + path.string(),
+                                                "WARNING: Unable to read header from " + path.string()}
+                     : std::vector<std::string>{"WARNING: Unable to open file " + path.string()};
+        EXPECT_EQ(MessagesSince(count), expected) << c.name;
+        EXPECT_EQ(active->GetLevel(), before) << c.name;
+        EXPECT_EQ(active->GetState(), ActiveGameState::Automap) << c.name;
+        EXPECT_EQ(active->GetScore().GetScore(), 31u) << c.name;
+    }
+    // A folder where the file should be cannot be opened as one.
+    std::filesystem::create_directories(config.Path() / "folder.sav");
+    const size_t count = MessageCount();
+    active->LoadSavedGameFile(config.Path() / "folder.sav");
+    EXPECT_EQ(MessagesSince(count),
+              std::vector<std::string>{"WARNING: Unable to open file " + (config.Path() / "folder.sav").string()});
+}
+
+// Damage after the header ends the program with its message, and until then nothing of the
+// running game has changed.
+TEST_F(SavedGamesTest, DamagedFilesEndWithTheirFatalErrorAndChangeNothing)
+{
+    PlayInHall();
+    const std::vector<uint8_t> good = SaveBytes();
+    const size_t wh = 16 * 12;
+    const size_t player = 48 + 4 * wh;
+    const size_t grid = 87 + 4 * wh; // the first grid actor
+    const size_t slotCount = 87 + 4 * wh + 37 * 3; // after the two chasers and the item
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* name;
+        std::function<void(std::vector<uint8_t>&)> damage;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"cut after the header", [](auto& f) { f.resize(11); }, "Failed to read level index from saved game"},
+        {"a level index past the map's", [](auto& f) { f[39] = 2; },
+         "Read level index 2 from saved game, but GAMEMAPS.TST contains only 2 levels"},
+        {"a width above 128", [](auto& f) { PutU16(f, 40, 129); }, "Map width (129) too large for saved game"},
+        {"planes cut short", [](auto& f) { f.resize(44 + 3 * wh); }, "Failed to read plane info from saved game"},
+        {"no grid count", [player](auto& f) { f.resize(player + 37); },
+         "Failed to read number of blocking actors from saved game"},
+        {"the player west of the level", [player](auto& f) { PutU32(f, player + 2, std::bit_cast<uint32_t>(-0.5f)); },
+         "Damaged saved game: the player lies outside the level"},
+        {"the player on the east edge", [player](auto& f) { PutU32(f, player + 2, std::bit_cast<uint32_t>(16.0f)); },
+         "Damaged saved game: the player lies outside the level"},
+        {"the player nowhere", [player, nan](auto& f) { PutU32(f, player + 6, std::bit_cast<uint32_t>(nan)); },
+         "Damaged saved game: the player lies outside the level"},
+        {"the player's tile outside", [player](auto& f) { f[player + 11] = 12; },
+         "Damaged saved game: the player lies outside the level"},
+        {"the player facing no angle", [player, nan](auto& f) { PutU32(f, player + 33, std::bit_cast<uint32_t>(nan)); },
+         "Damaged saved game: the player faces no angle"},
+        {"a grid actor's tile outside", [grid](auto& f) { f[grid + 10] = 200; },
+         "SetBlockingActor(200,5) is outside of bounds (16,12)"},
+        {"a grid actor's place outside", [grid](auto& f) { PutU32(f, grid + 6, std::bit_cast<uint32_t>(99.0f)); },
+         "Damaged saved game: the blocking actor of cell 88 lies outside the level"},
+        {"a slot actor's place outside",
+         [slotCount](auto& f) { PutU32(f, slotCount + 2 + 2, std::bit_cast<uint32_t>(-3.0f)); },
+         "Damaged saved game: the non-blocking actor of slot 0 lies outside the level"},
+        {"the fog cut short", [wh](auto& f) { f.resize(f.size() - 16 - wh / 2); },
+         "Failed to read fog of war map from saved game"},
+    };
+    const Level* before = active->GetLevel();
+    for (const Case& c : cases) {
+        std::vector<uint8_t> file = good;
+        c.damage(file);
+        const std::filesystem::path path = config.Write("damaged.sav", file);
+        EXPECT_EQ(CatchFatal([&] { active->LoadSavedGameFile(path); }), c.message) << c.name;
+        EXPECT_EQ(active->GetLevel(), before) << c.name;
+        EXPECT_EQ(active->GetState(), ActiveGameState::Playing) << c.name;
+    }
+}
+
+// Directions, states and frames a kind does not have are made safe: a direction past the last
+// is none, and a state or frame without an animation runs no action and shows no picture.
+TEST_F(SavedGamesTest, LoadedDirectionsStatesAndFramesThatDoNotExistAreMadeSafe)
+{
+    PlayInHall();
+    std::vector<uint8_t> file = SaveBytes();
+    const size_t grid = 87 + 4 * 16 * 12;
+    file[grid + 23] = 200;     // the first grid actor's direction
+    file[grid + 37 + 23] = 7;  // the second keeps its own
+    file[grid + 37 + 25] = 99; // but gets a state its kind lacks
+    PutU16(file, grid + 2 * 37 + 26, 500); // and the third a frame past its state's
+    active->LoadSavedGameFile(config.Write("directions.sav", file));
+    const Level& level = *active->GetLevel();
+    EXPECT_EQ(level.GetBlockingActor(8, 5)->GetDirection(), Direction::None);
+    Actor& noState = *level.GetBlockingActor(9, 6);
+    EXPECT_EQ(noState.GetDirection(), Direction::NorthWest);
+    EXPECT_EQ(noState.GetCurrentAction(), ActorAction::None);
+    EXPECT_EQ(noState.GetCurrentPicture(), 0);
+    noState.AnimationStep(1000000);
+    Actor& noFrame = *level.GetBlockingActor(3, 7);
+    EXPECT_EQ(noFrame.GetCurrentAction(), ActorAction::None);
+    EXPECT_EQ(noFrame.GetCurrentPicture(), 0);
+    noFrame.AnimationStep(1000000);
+}
+
+TEST_F(SavedGamesTest, ShortTimerAndScoreCountAsZeroAndADifficultyOutOfRangeIsHard)
+{
+    PlayInHall();
+    std::vector<uint8_t> file = SaveBytes();
+    PutU32(file, 14, 7);
+    file.resize(file.size() - 10); // two bytes of the timer's total and the score
+    active->GetScore() = PlayerScore(5);
+    active->LoadSavedGameFile(config.Write("short.sav", file));
+    ASSERT_NE(active->GetLevel(), nullptr);
+    EXPECT_EQ(active->GetDifficulty(), 2);
+    EXPECT_EQ(active->GetScore().GetScore(), 0u);
+}
+
+TEST_F(SavedGamesTest, SavingWritesNothingWithoutALevelOrAPlayer)
+{
+    EXPECT_FALSE(active->SaveGame("empty"));
+    active->SetLevel(std::make_unique<Level>(std::move(*game.GetMapArchive()->GetLevelFromStart(0))));
+    EXPECT_FALSE(active->SaveGame("empty"));
+    EXPECT_FALSE(std::filesystem::exists(Saved("empty")));
+}
+
+TEST_F(SavedGamesTest, NamesThatWouldLeaveTheFolderAreRefusedBeforeTheyBecomePaths)
+{
+    PlayInHall();
+    const std::string refused[] = {"../outside", "a/b", "a\\b", ".", "..", "tab\tname", std::string("nul\0x", 5),
+                                   "bell\x07", "del\x7F"};
+    for (const std::string& name : refused) {
+        const size_t count = MessageCount();
+        EXPECT_FALSE(active->SaveGame(name)) << name;
+        const std::vector<std::string> messages = MessagesSince(count);
+        ASSERT_EQ(messages.size(), 1u) << name;
+        EXPECT_EQ(messages[0].rfind("WARNING: Unable to use \"", 0), 0u) << messages[0];
+        EXPECT_EQ(messages[0].find_first_of(std::string("\t\x07\x7F\0", 4)), std::string::npos) << name;
+        active->LoadSavedGame(name);
+        EXPECT_EQ(MessagesSince(count).size(), 2u) << "refused, not opened: " << name;
+    }
+    std::vector<std::string> written;
+    // "../outside" from the saved-games folder would land in the configuration folder.
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(config.Path()))
+        if (entry.is_regular_file())
+            written.push_back(entry.path().string());
+    EXPECT_TRUE(written.empty()) << "nothing was written: " << (written.empty() ? "" : written[0]);
+
+    for (const std::string name : {"plain", "with space", ".hidden", "...", "ümlaut"}) {
+        EXPECT_TRUE(active->SaveGame(name)) << name;
+        EXPECT_TRUE(std::filesystem::exists(Saved(name))) << name;
+    }
+}
+
+TEST_F(SavedGamesTest, AFolderThatCannotBeMadeIsReported)
+{
+    PlayInHall();
+    config.Write("Fake", "a file where the folder should be");
+    const size_t count = MessageCount();
+    EXPECT_FALSE(active->SaveGame("slot"));
+    EXPECT_EQ(MessagesSince(count),
+              std::vector<std::string>{"WARNING: Unable to create path " + active->GetSavedGamesFolder().string()});
+}
+
+TEST_F(SavedGamesTest, AFailedWriteKeepsTheOldSave)
+{
+    PlayInHall();
+    const std::vector<uint8_t> old = SaveBytes("slot");
+    active->GetLevel()->GetPlayer()->SetHealth(3);
+    // The new file is written beside the old one first; a folder in its way (one that cannot
+    // be cleared away) makes that fail.
+    std::filesystem::create_directories(active->GetSavedGamesFolder() / "slot.sav.tmp" / "in-the-way");
+    const size_t count = MessageCount();
+    EXPECT_FALSE(active->SaveGame("slot"));
+    EXPECT_EQ(MessagesSince(count), std::vector<std::string>{"WARNING: Unable to write to file " + Saved("slot").string()});
+    EXPECT_EQ(ReadFileBytes(Saved("slot")), old);
+
+    std::filesystem::remove_all(active->GetSavedGamesFolder() / "slot.sav.tmp");
+    const std::vector<uint8_t> replaced = SaveBytes("slot");
+    EXPECT_NE(replaced, old);
+    EXPECT_EQ(replaced.size(), old.size());
+    EXPECT_FALSE(std::filesystem::exists(active->GetSavedGamesFolder() / "slot.sav.tmp"));
+}
+
+// A saved game of every level of every edition's generated map file, loaded and saved again.
+class EditionMapGame : public FakeGame {
+public:
+    explicit EditionMapGame(const GameEdition& edition)
+        : FakeGame(static_cast<int32_t>(edition.id)), file(FittedMapWriter::Write(*edition.map).file),
+          archive(*edition.map, file)
+    {
+    }
+    MapArchive* GetMapArchive() override { return &archive; }
+
+private:
+    std::vector<uint8_t> file;
+    MapArchive archive;
+};
+
+TEST(SavedGamesOfGeneratedEditions, EveryLevelOfEveryEditionSavesAndLoadsBackByteForByte)
+{
+    const Clock::Source previous = Clock::SetSource(&ClockNow);
+    clockNow = 90000;
+    TempFolder config;
+    FakeSystem system(config.Path());
+    PlayerInput input;
+    Settings settings;
+    for (const GameEdition& edition : GetGameEditions()) {
+        EditionMapGame game(edition);
+        ActiveGame active(game, system, input, settings);
+        const uint16_t levels = game.GetMapArchive()->GetNumberOfLevels();
+        ASSERT_GT(levels, 0);
+        for (uint16_t index = 0; index < levels; index++) {
+            SCOPED_TRACE(std::string(edition.name) + " level " + std::to_string(index));
+            auto level = std::make_unique<Level>(
+                std::move(*game.GetMapArchive()->GetLevelFromStart(static_cast<uint8_t>(index))));
+            game.SpawnActors(*level, 2);
+            const size_t tiles = static_cast<size_t>(level->GetWidth()) * level->GetHeight();
+            size_t actors = 0;
+            for (const auto& actor : level->GetBlockingActors())
+                actors += actor ? 1 : 0;
+            active.SetLevel(std::move(level));
+            const std::filesystem::path path = config.Path() / "edition.sav";
+            ASSERT_TRUE(active.SaveGameFile(path));
+            const std::vector<uint8_t> first = ReadFileBytes(path);
+            EXPECT_EQ(first.size(), 105 + 5 * tiles + 37 * actors);
+            EXPECT_EQ(first[13], static_cast<uint8_t>(edition.id) + 1);
+            active.LoadSavedGameFile(path);
+            ASSERT_EQ(active.GetState(), ActiveGameState::Playing);
+            EXPECT_EQ(active.GetLevel()->GetLevelIndex(), index);
+            ASSERT_TRUE(active.SaveGameFile(path));
+            EXPECT_EQ(ReadFileBytes(path), first);
+        }
+        Log::Instance().ClearMessages();
+    }
+    Clock::SetSource(previous);
+}
+
+}
