@@ -2,6 +2,7 @@
 
 #include "engine/Level.h"
 #include "platform/Clock.h"
+#include "tests/support/engine/FakeGameWithGraphics.h"
 #include "tests/support/engine/TestLevels.h"
 
 #include <gtest/gtest.h>
@@ -22,21 +23,28 @@ uint32_t FakeTicks() { return fakeTicks; }
 
 RunningGameHarness::RunningGameHarness() : RunningGameHarness(Setup{}) {}
 
-RunningGameHarness::RunningGameHarness(Setup setup) : system(configuration.Path()), game(setup.gameId)
+RunningGameHarness::RunningGameHarness(Setup setup) : system(configuration.Path()), drawn(setup.drawn)
 {
+    if (drawn) {
+        auto withGraphics = std::make_unique<FakeGameWithGraphics>(renderer, setup.gameId);
+        withGraphics->RecordDrawingInto(&renderer);
+        game = std::move(withGraphics);
+    } else {
+        game = std::make_unique<FakeGame>(setup.gameId);
+    }
     if (livingHarnesses++ == 0) {
         fakeTicks = setup.startTicks;
         previousClock = Clock::SetSource(&FakeTicks);
     }
     if (!setup.levels.empty())
-        game.SetMapLevels(setup.levels);
+        game->SetMapLevels(setup.levels);
     if (setup.kinds)
-        game.Definitions() = std::move(*setup.kinds);
+        game->Definitions() = std::move(*setup.kinds);
     if (setup.wallTileSequences)
-        game.SetWallTileSequences(std::move(*setup.wallTileSequences));
+        game->SetWallTileSequences(std::move(*setup.wallTileSequences));
     if (setup.prepare)
-        setup.prepare(game);
-    active = std::make_unique<ActiveGame>(game, system, input, settings);
+        setup.prepare(*game);
+    active = std::make_unique<ActiveGame>(*game, system, input, settings);
 }
 
 RunningGameHarness::RunningGameHarness(const ActorDefinitionMap& kinds, int32_t gameId, WallTileSequences sequences)
@@ -77,8 +85,10 @@ bool RunningGameHarness::Frame(uint32_t ms)
 {
     Advance(ms);
     const bool quit = active->Think();
-    if (!quit && drawRenderer)
-        active->Draw(*drawRenderer);
+    if (!quit && drawn) {
+        renderer.ClearCalls();
+        active->Draw(renderer);
+    }
     return quit;
 }
 
@@ -146,7 +156,7 @@ void RunningGameHarness::StartPlaying(uint8_t index)
 Level& RunningGameHarness::UseLevel(LevelPlanes planes, float playerX, float playerY, float angle)
 {
     auto level = std::make_unique<Level>(std::move(planes));
-    auto player = std::make_unique<Actor>(playerX, playerY, GameMs(), game.GetPlayerActorDefinition());
+    auto player = std::make_unique<Actor>(playerX, playerY, GameMs(), game->GetPlayerActorDefinition());
     player->SetAngle(angle);
     level->SetPlayer(std::move(player));
     active->SetLevel(std::move(level));

@@ -4,6 +4,7 @@
 #include "platform/PlayerInput.h"
 #include "platform/Random.h"
 #include "platform/Settings.h"
+#include "tests/support/RecordingRenderer.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/engine/FakeGame.h"
 #include "tests/support/engine/FakeSystem.h"
@@ -16,8 +17,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-class IRenderer;
 
 // Drives an ActiveGame over a FakeGame frame by frame on a fake clock, with the real
 // PlayerInput and Settings, so tests, benchmarks and scripted runs play the running game
@@ -55,6 +54,10 @@ public:
         // The clock's value when the first living harness is built; the running game takes
         // 0 as "none", so it starts above it.
         uint32_t startTicks = 1000;
+        // Whole frames draw after Think, as the frame loop does, with a game that has
+        // graphics (FakeGameWithGraphics) over the harness's recording renderer: the camera
+        // the drawing sets is where sight and teleports look from, and a fade holds the clock.
+        bool drawn = false;
     };
 
     RunningGameHarness();
@@ -67,15 +70,15 @@ public:
     RunningGameHarness(const RunningGameHarness&) = delete;
     RunningGameHarness& operator=(const RunningGameHarness&) = delete;
 
-    FakeGame& Game() { return game; }
+    FakeGame& Game() { return *game; }
     ActiveGame& Active() { return *active; }
     PlayerInput& Input() { return input; }
     Settings& GameSettings() { return settings; }
-    FakeMenu& Menu() { return *game.GetMenu(); }
+    FakeMenu& Menu() { return *game->GetMenu(); }
     // The current level and its player; a test failure (and a null dereference) without.
     Level& CurrentLevel();
     Actor& Player();
-    const ActorDefinition& Kind(uint16_t id) const { return game.GetActorDefinitions().at(id); }
+    const ActorDefinition& Kind(uint16_t id) const { return game->GetActorDefinitions().at(id); }
 
     // The fake clock (SDL ticks), and the running game's times as its last frame took them.
     uint32_t Now() const;
@@ -83,7 +86,7 @@ public:
     uint32_t GameMs() const { return active->GetGameMs(); }
     uint32_t ActualMs() const { return active->GetActualMs(); }
 
-    // Advances the clock by `ms`, then runs one Think, and Draw when a renderer is set.
+    // Advances the clock by `ms`, then runs one Think, and Draw in a drawn setup.
     // Returns Think's result (true: the program is to quit).
     bool Frame(uint32_t ms = 16);
     // `count` frames of `ms`; stops early and returns true when a Think asks to quit.
@@ -107,8 +110,8 @@ public:
     void ReleaseButton(uint8_t button) { input.SetMouseButtonState(button, false); }
     void MoveMouse(int32_t dx, int32_t dy);
 
-    // Draw after every Think with this renderer; null (the default) draws nothing.
-    void DrawWith(IRenderer* renderer) { drawRenderer = renderer; }
+    // A drawn setup's renderer, holding the calls of the last frame's Draw.
+    RecordingRenderer& Renderer() { return renderer; }
 
     // Starts level `index` of the map file at once and enters play, past the first frame
     // after a level start (which only takes the times), so the next Frame is a full one.
@@ -128,11 +131,12 @@ public:
 private:
     TempFolder configuration;
     FakeSystem system;
-    FakeGame game;
+    RecordingRenderer renderer; // before the game, whose graphics are made over it
+    std::unique_ptr<FakeGame> game;
     PlayerInput input;
     Settings settings;
     std::unique_ptr<ActiveGame> active;
-    IRenderer* drawRenderer = nullptr;
+    bool drawn = false;
 };
 
 // How often `entry` stands in a FakeGame's or FakeMenu's record.
