@@ -312,3 +312,140 @@ TEST(ScriptedRuns, AnExitOnTheLastRowKeepsThePlayerWhereHeIs)
         warned = warned || (message.rfind("WARNING: ", 0) == 0 && message.find("GAMEMAPS.TST") != std::string::npos);
     EXPECT_TRUE(warned);
 }
+
+// The time-stop item stops the actors' clock for 3000 tics of play: monsters, their
+// animations and the item's own last frames stand still while the player walks; the status
+// line counts down. Then everything goes on where it stood.
+TEST(ScriptedRuns, ATimeStopStopsTheActorsButNotThePlayer)
+{
+    ScriptedRun run({HallWith({{{4, 4, 57}}, {{15, 2, 55}}})});
+    Actor* monster = run.CurrentLevel().GetBlockingActor(15, 2);
+    const Actor* item = run.CurrentLevel().GetBlockingActor(4, 4);
+    ASSERT_NE(monster, nullptr);
+    ASSERT_NE(item, nullptr);
+    Actor& player = run.harness.Player();
+    run.Active().SetGodMode(true);
+    run.harness.Press(ForwardKey);
+    ASSERT_TRUE(run.harness.RunUntil([&] { return run.Active().GetTimer().IsTimeStopRunning(); }, 200));
+    EXPECT_EQ(run.Sounds("PlaySoundTimeStopStarted"), 1);
+
+    const uint32_t gameMs = run.Active().GetGameMs();
+    const float monsterX = monster->GetX();
+    const float monsterY = monster->GetY();
+    const uint16_t monsterFrame = monster->GetFrameIndex();
+    run.harness.Release(ForwardKey);
+    run.harness.Press(SDLK_DOWN);
+    const float playerX = player.GetX();
+    // Past actual time 3000, when the difficulty's greeting leaves the status line.
+    run.harness.Frames(150, 20);
+    ASSERT_GT(run.Active().GetActualMs(), 3000u);
+    EXPECT_LT(player.GetX(), playerX - 1.0f);
+    EXPECT_EQ(run.Active().GetGameMs(), gameMs);
+    EXPECT_FLOAT_EQ(monster->GetX(), monsterX);
+    EXPECT_FLOAT_EQ(monster->GetY(), monsterY);
+    EXPECT_EQ(monster->GetFrameIndex(), monsterFrame);
+    // The item gave its time stop and waits to go until the actors' clock runs again.
+    EXPECT_EQ(run.CurrentLevel().GetBlockingActor(4, 4), item);
+    // The countdown shows the remaining time in units of 30000 / 70 ms, and the game is
+    // told each new number once.
+    const int32_t number = run.Active().GetTimer().GetRemainingTimeStop() * 70 / 30000;
+    EXPECT_EQ(number, (42857 - 150 * 20) * 70 / 30000);
+    EXPECT_TRUE(run.DrewText("Time Stopped: " + std::to_string(number)));
+    EXPECT_EQ(run.Sounds("PlaySoundTimeStopTick(" + std::to_string(number) + ")"), 1);
+    EXPECT_EQ(run.Sounds("PlaySoundTimeStopTick(18)"), 0);
+    run.harness.Release(SDLK_DOWN);
+
+    ASSERT_TRUE(run.harness.RunUntil([&] { return !run.Active().GetTimer().IsTimeStopRunning(); }, 1000, 50));
+    EXPECT_EQ(run.Sounds("PlaySoundTimeStopTick(18)"), 1);
+    EXPECT_EQ(run.Sounds("PlaySoundTimeStopTick(0)"), 1);
+    run.harness.Frames(20);
+    EXPECT_GT(run.Active().GetGameMs(), gameMs);
+    EXPECT_TRUE(monster->GetX() != monsterX || monster->GetY() != monsterY);
+    ASSERT_TRUE(run.harness.RunUntil([&] { return run.Active().GetStatistics().GetItemsFound() == 1; }, 100));
+}
+
+// The wall changer wakes when seen, steps its neighbour through the game's wall sequence
+// every 2000 ms of play and, at the end, leaves its cell to the monster it turns into and
+// goes from the slots; every actor stays owned once.
+TEST(ScriptedRuns, TheWallChangerFinishesWhileTheGameRuns)
+{
+    // Ossel's wall changer (code 70 from difficulty 1) below a wall of value 6.
+    MapArchiveWriter::Level hall = HallWith({{{10, 5, 70}}});
+    SetTile(hall, 10, 4, 6);
+    ScriptedRun run({hall}, OsselId, WallTileSequences{{6, 7, 8, 6}, {41, 43, 41}, {42, 44, 42}});
+    run.Active().SetGodMode(true);
+    Level& level = run.CurrentLevel();
+    const Actor* changer = level.GetBlockingActor(10, 5);
+    ASSERT_NE(changer, nullptr);
+    ASSERT_EQ(changer->GetDefinition().id, 52);
+
+    std::vector<uint16_t> walls{level.GetWallTile(10, 4)};
+    ASSERT_TRUE(run.harness.RunUntil([&] {
+        if (walls.back() != level.GetWallTile(10, 4))
+            walls.push_back(level.GetWallTile(10, 4));
+        return level.GetBlockingActor(10, 5) != changer;
+    }, 1000));
+    EXPECT_EQ(walls, (std::vector<uint16_t>{6, 7, 8, 6}));
+    const Actor* successor = level.GetBlockingActor(10, 5);
+    ASSERT_NE(successor, nullptr);
+    EXPECT_EQ(successor->GetDefinition().id, 51);
+    EXPECT_EQ(run.InSlots(52), 1);
+
+    // The changer's last frame removes it from the slots; the monster it left wakes in sight.
+    ASSERT_TRUE(run.harness.RunUntil([&] { return run.InSlots(52) == 0; }, 3000, 20));
+    EXPECT_TRUE(successor->IsActive());
+    EXPECT_EQ(level.GetWallTile(10, 4), 6);
+}
+
+// A chest hands out what it holds one item a frame, each with its pick-up sound, while the
+// clock stands; then the clock runs again and the chest goes.
+TEST(ScriptedRuns, AChestHandsOutItsItemsOneByOne)
+{
+    struct Case {
+        int32_t gameId;
+        uint16_t code;
+    };
+    for (const Case& c : {Case{OsselId, 21}, Case{WyrmfallowId, 49}, Case{ThornreachId, 49}}) {
+        SCOPED_TRACE(c.gameId);
+        ScriptedRun run({HallWith({{{5, 4, c.code}}})}, c.gameId);
+        const Actor* chest = run.CurrentLevel().GetBlockingActor(5, 4);
+        ASSERT_NE(chest, nullptr);
+        run.harness.Press(ForwardKey);
+        ASSERT_TRUE(run.harness.RunUntil([&] { return chest->GetState() == ActorState::Touched; }, 200));
+        run.harness.Release(ForwardKey);
+        // Two Zappers, one Xterminator and two potions.
+        SeedRandomSoThat([] {
+            const int zappers = Random::Next() % 5;
+            const int xterminators = Random::Next() % 4;
+            const int potions = Random::Next() % 3;
+            return zappers == 2 && xterminators == 1 && potions == 2;
+        });
+        run.harness.Game().ClearRecords();
+
+        // The first item comes in the frame the chest opens, after the actors ran.
+        const PlayerInventory& inventory = run.Active().GetInventory();
+        std::vector<std::string> handedOut;
+        for (int frame = 0; frame < 10 && (frame == 0 || run.Active().IsChestOpen()); frame++) {
+            const int before = inventory.GetZappers() + inventory.GetXterminators() + inventory.GetPotions();
+            const size_t sounds = run.harness.Game().GetSounds().size();
+            run.harness.Frame();
+            const int after = inventory.GetZappers() + inventory.GetXterminators() + inventory.GetPotions();
+            if (after == before)
+                continue;
+            EXPECT_EQ(after, before + 1);
+            ASSERT_EQ(run.harness.Game().GetSounds().size(), sounds + 1);
+            handedOut.push_back(run.harness.Game().GetSounds().back());
+            if (frame == 0) {
+                EXPECT_TRUE(run.Active().IsChestOpen());
+                EXPECT_TRUE(run.Active().GetTimer().IsPaused());
+            }
+        }
+        EXPECT_EQ(handedOut, (std::vector<std::string>{"PlaySoundZapperPickUp", "PlaySoundZapperPickUp",
+                                                       "PlaySoundXterminatorPickUp", "PlaySoundPotionPickUp",
+                                                       "PlaySoundPotionPickUp"}));
+        EXPECT_FALSE(run.Active().IsChestOpen());
+        EXPECT_FALSE(run.Active().GetTimer().IsPaused());
+        ASSERT_TRUE(run.harness.RunUntil([&] { return run.Active().GetStatistics().GetItemsFound() == 1; }, 100));
+        EXPECT_EQ(run.CurrentLevel().GetBlockingActor(5, 4), nullptr);
+    }
+}
