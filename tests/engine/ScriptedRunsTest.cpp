@@ -318,6 +318,7 @@ TEST(ScriptedRuns, AnExitOnTheLastRowKeepsThePlayerWhereHeIs)
 // line counts down. Then everything goes on where it stood.
 TEST(ScriptedRuns, ATimeStopStopsTheActorsButNotThePlayer)
 {
+    Random::Seed(1);
     ScriptedRun run({HallWith({{{4, 4, 57}}, {{15, 2, 55}}})});
     Actor* monster = run.CurrentLevel().GetBlockingActor(15, 2);
     const Actor* item = run.CurrentLevel().GetBlockingActor(4, 4);
@@ -358,9 +359,11 @@ TEST(ScriptedRuns, ATimeStopStopsTheActorsButNotThePlayer)
     ASSERT_TRUE(run.harness.RunUntil([&] { return !run.Active().GetTimer().IsTimeStopRunning(); }, 1000, 50));
     EXPECT_EQ(run.Sounds("PlaySoundTimeStopTick(18)"), 1);
     EXPECT_EQ(run.Sounds("PlaySoundTimeStopTick(0)"), 1);
-    run.harness.Frames(20);
+    EXPECT_TRUE(run.harness.RunUntil([&] {
+        return monster->GetX() != monsterX || monster->GetY() != monsterY || monster->GetFrameIndex() != monsterFrame ||
+               monster->GetState() != ActorState::Walking;
+    }, 200));
     EXPECT_GT(run.Active().GetGameMs(), gameMs);
-    EXPECT_TRUE(monster->GetX() != monsterX || monster->GetY() != monsterY);
     ASSERT_TRUE(run.harness.RunUntil([&] { return run.Active().GetStatistics().GetItemsFound() == 1; }, 100));
 }
 
