@@ -452,3 +452,56 @@ TEST(ScriptedRuns, AChestHandsOutItsItemsOneByOne)
         EXPECT_EQ(run.CurrentLevel().GetBlockingActor(5, 4), nullptr);
     }
 }
+
+// A shot at a secret wall blows it open over a few frames; the monster behind it wakes once
+// the opening lets the player see it, and the secret counts as found.
+TEST(ScriptedRuns, AShotOpensASecretWallAndWhatIsBehindItWakes)
+{
+    MapArchiveWriter::Level hall = HallWith({{{14, 4, 55}}});
+    for (uint16_t y = 1; y < 8; y++)
+        SetTile(hall, 10, y, y == 4 ? Wall::Secret : Wall::Plain);
+    ScriptedRun run({hall});
+    run.Active().SetGodMode(true);
+    Level& level = run.CurrentLevel();
+    const Actor* monster = level.GetBlockingActor(14, 4);
+    ASSERT_NE(monster, nullptr);
+    EXPECT_EQ(run.Active().GetStatistics().GetSecretsTotal(), 1);
+
+    run.harness.Tap(ShootKey);
+    ASSERT_TRUE(run.harness.RunUntil([&] { return level.GetWallTile(10, 4) == Wall::Open; }, 300));
+    EXPECT_EQ(run.Active().GetStatistics().GetSecretsFound(), 1);
+    EXPECT_EQ(level.GetWallTile(10, 3), Wall::Plain);
+    EXPECT_EQ(level.GetWallTile(10, 5), Wall::Plain);
+    ASSERT_TRUE(run.harness.RunUntil([&] { return monster->IsActive(); }, 50));
+    // The exploding wall has gone from the grid.
+    EXPECT_TRUE(run.harness.RunUntil([&] { return level.GetBlockingActor(10, 4) == nullptr; }, 100));
+}
+
+// Struck down, the player stops: the clock stands, so the monsters do too; the status line
+// says to open the menu, and Escape opens it at the high-score entry.
+TEST(ScriptedRuns, APlayerStruckDownStopsTheGameUntilTheMenu)
+{
+    ScriptedRun run({HallWith({{{6, 4, 55}}})});
+    Actor& player = run.harness.Player();
+    player.SetHealth(5);
+    run.Active().GetInventory().AddPotion();
+    const Actor* monster = run.CurrentLevel().GetBlockingActor(6, 4);
+    ASSERT_NE(monster, nullptr);
+    ASSERT_TRUE(run.harness.RunUntil([&] { return player.IsDead(); }, 2000));
+    EXPECT_EQ(run.Sounds("PlaySoundPlayerHurt(" + std::to_string(player.GetHealth()) + ")"), 1);
+    EXPECT_TRUE(run.Active().GetTimer().IsPaused());
+    EXPECT_EQ(run.Active().GetState(), State::Playing);
+
+    const float x = monster->GetX();
+    const uint32_t frameStart = monster->GetFrameStartTime();
+    run.harness.Frames(100);
+    EXPECT_FLOAT_EQ(monster->GetX(), x);
+    EXPECT_EQ(monster->GetFrameStartTime(), frameStart);
+    EXPECT_TRUE(run.Drew("DrawStatusBar(" + std::to_string(static_cast<uint16_t>(player.GetHealth())) +
+                         ",Press ESC to open the menu.)"));
+    EXPECT_TRUE(run.DrewText("You should use your Cure Potions wisely"));
+
+    run.harness.Tap(SDLK_ESCAPE);
+    EXPECT_TRUE(run.harness.Menu().IsActive());
+    EXPECT_EQ(CountOf(run.harness.Menu().GetCalls(), "EnterHighScore(0,0)"), 1);
+}
