@@ -190,23 +190,28 @@ TEST(ScriptedRuns, ATeleporterMovesThePlayerAndPushesHimOutAsWalkingWould)
 {
     struct Case {
         const char* name;
+        int32_t gameId;
         uint16_t otherX;   // the pair's other teleporter, on row 4
-        uint16_t blockerX; // a solid obstacle on row 4, 0 for none
+        uint16_t blockerX; // a solid obstacle (kind 1) on row 4, 0 for none
+        uint16_t blockerCode;
         float landedX;
     };
     const Case cases[] = {
-        {"open floor", 12, 0, 14.0f},
+        {"open floor", OsselId, 12, 0, 0, 14.0f},
+        {"open floor", WyrmfallowId, 12, 0, 0, 14.0f},
         // The border wall at column 19 stops the player's square at 18.6.
-        {"wall ahead", 17, 0, 18.5f},
+        {"wall ahead", OsselId, 17, 0, 0, 18.5f},
         // The obstacle's square (size 0.273) and the player's (0.4) meet at 15.827.
-        {"obstacle ahead", 14, 16, 15.5f},
+        {"obstacle ahead", OsselId, 14, 16, 46, 15.5f},
+        {"obstacle ahead", WyrmfallowId, 14, 16, 45, 15.5f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.gameId);
         MapArchiveWriter::Level hall = HallWith({{{5, 4, 31}}, {{c.otherX, 4, 31}}});
         if (c.blockerX != 0)
-            SetTile(hall, c.blockerX, 4, Wall::Open, 46); // kind 1, solid
-        ScriptedRun run({hall});
+            SetTile(hall, c.blockerX, 4, Wall::Open, c.blockerCode);
+        ScriptedRun run({hall}, c.gameId);
         run.harness.Press(ForwardKey);
         ASSERT_TRUE(run.harness.RunUntil([&] { return run.Sounds("PlaySoundTeleport") == 1; }, 200));
         Actor& player = run.harness.Player();
@@ -232,8 +237,7 @@ TEST(ScriptedRuns, ATeleporterMovesThePlayerAndPushesHimOutAsWalkingWould)
 }
 
 // A scroll picked up is shown at once: the clock stops, the page is drawn and the player
-// cannot walk; Return closes it and the game goes on. A game without scrolls in its
-// kinds (the fourth) shows nothing.
+// cannot walk; Return closes it and the game goes on.
 TEST(ScriptedRuns, AScrollPickedUpIsShownUntilReturn)
 {
     ScriptedRun run({HallWith({{{5, 4, 14}}})}); // scroll 2
@@ -372,32 +376,46 @@ TEST(ScriptedRuns, ATimeStopStopsTheActorsButNotThePlayer)
 // goes from the slots; every actor stays owned once.
 TEST(ScriptedRuns, TheWallChangerFinishesWhileTheGameRuns)
 {
-    // Ossel's wall changer (code 70 from difficulty 1) below a wall of value 6.
-    MapArchiveWriter::Level hall = HallWith({{{10, 5, 70}}});
-    SetTile(hall, 10, 4, 6);
-    ScriptedRun run({hall}, OsselId, WallTileSequences{{6, 7, 8, 6}, {41, 43, 41}, {42, 44, 42}});
-    run.Active().SetGodMode(true);
-    Level& level = run.CurrentLevel();
-    const Actor* changer = level.GetBlockingActor(10, 5);
-    ASSERT_NE(changer, nullptr);
-    ASSERT_EQ(changer->GetDefinition().id, 52);
+    struct Case {
+        int32_t gameId;
+        uint16_t code; // the changer's, at difficulty 1
+        WallTileSequences sequences;
+        std::vector<uint16_t> walls; // the neighbour's, in turn
+    };
+    const Case cases[] = {
+        {OsselId, 70, {{6, 7, 8, 6}, {41, 43, 41}, {42, 44, 42}}, {6, 7, 8, 6}},
+        {WyrmfallowId, 38, {{66, 68, 21}, {67, 69, 21}}, {67, 69, 21}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.gameId);
+        // The changer below the wall it steps.
+        MapArchiveWriter::Level hall = HallWith({{{10, 5, c.code}}});
+        SetTile(hall, 10, 4, c.walls.front());
+        ScriptedRun run({hall}, c.gameId, c.sequences);
+        run.Active().SetGodMode(true);
+        Level& level = run.CurrentLevel();
+        const Actor* changer = level.GetBlockingActor(10, 5);
+        ASSERT_NE(changer, nullptr);
+        ASSERT_EQ(changer->GetDefinition().id, 52);
 
-    std::vector<uint16_t> walls{level.GetWallTile(10, 4)};
-    ASSERT_TRUE(run.harness.RunUntil([&] {
-        if (walls.back() != level.GetWallTile(10, 4))
-            walls.push_back(level.GetWallTile(10, 4));
-        return level.GetBlockingActor(10, 5) != changer;
-    }, 1000));
-    EXPECT_EQ(walls, (std::vector<uint16_t>{6, 7, 8, 6}));
-    const Actor* successor = level.GetBlockingActor(10, 5);
-    ASSERT_NE(successor, nullptr);
-    EXPECT_EQ(successor->GetDefinition().id, 51);
-    EXPECT_EQ(run.InSlots(52), 1);
+        std::vector<uint16_t> walls{level.GetWallTile(10, 4)};
+        ASSERT_TRUE(run.harness.RunUntil([&] {
+            if (walls.back() != level.GetWallTile(10, 4))
+                walls.push_back(level.GetWallTile(10, 4));
+            return level.GetBlockingActor(10, 5) != changer;
+        }, 1000));
+        EXPECT_EQ(walls, c.walls);
+        const Actor* successor = level.GetBlockingActor(10, 5);
+        ASSERT_NE(successor, nullptr);
+        EXPECT_EQ(successor->GetDefinition().id, 51);
+        EXPECT_EQ(run.InSlots(52), 1);
 
-    // The changer's last frame removes it from the slots; the monster it left wakes in sight.
-    ASSERT_TRUE(run.harness.RunUntil([&] { return run.InSlots(52) == 0; }, 3000, 20));
-    EXPECT_TRUE(successor->IsActive());
-    EXPECT_EQ(level.GetWallTile(10, 4), 6);
+        // The changer's last frame removes it from the slots; the monster it left wakes in
+        // sight.
+        ASSERT_TRUE(run.harness.RunUntil([&] { return run.InSlots(52) == 0; }, 3000, 30));
+        EXPECT_TRUE(successor->IsActive());
+        EXPECT_EQ(level.GetWallTile(10, 4), c.walls.back());
+    }
 }
 
 // A chest hands out what it holds one item a frame, each with its pick-up sound, while the
