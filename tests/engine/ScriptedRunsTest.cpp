@@ -290,31 +290,43 @@ TEST(ScriptedRuns, AnExitChangesTheLevelAtTheEndOfThePlayStep)
     }
 }
 
-// An exit standing on the level's last row has no tile below to name a level: the player
-// stays, and the log says why. Sight never reaches the outer ring, so such an exit is awake
-// only as a saved game brings it.
-TEST(ScriptedRuns, AnExitOnTheLastRowKeepsThePlayerWhereHeIs)
+// An exit whose level does not exist keeps the player where he is, and the log says why:
+// one on the level's last row, with no tile below to name a level, and one naming a level
+// past the end of the map file. Sight never reaches the outer ring, so an exit there is
+// awake only as a saved game brings it.
+TEST(ScriptedRuns, AnExitToNoLevelKeepsThePlayerWhereHeIs)
 {
-    MapArchiveWriter::Level hall = Hall(20, 9, 6, 6, 3); // facing south, toward the exit
-    SetTile(hall, 6, 8, Wall::Open, 54);
-    ScriptedRun run({hall, Hall(10, 10, 5, 5)});
-    Actor* exitActor = run.CurrentLevel().GetBlockingActor(6, 8);
-    ASSERT_NE(exitActor, nullptr);
-    exitActor->SetActive(true);
-    Log::Instance().ClearMessages();
-    run.harness.Press(ForwardKey);
-    const std::string fatal = CatchFatal([&] {
-        ASSERT_TRUE(run.harness.RunUntil([&] { return run.Sounds("PlaySoundMenuToggled(1)") == 1; }, 300));
-        run.harness.Frames(5);
-    });
-    EXPECT_EQ(fatal, "");
-    EXPECT_EQ(run.Active().GetState(), State::Playing);
-    EXPECT_EQ(run.CurrentLevel().GetLevelIndex(), 0);
-    EXPECT_EQ(run.Active().GetTargetLevel(), 0);
-    bool warned = false;
-    for (const std::string& message : Log::Instance().GetMessages())
-        warned = warned || (message.rfind("WARNING: ", 0) == 0 && message.find("GAMEMAPS.TST") != std::string::npos);
-    EXPECT_TRUE(warned);
+    struct Case {
+        const char* name;
+        uint16_t exitY;
+        uint16_t floorBelow;
+    };
+    for (const Case& c : {Case{"last row", 8, 0}, Case{"past the end", 7, HandMadeLevels::DoorFloor::ExitTo(5)}}) {
+        SCOPED_TRACE(c.name);
+        MapArchiveWriter::Level hall = Hall(20, 9, 6, 5, 3); // facing south, toward the exit
+        SetTile(hall, 6, c.exitY, Wall::Open, 54);
+        if (c.exitY + 1 < 9)
+            SetTile(hall, 6, static_cast<uint16_t>(c.exitY + 1), Wall::Plain, c.floorBelow);
+        ScriptedRun run({hall, Hall(10, 10, 5, 5)});
+        Actor* exitActor = run.CurrentLevel().GetBlockingActor(6, c.exitY);
+        ASSERT_NE(exitActor, nullptr);
+        exitActor->SetActive(true);
+        Log::Instance().ClearMessages();
+        run.harness.Press(ForwardKey);
+        const std::string fatal = CatchFatal([&] {
+            ASSERT_TRUE(run.harness.RunUntil([&] { return run.Sounds("PlaySoundMenuToggled(1)") == 1; }, 300));
+            run.harness.Frames(5);
+        });
+        EXPECT_EQ(fatal, "");
+        EXPECT_EQ(run.Active().GetState(), State::Playing);
+        EXPECT_EQ(run.CurrentLevel().GetLevelIndex(), 0);
+        EXPECT_EQ(run.Active().GetTargetLevel(), 0);
+        bool warned = false;
+        for (const std::string& message : Log::Instance().GetMessages())
+            warned = warned ||
+                     (message.rfind("WARNING: ", 0) == 0 && message.find("GAMEMAPS.TST") != std::string::npos);
+        EXPECT_TRUE(warned);
+    }
 }
 
 // The time-stop item stops the actors' clock for 3000 tics of play: monsters, their
