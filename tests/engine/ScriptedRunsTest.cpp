@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <optional>
 
 namespace {
@@ -46,7 +45,7 @@ const ActorDefinitionMap& KindsOf(int32_t gameId)
 // level 0 at difficulty 1 once made.
 struct ScriptedRun {
     explicit ScriptedRun(std::vector<MapArchiveWriter::Level> levels, int32_t gameId = OsselId,
-                 std::optional<WallTileSequences> sequences = std::nullopt)
+                         std::optional<WallTileSequences> sequences = std::nullopt)
         : harness({.gameId = gameId,
                    .levels = std::move(levels),
                    .kinds = KindsOf(gameId),

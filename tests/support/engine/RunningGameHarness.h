@@ -44,8 +44,8 @@ public:
         int32_t gameId = 1;
         // The map file's levels; empty keeps FakeGame's three generated ones.
         std::vector<MapArchiveWriter::Level> levels;
-        // The game's kinds (its player, explosion and exploding-wall kinds keep FakeGame's
-        // ids 11, 20 and 4); none keeps FakeGame's small table.
+        // The game's kinds, which hold the player, explosion and exploding-wall kinds under
+        // FakeGame's ids 11, 20 and 4 (as every game's do); none keeps FakeGame's small table.
         std::optional<ActorDefinitionMap> kinds;
         // The wall changers' sequences; none keeps FakeGame's.
         std::optional<WallTileSequences> wallTileSequences;
