@@ -43,14 +43,14 @@ public:
     struct Setup {
         int32_t gameId = 1;
         // The map file's levels; empty keeps FakeGame's three generated ones.
-        std::vector<MapArchiveWriter::Level> levels;
+        std::vector<MapArchiveWriter::Level> levels = {};
         // The game's kinds, which hold the player, explosion and exploding-wall kinds under
         // FakeGame's ids 11, 20 and 4 (as every game's do); none keeps FakeGame's small table.
         std::optional<ActorDefinitionMap> kinds;
         // The wall changers' sequences; none keeps FakeGame's.
         std::optional<WallTileSequences> wallTileSequences;
         // Runs on the game before the running game is built.
-        std::function<void(FakeGame&)> prepare;
+        std::function<void(FakeGame&)> prepare = {};
         // The clock's value when the first living harness is built; the running game takes
         // 0 as "none", so it starts above it.
         uint32_t startTicks = 1000;
