@@ -11,6 +11,7 @@
 #include "gui/GuiKeys.h"
 #include "gui/HighScores.h"
 #include "platform/Clock.h"
+#include "platform/Log.h"
 #include "platform/PlayerInput.h"
 #include "platform/Settings.h"
 #include "tests/games/GameObjectKit.h"
@@ -53,6 +54,7 @@ constexpr float BesideTheBonusY = 3.0f;
 constexpr uint32_t LevelBonusOfTheFirstLevel = 100;
 // The menu's page ids.
 constexpr uint16_t MainPage = 3;
+constexpr uint16_t LoadPage = 9;
 constexpr uint16_t ScorePage = 11;
 
 // The table draws digits as the font's glyphs 129 to 138.
@@ -334,6 +336,42 @@ TEST_F(Gravlund3DHighScoreFlow, ADeathEntersTheScoreOnceTheTitleShowsItAndTheCon
     EXPECT_EQ(next.Scores().GetEntries()[1], entered);
     ASSERT_TRUE(next.RunUntil([&] { return TableRow(next.renderer, 1).has_value(); }, 200, 100));
     EXPECT_EQ(TableRow(next.renderer, 1), "ZED" + TableDigits(1) + TableDigits(LevelBonusOfTheFirstLevel));
+}
+
+// A load that fails while the player lies dead starts no game: his death keeps its one entry.
+// A game that does start ends in an entry of its own.
+TEST_F(Gravlund3DHighScoreFlow, AFailedLoadAfterADeathEntersNoSecondScore)
+{
+    // Too short for a saved game's header.
+    const std::filesystem::path broken = configFolder.Write("Grv3D/BROKEN.sav", std::string("HDSAV"));
+    Gravlund3DRun run(configFolder.Path());
+    ASSERT_NO_FATAL_FAILURE(StartNormalGame(run));
+    ASSERT_NO_FATAL_FAILURE(DieAndOpenTheScorePage(run, 1));
+
+    run.Tap(GuiKeys::Escape);
+    ASSERT_EQ(run.Page(), MainPage);
+    ASSERT_NO_FATAL_FAILURE(Choose(run, "LOAD GAME"));
+    ASSERT_EQ(run.Page(), LoadPage);
+    ASSERT_NO_FATAL_FAILURE(Choose(run, "BROKEN")); // no game runs while the player is dead: it loads at once
+    ASSERT_TRUE(run.MenuShown()) << "the broken saved game loaded";
+    EXPECT_EQ(Log::Instance().GetMessages().back(), "WARNING: Unable to read header from " + broken.string());
+    ASSERT_TRUE(run.Player() && run.Player()->IsDead());
+    run.Tap(GuiKeys::Escape);
+    ASSERT_EQ(run.Page(), MainPage);
+    run.Tap(GuiKeys::Escape);
+    ASSERT_FALSE(run.MenuShown());
+    run.Frames(5);
+    run.Tap(GuiKeys::Escape);
+    ASSERT_EQ(run.Page(), ScorePage);
+    const auto& entries = run.Scores().GetEntries();
+    EXPECT_EQ(entries[1], (HighScoreEntry{"", LevelBonusOfTheFirstLevel, 1}));
+    EXPECT_EQ(entries[2], (HighScoreEntry{"", 0, 0}));
+    EXPECT_EQ(run.Scores().GetTypingIndex(), 1);
+
+    run.Tap(GuiKeys::Escape);
+    ASSERT_NO_FATAL_FAILURE(StartNormalGame(run));
+    ASSERT_NO_FATAL_FAILURE(DieAndOpenTheScorePage(run, 2));
+    EXPECT_EQ(entries[1], (HighScoreEntry{"", LevelBonusOfTheFirstLevel, 1}));
 }
 
 } // namespace
