@@ -2,6 +2,7 @@
 // over the generator's folder, the running game with its own menu, frames driven as the frame
 // loop drives them on a fake clock. A death, Escape, a typed name and Enter put the score in the
 // table; the title's score page shows it, and the configuration folder's CONFIG.G3D keeps it.
+#include "data/MapArchive.h"
 #include "engine/ActiveGame.h"
 #include "engine/IGame.h"
 #include "games/GameEditions.h"
@@ -52,6 +53,10 @@ constexpr int16_t TableRowHeight = 16;
 constexpr float BesideTheBonusX = 3.5f;
 constexpr float BesideTheBonusY = 3.0f;
 constexpr uint32_t LevelBonusOfTheFirstLevel = 100;
+// The last level: the goal item stands at (4, 1), straight ahead of the start.
+constexpr float BesideTheGoalY = 2.0f;
+constexpr uint32_t GoalPoints = 100000;
+constexpr uint8_t LastEndingStep = 12;
 // The menu's page ids.
 constexpr uint16_t MainPage = 3;
 constexpr uint16_t LoadPage = 9;
@@ -134,7 +139,7 @@ public:
     const HighScores& Scores() { return Game().GetHighScores(); }
     uint16_t Page() { return Menu().GetPages().GetCurrentPageId(); }
     bool MenuShown() { return active->GetMenu()->IsActive(); }
-    const Actor* Player() { return active->GetLevel() ? active->GetLevel()->GetPlayer() : nullptr; }
+    Actor* Player() { return active->GetLevel() ? active->GetLevel()->GetPlayer() : nullptr; }
 
     void Frame(uint32_t ms = 16)
     {
@@ -372,6 +377,58 @@ TEST_F(Gravlund3DHighScoreFlow, AFailedLoadAfterADeathEntersNoSecondScore)
     ASSERT_NO_FATAL_FAILURE(StartNormalGame(run));
     ASSERT_NO_FATAL_FAILURE(DieAndOpenTheScorePage(run, 2));
     EXPECT_EQ(entries[1], (HighScoreEntry{"", LevelBonusOfTheFirstLevel, 1}));
+}
+
+// The other way a game ends: the goal item of the last level, its points and the ending
+// picture. Any key there opens the score page, once for the ending however often the player
+// leaves it and presses a key again.
+TEST_F(Gravlund3DHighScoreFlow, TheEndingEntersItsScoreOnceAfterAnyKey)
+{
+    Gravlund3DRun run(configFolder.Path());
+    ActiveGame& active = run.Active();
+    const auto& entries = run.Scores().GetEntries();
+    ASSERT_NO_FATAL_FAILURE(StartNormalGame(run));
+    const auto last = static_cast<uint8_t>(run.Game().GetMapArchive()->GetNumberOfLevels() - 1);
+    active.SetTargetLevel(last);
+    ASSERT_TRUE(run.RunUntil([&] {
+        return active.GetState() == State::Playing && active.GetLevel() && active.GetLevel()->GetLevelIndex() == last;
+    }));
+    run.Frame();
+    run.Player()->SetY(BesideTheGoalY); // straight ahead of the start
+    ASSERT_TRUE(run.RunUntil([&] {
+        return active.GetState() == State::EndingSequence && active.GetEndingStep() == LastEndingStep;
+    }, 2000));
+    run.Frames(3);
+    EXPECT_FALSE(run.MenuShown()) << "the ending picture waits for a key";
+
+    run.Tap(' ');
+    ASSERT_TRUE(run.MenuShown());
+    ASSERT_EQ(run.Page(), ScorePage);
+    const uint32_t score = active.GetScore().GetScore();
+    EXPECT_GE(score, GoalPoints);
+    EXPECT_EQ(active.GetScore().GetPendingPoints(), 0u);
+    const HighScoreEntry ending{"", score, static_cast<uint16_t>(last + 1)};
+    EXPECT_EQ(entries[0], ending);
+    EXPECT_EQ(entries[1], (HighScoreEntry{"Sir Razevozu", 500, 0}));
+
+    for (int again = 0; again < 2; again++) {
+        run.Tap(GuiKeys::Escape);
+        ASSERT_EQ(run.Page(), MainPage);
+        run.Tap(GuiKeys::Escape);
+        ASSERT_FALSE(run.MenuShown());
+        ASSERT_EQ(active.GetState(), State::EndingSequence);
+        run.Frames(5);
+        run.Tap(' ');
+        ASSERT_TRUE(run.MenuShown());
+        ASSERT_EQ(run.Page(), ScorePage);
+        EXPECT_EQ(entries[0], ending);
+        EXPECT_EQ(entries[1], (HighScoreEntry{"Sir Razevozu", 500, 0}));
+        EXPECT_EQ(entries[2], (HighScoreEntry{"", 0, 0}));
+    }
+    run.Tap('q');
+    run.Tap(GuiKeys::Return);
+    EXPECT_EQ(active.GetState(), State::IntroTitle);
+    EXPECT_EQ(entries[0], (HighScoreEntry{"Q", score, static_cast<uint16_t>(last + 1)}));
 }
 
 } // namespace
