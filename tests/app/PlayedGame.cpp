@@ -7,8 +7,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
-#include <map>
 #include <memory>
 
 namespace fs = std::filesystem;
@@ -22,6 +20,7 @@ constexpr const char* TestIni = "depthshading=Disabled\n";
 constexpr int32_t BoxColour = 7;
 constexpr int32_t BannerTextColour = 8;
 constexpr int32_t MenuTitleColour = 14;
+constexpr int32_t StatusLineColour = 14;
 constexpr int32_t SelectedRowColour = 11;
 
 float ReadFloat(const std::vector<uint8_t>& bytes, size_t at)
@@ -167,34 +166,35 @@ bool PlayedGame::HoldUntilStopped(const std::vector<std::string>& keys, const st
     return session.WaitForFrames(3) && stopped;
 }
 
-bool PlayedGame::ShowsBanner(const WindowImage& image, uint8_t index)
+GameSession::Picture PlayedGame::Banner(uint8_t index)
 {
     const std::string name = reference->LevelName(index);
     const LogicalRect view = reference->ViewArea();
-    // The banner blacks the view out around its box.
-    if (!IsNearColour(LogicalPixel(image, view.left + 4, view.top + 4), 0) ||
-        !IsNearColour(LogicalPixel(image, view.right - 5, view.bottom - 5), 0))
-        return false;
-    // A box of w x h cells centred on the 40 x 15 cells of the view, filled in colour 7.
-    const auto box = [&](int w, int h) {
-        const double x = (40 - w) / 2 * 8;
-        const double y = (15 - h) / 2 * 8;
-        return LogicalRegionHas(image, {x + 10, y + 10, x + 8 * w - 10, y + 8 * h - 10}, EgaRgb(BoxColour));
-    };
+    // A box of w x h cells centred on the 40 x 15 cells of the view, filled in colour 7, with
+    // its lines of text.
+    int w = std::max<int>(20, static_cast<int>(name.size()));
+    int h = 5;
+    std::vector<TextInk> lines;
     if (name.empty()) {
         const std::string text = reference->Game().GetId() == GameIdWyrmfallow ? "You enter a new area ..."
                                                                                : "A new challenge awaits you.";
-        return box(static_cast<int>(text.size()), 3) &&
-               ShowsText(image, reference->Text(3, text, BannerTextColour, 160, 56, true));
+        w = static_cast<int>(text.size());
+        h = 3;
+        lines.push_back(reference->Text(3, text, BannerTextColour, 160, 56, true));
+    } else {
+        lines.push_back(reference->Text(3, "You have arrived at", BannerTextColour, 160, 49, true));
+        lines.push_back(reference->Text(3, name, BannerTextColour, 160, 58, true));
     }
-    return box(std::max<int>(20, static_cast<int>(name.size())), 5) &&
-           ShowsText(image, reference->Text(3, "You have arrived at", BannerTextColour, 160, 49, true)) &&
-           ShowsText(image, reference->Text(3, name, BannerTextColour, 160, 58, true));
-}
-
-GameSession::Picture PlayedGame::Banner(uint8_t index)
-{
-    return [this, index](const WindowImage& image) { return ShowsBanner(image, index); };
+    const double x = (40 - w) / 2 * 8;
+    const double y = (15 - h) / 2 * 8;
+    const LogicalRect inside{x + 10, y + 10, x + 8 * w - 10, y + 8 * h - 10};
+    return [view, inside, lines](const WindowImage& image) {
+        // The banner blacks the view out around its box.
+        return IsNearColour(LogicalPixel(image, view.left + 4, view.top + 4), 0) &&
+               IsNearColour(LogicalPixel(image, view.right - 5, view.bottom - 5), 0) &&
+               LogicalRegionHas(image, inside, EgaRgb(BoxColour)) &&
+               std::all_of(lines.begin(), lines.end(), [&](const TextInk& line) { return ShowsText(image, line); });
+    };
 }
 
 bool PlayedGame::PlayIntroToLevel(char difficultyKey)
@@ -270,9 +270,12 @@ bool PlayedGame::SaveOnSavePage(const std::string& name)
 
 bool PlayedGame::QuitOnMainPage()
 {
-    if (!session.PressUntil("Down", "\"Quit\" selected", MenuRowSelected("Quit", 5)))
+    // The farewell stays on the status line for two seconds, then the program ends.
+    const TextInk farewell = reference->Text(3, "FARE THEE WELL!", StatusLineColour, 156, 189, true);
+    if (!session.PressUntil("Down", "\"Quit\" selected", MenuRowSelected("Quit", 5)) || !session.Press("Return") ||
+        !session.WaitFor("the farewell", [&](const WindowImage& i) { return ShowsText(i, farewell); }))
         return false;
-    const std::optional<int> code = session.PressUntilExit("Return");
+    const std::optional<int> code = session.WaitForExit();
     EXPECT_EQ(code, std::optional<int>(0)) << session.ConsoleOutput();
     return code == std::optional<int>(0);
 }

@@ -3,9 +3,10 @@
 #include "tests/app/GameSession.h"
 #include "tests/support/TempFolder.h"
 
-#include <array>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 // The player's position as a saved game of ours holds it.
 struct SavedPosition {
@@ -51,7 +52,6 @@ public:
     bool PlayIntroToLevel(char difficultyKey);
     // The banner of level `index`: "You have arrived at" and the name, or the game's text for
     // a level without a name, in a box over the black view.
-    bool ShowsBanner(const WindowImage& image, uint8_t index);
     GameSession::Picture Banner(uint8_t index);
     // Level `index` seen from its start, with the status bar below the view.
     GameSession::Picture StartView(uint8_t index);
@@ -74,7 +74,7 @@ public:
     bool BackToMainPage();
     // On the save page: a new name typed into its first row; waits for the file.
     bool SaveOnSavePage(const std::string& name);
-    // From the main page: "Quit", the farewell, exit code 0.
+    // From the main page: "Quit", the farewell on the status line, exit code 0.
     bool QuitOnMainPage();
     // F4, the saved game `name` on the load page; then the 3-D view must be the one in
     // `before`.
