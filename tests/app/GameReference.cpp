@@ -12,9 +12,9 @@
 #include "platform/Version.h"
 #include "render/Font.h"
 #include "render/Picture.h"
-#include "render/ViewArea.h"
 #include "render/TextDrawList.h"
 #include "render/TextureAtlas.h"
+#include "render/ViewArea.h"
 #include "tools/forge/command/Editions.h"
 
 #include <algorithm>
@@ -62,7 +62,8 @@ bool ShowsStartView(const WindowImage& image, const StartViewColours& colours)
     if (std::none_of(colours.skies.begin(), colours.skies.end(), [&](uint32_t c) { return IsNearColour(sky, c); }))
         return false;
     // The north wall, 5.5 tiles ahead and one to the right of the way out, at eye level.
-    if (!LogicalRegionHas(image, part(0.72, 0.46, 0.78, 0.54), colours.wall))
+    if (std::none_of(colours.walls.begin(), colours.walls.end(),
+                     [&](uint32_t c) { return LogicalRegionHas(image, part(0.72, 0.46, 0.78, 0.54), c); }))
         return false;
     // The picture, a tile wide and as high as a wall, 4 tiles ahead and one to the left: in
     // every view of the games from 18% to 30% of the width and from 20% to 87% of the
@@ -223,10 +224,12 @@ StartViewColours GameReference::StartView(uint8_t levelIndex)
     const std::vector<WallInfo>& walls = edition->map->wallInfos;
     if (wallValue >= walls.size() || walls[wallValue].texturesY.empty())
         throw std::runtime_error("the wall at (5,0) has no texture");
-    const std::vector<uint32_t> wall = ColoursOf(renderer, graphics.GetPicture(walls[wallValue].texturesY.front()));
-    if (wall.empty())
-        throw std::runtime_error("the wall at (5,0) has no picture");
-    colours.wall = wall.front();
+    for (uint16_t texture : walls[wallValue].texturesY) {
+        const std::vector<uint32_t> wall = ColoursOf(renderer, graphics.GetPicture(texture));
+        if (wall.empty())
+            throw std::runtime_error("the wall at (5,0) has a texture without a picture");
+        colours.walls.push_back(wall.front());
+    }
 
     // The still picture as the game places it.
     ::Level level(std::move(*game->GetMapArchive()->GetLevelFromStart(levelIndex)));
@@ -301,6 +304,7 @@ TextInk GameReference::StatusBarText(const std::string& text)
     PlayerInventory inventory(*game);
     const auto glyphsWith = [&](const std::string& statusText, const Font*& font) {
         std::vector<GlyphItem> glyphs;
+        renderer.ClearCalls();
         game->DrawStatusBar(100, statusText, inventory, 0, 0.0f, 0, 0, 0);
         for (const RecordingRenderer::Call* call : renderer.CallsNamed("RenderText")) {
             glyphs.insert(glyphs.end(), call->glyphs.begin(), call->glyphs.end());

@@ -45,7 +45,8 @@ struct StartViewColours {
     LogicalRect view;            // the game's view area
     uint32_t floor = 0;
     std::vector<uint32_t> skies; // the sky, and the colours its flashes pass through
-    uint32_t wall = 0;           // the wall texture's most common colour
+    std::vector<uint32_t> walls; // the wall textures' most common colours, one per frame of
+                                 // their animation
     uint32_t picture = 0;        // the still picture's most common colour, not the floor's
 };
 // The view shows them, each where it belongs.
@@ -75,12 +76,15 @@ public:
     ExpectedScreen NoviceChosen();
     ExpectedScreen WarriorChosen();
     ExpectedScreen LastPicture();
+    // The status bar of a game just begun: full health, nothing carried, facing north on
+    // level 0.
     ExpectedScreen StatusBar();
     // A picture file of the folder as a page drawn at the top left.
     ExpectedScreen PageFile(const std::string& name);
     // What `draw` paints with the game's renderer, over a black screen or over nothing.
     ExpectedScreen Paint(const std::function<void(IRenderer&)>& draw, bool blackBackground);
 
+    // What level `level`'s 3-D view shows from its start.
     StartViewColours StartView(uint8_t level);
     // The text as the game draws it in font `font` of its graphics archive.
     TextInk Text(uint16_t font, const std::string& text, int32_t colour, int x, int y, bool centred);
