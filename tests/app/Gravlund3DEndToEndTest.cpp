@@ -92,8 +92,11 @@ TEST(Gravlund3DEndToEndTest, MenuStartExitGateRattleballSaveQuitAndLoad)
 
     // Rattleball from the menu: the court with both paddles in the middle; the ball served;
     // the player's paddle to the right end; Escape back to the main page.
+    // With a game running the main page's fifth row returns to it.
     ASSERT_TRUE(session.Press("Escape"));
     ASSERT_TRUE(session.WaitFor("the main page", MainRowSelected(reference, "NEW GAME", 0)));
+    const TextInk returnRow = reference.Text(4, "RETURN TO GAME", 4, 120, 63 + 8 * 4, false);
+    EXPECT_TRUE(ShowsText(session.Image(), returnRow));
     ASSERT_TRUE(session.PressUntil("Down", "\"RATTLEBALL\" selected", MainRowSelected(reference, "RATTLEBALL", 6)));
     const Picture* paddle = graphics.GetSprite(163);
     ASSERT_NE(paddle, nullptr);
