@@ -747,6 +747,9 @@ void ActiveGame::StartLevel(uint8_t index)
     mouseBackwardTime = 0;
     timer.Reset();
     playerActions.Reset();
+    // Keys held when the last level was left (the walk into its exit) must not move the
+    // player on the new level's first frame: the held flags are read again only in play.
+    ClearMovementActions();
     chargeMeter.Reset(settings->GetBool(SettingManaBar).IsEnabled());
     SetStatusMessage(difficulty != 0 ? WarriorMessage : NoviceMessage, DifficultyMessageEnd);
     targetLevel = index;

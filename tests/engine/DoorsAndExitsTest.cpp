@@ -265,6 +265,21 @@ TEST(Exits, TheExitQuestionLeadsOnWithYAndStaysWithN)
     EXPECT_EQ(run.CurrentLevel().GetLevelIndex(), 1);
 }
 
+// The walk into the exit door ends with the old level: on the new level the player stands at
+// his start until a key moves him there.
+TEST(Exits, TheWalkIntoTheExitDoesNotCarryIntoTheNewLevel)
+{
+    RunningGameHarness run(DoorHall(Wall::Door, DoorFloor::ExitToNext));
+    run.StartPlaying();
+    ASSERT_TRUE(WalkIntoTheDoor(run));
+    run.Tap(SDLK_y);
+    ASSERT_EQ(run.CurrentLevel().GetLevelIndex(), 1);
+    ASSERT_TRUE(run.RunUntil([&] { return run.Active().GetState() == State::Playing; }, 400));
+    run.Frames(5);
+    EXPECT_FLOAT_EQ(run.Player().GetX(), 6.5f);
+    EXPECT_FLOAT_EQ(run.Player().GetY(), 6.5f);
+}
+
 TEST(Exits, ANumberedExitLeadsToThatLevel)
 {
     RunningGameHarness run(DoorHall(Wall::Door, DoorFloor::ExitTo(2)));
