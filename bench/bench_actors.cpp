@@ -9,7 +9,7 @@
 #include "engine/Level.h"
 #include "games/ossel/OsselActorKinds.h"
 #include "platform/Random.h"
-#include "tests/support/engine/PlayingGame.h"
+#include "tests/support/engine/RunningGameHarness.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,7 +24,7 @@ constexpr int FramesPerScene = 100;
 
 // Monsters spread over the level, missiles flying every way; or, for the baseline, the same
 // number of still obstacles (kind 1) in the same places.
-void SetUpScene(PlayingGame& play, bool still)
+void SetUpScene(RunningGameHarness& play, bool still)
 {
     Random::Seed(12345);
     Level& level = play.UseWalledLevel(Side, Side, Side / 2 + 0.5f, Side / 2 + 0.5f);
@@ -52,8 +52,8 @@ void BM_RunActors(benchmark::State& state)
 {
     // Both games read the one fake clock; each is moved 10 ms before its own frame, so each
     // sees frames of 20 ms.
-    PlayingGame still(GetOsselActorDefinitions());
-    PlayingGame busy(GetOsselActorDefinitions());
+    RunningGameHarness still(GetOsselActorDefinitions());
+    RunningGameHarness busy(GetOsselActorDefinitions());
     using Clock = std::chrono::steady_clock;
     Clock::duration stillTime{};
     Clock::duration busyTime{};
@@ -65,11 +65,11 @@ void BM_RunActors(benchmark::State& state)
             SetUpScene(busy, false);
             state.ResumeTiming();
         }
-        still.Advance(10);
+        still.TakeFrameTimes(10);
         const auto t0 = Clock::now();
         still.Active().RunActors();
         const auto t1 = Clock::now();
-        busy.Advance(10);
+        busy.TakeFrameTimes(10);
         const auto t2 = Clock::now();
         busy.Active().RunActors();
         const auto t3 = Clock::now();

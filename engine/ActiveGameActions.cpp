@@ -769,8 +769,14 @@ void ActorActionRunner::ExitLevel(ActiveGame& g, Actor& a)
         const uint16_t wall = level.GetWallTile(a.GetTileX(), a.GetTileY());
         g.targetLevel = wall > 180 ? static_cast<uint8_t>((wall + 75) % 256)
                                    : static_cast<uint8_t>(level.GetLevelIndex() + 1);
-    } else {
+    } else if (a.GetTileY() + 1 < level.GetHeight()) {
         g.targetLevel = static_cast<uint8_t>(level.GetFloorTile(a.GetTileX(), a.GetTileY() + 1) >> 8);
+    } else {
+        // On the last row no tile below names the level: the player stays.
+        Log::Instance().Append("WARNING: The exit at (" + std::to_string(a.GetTileX()) + "," +
+                               std::to_string(a.GetTileY()) + ") of level " + std::to_string(level.GetLevelIndex()) +
+                               " in " + g.game->GetMapArchive()->GetFileName() +
+                               " has no tile below to name a level; the player stays");
     }
     g.game->PlaySoundMenuToggled(true);
 }

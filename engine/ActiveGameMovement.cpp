@@ -116,13 +116,17 @@ void ActiveGame::MovePlayer(uint16_t angleOffset, float distance)
     const auto dy = static_cast<float>(distance * std::cos(a));
     const float startX = player.GetX();
     const float startY = player.GetY();
-    const float r = player.GetDefinition().size + 1.0f;
+    const float size = player.GetDefinition().size;
+    const float r = size + 1.0f;
     const int32_t lastColumn = level->GetWidth() - 1;
     const int32_t lastRow = level->GetHeight() - 1;
 
     // Every tile in reach is told, even after one refused: doors open and messages show.
     const auto tryTiles = [&](float px, float py) {
-        bool allowed = true;
+        // The level's edge stops the player like a wall, also where its outer ring is open:
+        // beyond it there is no tile to stand on.
+        bool allowed = px - size >= 0.0f && py - size >= 0.0f && px + size <= level->GetWidth() &&
+                       py + size <= level->GetHeight();
         for (int32_t y = TileBound(py - r, lastRow); y <= TileBound(py + r, lastRow); y++)
             for (int32_t x = TileBound(px - r, lastColumn); x <= TileBound(px + r, lastColumn); x++)
                 if (!TryEnterTile(static_cast<uint16_t>(x), static_cast<uint16_t>(y), px, py))

@@ -78,9 +78,13 @@ void DosSavedGameActorLoader::LoadActors(std::span<std::unique_ptr<Actor>> grid,
         actor->SetHealth(static_cast<int16_t>(record.hitPoints));
         actor->SetScratch1(static_cast<int16_t>(record.scratch1));
         actor->SetScratch2(record.scratch2);
-        // A state the kind lacks, or a frame past the state's, leaves the constructor's.
-        actor->SetState(converter.GetActorStateId(record), 0);
-        actor->SetAnimationFrame(converter.GetAnimationFrame(record));
+        // A state the kind lacks, or a frame past the state's, leaves the constructor's; the
+        // frame belongs to the converter's state, so it is not taken without that state.
+        const ActorState state = converter.GetActorStateId(record);
+        if (definition.HasState(state)) {
+            actor->SetState(state, 0);
+            actor->SetAnimationFrame(converter.GetAnimationFrame(record));
+        }
         actor->SetTimer(0);
         *place = std::move(actor);
     }

@@ -76,8 +76,12 @@ void Gravlund3DMenu::SetActive(bool active)
 {
     shown = active;
     // A hidden menu always reopens on the main page.
-    if (!active)
+    if (!active) {
         pages.OpenPage(MainPage);
+        if (startCommanded)
+            scoreEntered = false;
+        startCommanded = false;
+    }
 }
 
 void Gravlund3DMenu::OpenDirectly(uint16_t pageId)
@@ -142,8 +146,7 @@ MenuCommand Gravlund3DMenu::ProcessInput(PlayerInput& input)
     const int32_t key = input.GetFirstNewlyPressedKey();
     const MenuCommand command =
         confirmation != Confirmation::None ? AnswerConfirmation(key) : ActOnEvent(pages.ProcessInput());
-    if (StartsGame(command))
-        scoreEntered = false;
+    startCommanded = StartsGame(command);
     return command;
 }
 

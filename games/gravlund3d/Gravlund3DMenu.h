@@ -74,6 +74,9 @@ private:
     // The score of the game that ended is in the table; a game end enters one score however
     // often the high-score page is opened for it. Cleared when a game starts.
     bool scoreEntered = false;
+    // This frame's command starts a game. The running game hides the menu only when the game
+    // did start: a load that fails leaves the ended game, and its entry, as they were.
+    bool startCommanded = false;
     uint32_t firstDrawTime = 0;
     uint32_t noticeTime = 0;
     std::string noticeName;

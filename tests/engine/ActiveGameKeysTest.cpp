@@ -109,7 +109,7 @@ TEST(ActiveGameCheats, TimeStopStartsWithItsSoundAndRestartsWhileHeld)
     run.Frame();
     run.Release(SDLK_z);
     run.Release(SDLK_F10);
-    EXPECT_EQ(std::count(run.Game().GetSounds().begin(), run.Game().GetSounds().end(), "PlaySoundTimeStopStarted"), 1);
+    EXPECT_EQ(CountOf(run.Game().GetSounds(), "PlaySoundTimeStopStarted"), 1);
     EXPECT_EQ(run.Active().GetTimer().GetRemainingTimeStop(), 42857);
     EXPECT_EQ(run.Active().GetState(), State::Playing);
 }

@@ -2,7 +2,7 @@
 // hit's message and border flash, the chase speeds and pain chances that differ per game.
 #include "engine/Level.h"
 #include "games/ossel/OsselActorKinds.h"
-#include "tests/support/engine/PlayingGame.h"
+#include "tests/support/engine/RunningGameHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -30,10 +30,10 @@ TEST(ActorNumbers, StepPerFrame)
         SCOPED_TRACE(dt);
         ActorDefinitionMap kinds = GetOsselActorDefinitions();
         kinds.emplace(200, PlainChaser(200, 2036));
-        PlayingGame play(kinds);
+        RunningGameHarness play(kinds);
         play.UseWalledLevel(16, 12, 2.5f, 5.5f);
         Actor& walker = play.PlaceBlocking(200, 10.5f, 5.5f);
-        play.Frame(dt);
+        play.ActorFrame(dt);
         const double expected = 10.5 - std::min(dt, 50u) / 14.3 * 2036 / 65536;
         EXPECT_FLOAT_EQ(walker.GetX(), static_cast<float>(expected));
     }
@@ -49,11 +49,11 @@ TEST(ActorNumbers, DelaysInTics)
     for (const Case& c : {Case{70, 1000}, Case{1, 14}, Case{7, 100}, Case{0, 0}, Case{0x7FFF, 468100},
                           Case{0xFFFF, 61356661}, Case{0x8000, 60888561}}) {
         SCOPED_TRACE(c.scratch2);
-        PlayingGame play(GetOsselActorDefinitions());
+        RunningGameHarness play(GetOsselActorDefinitions());
         play.UseWalledLevel(16, 12, 14.5f, 10.5f);
         Actor& waiter = play.PlaceBlocking(50, 2.5f, 2.5f);
         waiter.SetScratch2(c.scratch2);
-        play.Advance(20);
+        play.TakeFrameTimes(20);
         play.Active().RunActorAction(waiter);
         if (c.ms == 0) {
             EXPECT_EQ(waiter.GetState(), ActorState::Appearing); // no wait at all
@@ -81,7 +81,7 @@ TEST(ActorNumbers, HalvedDamage)
         SCOPED_TRACE(testing::Message() << int(c.damage) << " difficulty " << c.difficulty << " game " << c.gameId);
         ActorDefinitionMap kinds = GetOsselActorDefinitions();
         kinds.at(53).damage = c.damage;
-        PlayingGame play(kinds, c.gameId);
+        RunningGameHarness play(kinds, c.gameId);
         play.Active().SetDifficulty(c.difficulty);
         play.UseWalledLevel(16, 12, 6.5f, 5.5f);
         play.Player().SetHealth(300);
@@ -104,7 +104,7 @@ TEST(ActorNumbers, ABlowReachesTheAttackersSizePlusOnePointOne)
     };
     for (const Case& c : {Case{1.3f, true, true}, Case{1.4f, true, false}, Case{0.5f, false, false}}) {
         SCOPED_TRACE(c.dx);
-        PlayingGame play(GetOsselActorDefinitions());
+        RunningGameHarness play(GetOsselActorDefinitions());
         play.UseWalledLevel(16, 12, 5.5f + c.dx, 5.5f);
         Actor& fighter = play.PlaceBlocking(53, 5.5f, 5.5f); // size 0.25
         fighter.SetState(ActorState::Attacking, play.GameMs());
@@ -121,19 +121,19 @@ TEST(ActorNumbers, TheHitsMessageAndBorderFlash)
 {
     for (const int32_t gameId : {1, 4}) {
         SCOPED_TRACE(gameId);
-        PlayingGame play(GetOsselActorDefinitions(), gameId);
+        RunningGameHarness play(GetOsselActorDefinitions(), gameId);
         play.UseWalledLevel(16, 12, 6.5f, 5.5f);
         Actor& fighter = play.PlaceBlocking(51, 5.5f, 5.5f);
         fighter.SetState(ActorState::Attacking, play.GameMs());
         fighter.SetAnimationFrame(2);
-        play.Advance(300);
+        play.TakeFrameTimes(300);
         play.Active().RunActorAction(fighter);
         ASSERT_NE(play.Active().GetStatusMessage(), nullptr);
         EXPECT_STREQ(play.Active().GetStatusMessage(), "Damaging blows!");
         EXPECT_EQ(play.Active().GetStatusMessageEnd(), play.ActualMs() + 1142);
         const uint32_t colour = gameId == 4 ? 5 : 4;
-        EXPECT_EQ(play.Active().GetBorderFlash().GetColour(PlayingGame::Ticks() + 228), colour);
-        EXPECT_EQ(play.Active().GetBorderFlash().GetColour(PlayingGame::Ticks() + 229), 0u);
+        EXPECT_EQ(play.Active().GetBorderFlash().GetColour(play.Now() + 228), colour);
+        EXPECT_EQ(play.Active().GetBorderFlash().GetColour(play.Now() + 229), 0u);
     }
 }
 
@@ -159,11 +159,11 @@ TEST(ActorNumbers, ChaseSpeedsByGameKindAndState)
         ActorDefinitionMap kinds;
         kinds.emplace(11, GetOsselActorDefinitions().at(11));
         kinds.emplace(c.kind, PlainChaser(c.kind, 2000));
-        PlayingGame play(kinds, c.gameId);
+        RunningGameHarness play(kinds, c.gameId);
         play.UseWalledLevel(16, 12, 2.5f, 5.5f);
         Actor& walker = play.PlaceBlocking(c.kind, 10.5f, 5.5f);
         walker.SetState(c.state, play.GameMs());
-        play.Frame(20);
+        play.ActorFrame(20);
         EXPECT_FLOAT_EQ(walker.GetX(), static_cast<float>(10.5 - 20 / 14.3 * c.speed / 65536));
     }
 }
@@ -186,14 +186,14 @@ TEST(ActorNumbers, PainChancesByGameAndKind)
             ActorDefinitionMap kinds = GetOsselActorDefinitions();
             kinds.erase(c.kind);
             kinds.emplace(c.kind, PlainChaser(c.kind, 0));
-            PlayingGame play(kinds, c.gameId);
+            RunningGameHarness play(kinds, c.gameId);
             play.UseWalledLevel(16, 12, 2.5f, 10.5f);
             Actor& target = play.PlaceBlocking(c.kind, 8.5f, 5.5f);
             Actor& missile = play.PlaceNonBlocking(71, 8.0f, 5.5f);
             missile.SetAngle(90);
             const int32_t oneIn = c.oneIn == 1 ? 8 : c.oneIn;
             SeedRandomSoNextIs([&](int n) { return (n % oneIn == 0) == lucky; });
-            play.Advance(20);
+            play.TakeFrameTimes(20);
             play.Active().RunActorAction(missile);
             EXPECT_EQ(target.GetState(), lucky || c.oneIn == 1 ? ActorState::Pain : ActorState::Walking);
         }

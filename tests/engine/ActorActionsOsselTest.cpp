@@ -3,7 +3,7 @@
 // teleporters, the exit, items, chests and the time stop, and the level's counts.
 #include "engine/Level.h"
 #include "games/ossel/OsselActorKinds.h"
-#include "tests/support/engine/PlayingGame.h"
+#include "tests/support/engine/RunningGameHarness.h"
 #include "tests/support/engine/TestLevels.h"
 
 #include <cmath>
@@ -24,21 +24,17 @@ float Step(uint32_t ms, uint32_t speed)
 // (those come at draws divisible by 5000 / dt or 1000 / dt, both multiples of 50 here).
 void SeedWithoutChanceAttacks(int draws = 32)
 {
-    for (uint32_t seed = 1;; seed++) {
-        Random::Seed(seed);
+    SeedRandomSoThat([draws] {
         bool quiet = true;
         for (int i = 0; i < draws; i++)
             quiet = quiet && Random::Next() % 50 != 0;
-        if (quiet) {
-            Random::Seed(seed);
-            return;
-        }
-    }
+        return quiet;
+    });
 }
 
-std::unique_ptr<PlayingGame> Ossel(int32_t gameId = 1)
+std::unique_ptr<RunningGameHarness> Ossel(int32_t gameId = 1)
 {
-    return std::make_unique<PlayingGame>(GetOsselActorDefinitions(), gameId);
+    return std::make_unique<RunningGameHarness>(GetOsselActorDefinitions(), gameId);
 }
 
 } // namespace
@@ -53,7 +49,7 @@ TEST(OsselChasers, WalkTowardThePlayerOneFramesStepAtATime)
         Level& level = play->UseWalledLevel(16, 12, 2.5f, 5.5f);
         Actor& monster = play->PlaceBlocking(kind, 10.5f, 5.5f);
         SeedWithoutChanceAttacks();
-        play->Frame(20);
+        play->ActorFrame(20);
         EXPECT_FLOAT_EQ(monster.GetX(), 10.5f - Step(20, play->Kind(kind).speed));
         EXPECT_FLOAT_EQ(monster.GetY(), 5.5f);
         EXPECT_EQ(monster.GetDirection(), Direction::West);
@@ -62,7 +58,7 @@ TEST(OsselChasers, WalkTowardThePlayerOneFramesStepAtATime)
         EXPECT_EQ(level.GetBlockingActor(10, 5), nullptr);
         EXPECT_EQ(monster.GetState(), ActorState::Walking);
         // A frame of 80 ms counts as 50.
-        play->Frame(80);
+        play->ActorFrame(80);
         EXPECT_FLOAT_EQ(monster.GetX(), 10.5f - Step(20, play->Kind(kind).speed) - Step(50, play->Kind(kind).speed));
     }
 }
@@ -75,12 +71,12 @@ TEST(OsselChasers, AChaserEnteringALaterCellRunsTwiceInTheFrame)
     Level& level = play->UseWalledLevel(16, 12, 13.5f, 5.5f);
     Actor& monster = play->PlaceBlocking(51, 5.5f, 5.5f);
     SeedWithoutChanceAttacks();
-    play->Frame(20);
+    play->ActorFrame(20);
     const float step = Step(20, 2036);
     EXPECT_FLOAT_EQ(monster.GetX(), 5.5f + 2 * step);
     EXPECT_EQ(level.GetBlockingActor(6, 5), &monster);
     // Once between centres it goes on at one step a frame.
-    play->Frame(20);
+    play->ActorFrame(20);
     EXPECT_FLOAT_EQ(monster.GetX(), 5.5f + 3 * step);
 }
 
@@ -101,13 +97,13 @@ TEST(OsselChasers, AFighterTouchingThePlayerStrikesOncePerAttack)
         play->Active().SetGodMode(c.godMode);
         play->UseWalledLevel(16, 12, 6.5f, 5.5f);
         Actor& monster = play->PlaceBlocking(51, 5.5f, 5.5f);
-        play->Frame(20);
+        play->ActorFrame(20);
         EXPECT_EQ(monster.GetState(), ActorState::Attacking);
         EXPECT_FLOAT_EQ(monster.GetX(), 5.5f);
-        ASSERT_TRUE(play->FramesUntil([&] { return monster.GetCurrentAction() == ActorAction::Attack; }));
+        ASSERT_TRUE(play->ActorFramesUntil([&] { return monster.GetCurrentAction() == ActorAction::Attack; }));
         // The Attack frame shows for 12 tics; its blow lands once.
         for (int i = 0; i < 8; i++)
-            play->Frame(20);
+            play->ActorFrame(20);
         EXPECT_EQ(play->Player().GetHealth(), c.health);
         EXPECT_EQ(CountOf(play->Game().GetSounds(), "PlaySoundPlayerHurt(" + std::to_string(c.health) + ")"),
                   c.godMode ? 0 : 1);
@@ -127,14 +123,14 @@ TEST(OsselChasers, TheFleeingWalkerGoesAwayFromThePlayer)
     monster.SetState(ActorState::Attacking, play->GameMs());
     monster.SetAnimationFrame(1);
     ASSERT_EQ(monster.GetCurrentAction(), ActorAction::Flee);
-    play->Frame(20);
+    play->ActorFrame(20);
     EXPECT_EQ(monster.GetDirection(), Direction::East);
     EXPECT_GT(monster.GetX(), 8.5f);
     EXPECT_EQ(level.GetBlockingActor(9, 5), &monster);
     // Touching the player it stands.
     play->Player().SetX(monster.GetX() - 1.0f);
     const float x = monster.GetX();
-    play->Frame(20);
+    play->ActorFrame(20);
     EXPECT_FLOAT_EQ(monster.GetX(), x);
 }
 
@@ -148,18 +144,18 @@ TEST(OsselWaiters, AppearAfterTheirDelayUnlessThePlayerIsNear)
         play->UseWalledLevel(16, 12, 12.5f, 8.5f);
         Actor& waiter = play->PlaceBlocking(kind, 4.5f, 4.5f);
         waiter.SetScratch2(70); // 1000 ms
-        play->Frame(20);
+        play->ActorFrame(20);
         EXPECT_EQ(waiter.GetTimer(), static_cast<int32_t>(play->GameMs() + 1000));
-        play->Frame(999);
+        play->ActorFrame(999);
         EXPECT_EQ(waiter.GetState(), ActorState::Default);
         EXPECT_FALSE(waiter.IsSolid());
         // The player comes near as the delay ends: the waiter keeps waiting.
         play->Player().SetX(5.5f);
         play->Player().SetY(5.5f);
-        play->Frame(1);
+        play->ActorFrame(1);
         EXPECT_EQ(waiter.GetState(), ActorState::Default);
         play->Player().SetX(12.5f);
-        play->Frame(20);
+        play->ActorFrame(20);
         EXPECT_EQ(waiter.GetState(), ActorState::Appearing);
         EXPECT_TRUE(waiter.IsSolid());
         EXPECT_EQ(waiter.GetTimer(), 0);
@@ -177,7 +173,7 @@ TEST(OsselWaiters, NearIsStrict)
         play->UseWalledLevel(16, 12, 0.5f + (atTheEdge ? reach : std::nextafter(reach, 0.0f)), 5.5f);
         ASSERT_EQ(play->Player().GetX() - 0.5f, atTheEdge ? reach : std::nextafter(reach, 0.0f));
         Actor& waiter = play->PlaceBlocking(50, 0.5f, 5.5f);
-        play->Frame(20);
+        play->ActorFrame(20);
         EXPECT_EQ(waiter.GetState(), atTheEdge ? ActorState::Appearing : ActorState::Default);
     }
 }
@@ -210,13 +206,13 @@ TEST(OsselLurker, ChasesSinksOrAppearsByTimeAndDistance)
         auto play = Ossel();
         // West of the lurker, so that a step leaves it in its cell (a later cell would run it twice).
         play->UseWalledLevel(16, 12, 12.5f - c.playerDx, 5.5f);
-        play->Advance(c.gameMs - 20 - play->GameMs());
+        play->TakeFrameTimes(c.gameMs - 20 - play->GameMs());
         Actor& lurker = play->PlaceBlocking(61, 12.5f, 5.5f);
         ASSERT_EQ(lurker.GetCurrentAction(), ActorAction::LurkThenAppear);
         if (c.timerOver)
             lurker.SetTimer(static_cast<int32_t>(play->GameMs()));
         SeedWithoutChanceAttacks();
-        play->Frame(20);
+        play->ActorFrame(20);
         ASSERT_EQ(play->GameMs(), c.gameMs);
         EXPECT_EQ(lurker.GetState(), c.state);
         if (c.moved)
@@ -233,13 +229,13 @@ TEST(OsselLurker, SinksToStateFourteenOnAnEvenNumberWhenItHasOne)
     ActorDefinition& lurker61 = kinds.at(61);
     lurker61.animations[ActorState::SecondHidden] = lurker61.animations.at(ActorState::Hidden);
     for (const bool even : {true, false}) {
-        PlayingGame play(kinds);
+        RunningGameHarness play(kinds);
         play.UseWalledLevel(16, 12, 14.5f, 5.5f);
-        play.Advance(10000 - 20 - play.GameMs());
+        play.TakeFrameTimes(10000 - 20 - play.GameMs());
         Actor& lurker = play.PlaceBlocking(61, 4.5f, 5.5f);
         lurker.SetTimer(static_cast<int32_t>(play.GameMs() + 5000));
         SeedRandomSoNextIs([&](int n) { return (n % 2 == 0) == even; });
-        play.Frame(20);
+        play.ActorFrame(20);
         EXPECT_EQ(lurker.GetState(), even ? ActorState::SecondHidden : ActorState::Hidden);
     }
 }
@@ -297,7 +293,7 @@ TEST(OsselShooters, DecideToFireWhileWalking)
     play->UseWalledLevel(16, 12, 2.5f, 5.5f);
     Actor& shooter = play->PlaceBlocking(62, 10.5f, 5.5f);
     SeedRandomSoNextIs([](int n) { return n % 50 == 0; });
-    play->Frame(20);
+    play->ActorFrame(20);
     EXPECT_EQ(shooter.GetState(), ActorState::Attacking);
     EXPECT_LT(shooter.GetX(), 10.5f);
 }
@@ -310,18 +306,18 @@ TEST(OsselWallChanger, StepsTheWallSequenceAndLeavesKind51)
     Level& level = play->UseWalledLevel(16, 12, 12.5f, 9.5f);
     level.SetWallTile(5, 4, 6);
     Actor& changer = play->PlaceBlocking(52, 5.5f, 5.5f);
-    play->Frame(20); // appears at once (a delay of 0 tics)
+    play->ActorFrame(20); // appears at once (a delay of 0 tics)
     ASSERT_EQ(changer.GetState(), ActorState::Appearing);
-    play->Frame(20);
+    play->ActorFrame(20);
     EXPECT_EQ(level.GetWallTile(5, 4), 7);
     EXPECT_TRUE(changer.IsSolid());
     const uint32_t stepped = play->GameMs();
-    play->Frame(1979);
+    play->ActorFrame(1979);
     EXPECT_EQ(level.GetWallTile(5, 4), 7);
-    play->Frame(stepped + 2000 - play->GameMs());
+    play->ActorFrame(stepped + 2000 - play->GameMs());
     EXPECT_EQ(level.GetWallTile(5, 4), 8);
     EXPECT_EQ(level.GetBlockingActor(5, 5), &changer);
-    play->Frame(2000);
+    play->ActorFrame(2000);
     EXPECT_EQ(level.GetWallTile(5, 4), 6);
     const Actor* successor = level.GetBlockingActor(5, 5);
     ASSERT_NE(successor, nullptr);
@@ -332,7 +328,7 @@ TEST(OsselWallChanger, StepsTheWallSequenceAndLeavesKind51)
     EXPECT_EQ(level.GetNonBlockingActor(0), &changer);
     EXPECT_TRUE(changer.IsActionDone());
     // Done: the wall stays.
-    play->Frame(2000);
+    play->ActorFrame(2000);
     EXPECT_EQ(level.GetWallTile(5, 4), 6);
 }
 
@@ -353,7 +349,7 @@ TEST(OsselExplodingWall, RunsThroughTheExplodedTilesAndClears)
         level.ExplodeWall(5, 5, play->GameMs(), play->Kind(4));
         std::vector<uint16_t> walls;
         for (int i = 0; i < 300 && level.GetBlockingActor(5, 5); i++) {
-            play->Frame(20);
+            play->ActorFrame(20);
             if (walls.empty() || walls.back() != level.GetWallTile(5, 5))
                 walls.push_back(level.GetWallTile(5, 5));
         }
@@ -362,7 +358,7 @@ TEST(OsselExplodingWall, RunsThroughTheExplodedTilesAndClears)
         EXPECT_EQ(level.GetBlockingActor(5, 5), nullptr);
         EXPECT_EQ(level.GetFloorTile(5, 5), 0);
         // The neighbour caught fire in the first frame and ends a frame later.
-        play->FramesUntil([&] { return level.GetBlockingActor(6, 5) == nullptr; });
+        play->ActorFramesUntil([&] { return level.GetBlockingActor(6, 5) == nullptr; });
         EXPECT_EQ(level.GetWallTile(6, 5), 0);
         EXPECT_EQ(play->Active().GetStatistics().GetSecretsFound(), 1);
     }
@@ -376,7 +372,7 @@ TEST(OsselExplodingWall, KeepsTheFloorsLowByte)
     level.SetWallTile(5, 5, 9);
     level.SetFloorTile(5, 5, 0xFC07);
     level.ExplodeWall(5, 5, play->GameMs(), play->Kind(4));
-    play->Frame(20);
+    play->ActorFrame(20);
     EXPECT_EQ(level.GetWallTile(5, 5), 15);
     EXPECT_EQ(level.GetFloorTile(5, 5), 0x07);
 }
@@ -394,9 +390,9 @@ TEST(OsselTeleporters, TakeThePlayerToTheLastPartnerInReadingOrder)
         play->PlaceBlocking(kind, 8.5f, 1.5f);
         play->PlaceBlocking(kind, 12.5f, 1.5f);
         play->PlaceBlocking(kind == 10 ? 6 : kind + 1, 16.5f, 1.5f); // another pair's code
-        play->Frame(20); // touched
+        play->ActorFrame(20); // touched
         EXPECT_EQ(CountOf(play->Game().GetSounds(), "PlaySoundTeleport"), 0);
-        play->Frame(20); // teleports
+        play->ActorFrame(20); // teleports
         EXPECT_FLOAT_EQ(play->Player().GetX(), 12.5f);
         EXPECT_FLOAT_EQ(play->Player().GetY(), 1.5f);
         EXPECT_TRUE(play->Active().IsFadeRequested());
@@ -410,8 +406,8 @@ TEST(OsselTeleporters, WithoutAPartnerThePlayerStays)
     auto play = Ossel();
     play->UseWalledLevel(20, 12, 3.5f, 5.6f, 0.0f);
     play->PlaceBlocking(6, 3.5f, 5.5f);
-    play->Frame(20);
-    play->Frame(20);
+    play->ActorFrame(20);
+    play->ActorFrame(20);
     EXPECT_FLOAT_EQ(play->Player().GetX(), 3.5f);
     EXPECT_FLOAT_EQ(play->Player().GetY(), 5.6f);
     EXPECT_TRUE(play->Active().IsFadeRequested());
@@ -437,8 +433,8 @@ TEST(OsselExit, SetsTheTargetLevel)
         level.SetFloorTile(5, 6, 0x0300);
         play->PlaceBlocking(5, 5.5f, 5.5f);
         play->Active().SetTargetLevel(7);
-        play->Frame(20);
-        play->Frame(20);
+        play->ActorFrame(20);
+        play->ActorFrame(20);
         EXPECT_EQ(play->Active().GetTargetLevel(), c.target);
         EXPECT_EQ(CountOf(play->Game().GetSounds(), "PlaySoundMenuToggled(1)"), 1);
     }
@@ -466,7 +462,7 @@ TEST(OsselItems, TouchedItemsGiveTheirItemAndGo)
         play->PlaceBlocking(c.kind, 5.5f, 5.5f);
         play->Active().GetStatistics().Init(level);
         ASSERT_EQ(play->Active().GetStatistics().GetItemsTotal(), 1);
-        ASSERT_TRUE(play->FramesUntil([&] { return level.GetBlockingActor(5, 5) == nullptr; }));
+        ASSERT_TRUE(play->ActorFramesUntil([&] { return level.GetBlockingActor(5, 5) == nullptr; }));
         EXPECT_EQ(CountOf(play->Game().GetSounds(), c.sound), 1);
         const PlayerInventory& inventory = play->Active().GetInventory();
         switch (c.kind) {
@@ -492,7 +488,7 @@ TEST(OsselItems, ScrollsAreTakenAndRead)
         play->UseWalledLevel(16, 12, 5.5f, 5.5f);
         play->PlaceBlocking(kind, 5.5f, 5.5f);
         const auto scroll = static_cast<uint8_t>(kind - 27);
-        ASSERT_TRUE(play->FramesUntil([&] { return play->Active().GetInventory().GetScroll(scroll) != 0; }, 20, 50));
+        ASSERT_TRUE(play->ActorFramesUntil([&] { return play->Active().GetInventory().GetScroll(scroll) != 0; }, 20, 50));
         EXPECT_EQ(CountOf(play->Game().GetSounds(), "PlaySoundScrollPickUp(" + std::to_string(scroll) + ")"), 1);
     }
 }
@@ -507,7 +503,7 @@ TEST(OsselItems, ChestsOpenWithTheClockStopped)
         play->UseWalledLevel(16, 12, 5.5f, 5.5f);
         play->PlaceBlocking(kind, 5.5f, 5.5f);
         SeedRandomSoNextIs([](int n) { return n % 5 == 3; }); // three Zappers
-        ASSERT_TRUE(play->FramesUntil([&] { return play->Active().IsChestOpen(); }, 20, 50));
+        ASSERT_TRUE(play->ActorFramesUntil([&] { return play->Active().IsChestOpen(); }, 20, 50));
         EXPECT_TRUE(play->Active().GetTimer().IsPaused());
         EXPECT_TRUE(play->Active().GetInventory().HasPendingItems());
         EXPECT_EQ(play->Active().GetInventory().GetZappers(), 0);
@@ -522,10 +518,10 @@ TEST(OsselItems, TheTimeStopItemStopsTheGameTime)
         auto play = Ossel();
         Level& level = play->UseWalledLevel(16, 12, 5.5f, 5.5f);
         Actor& item = play->PlaceBlocking(26, 5.5f, 5.5f);
-        play->Frame(20);
+        play->ActorFrame(20);
         ASSERT_EQ(item.GetState(), ActorState::Touched);
         play->Active().SetState(state);
-        play->Frame(20);
+        play->ActorFrame(20);
         const bool playing = state == ActiveGameState::Playing;
         EXPECT_EQ(play->Active().GetTimer().IsTimeStopRunning(), playing);
         EXPECT_EQ(CountOf(play->Game().GetSounds(), "PlaySoundTimeStopStarted"), playing ? 1 : 0);
@@ -534,12 +530,12 @@ TEST(OsselItems, TheTimeStopItemStopsTheGameTime)
         // The game time stands, so the item waits in its frame; a second one restarts the
         // stop without the sound.
         const uint32_t stopped = play->GameMs();
-        play->Frame(500);
+        play->ActorFrame(500);
         EXPECT_EQ(play->GameMs(), stopped);
         EXPECT_EQ(level.GetBlockingActor(5, 5), &item);
         Actor& second = play->PlaceBlocking(26, 5.5f, 6.5f);
         second.SetState(ActorState::Touched, play->GameMs());
-        play->Frame(20);
+        play->ActorFrame(20);
         EXPECT_EQ(CountOf(play->Game().GetSounds(), "PlaySoundTimeStopStarted"), 1);
         EXPECT_EQ(play->Active().GetTimer().GetRemainingTimeStop(), 42857);
     }
@@ -561,12 +557,12 @@ TEST(OsselKills, Kind62DropsKeyKind35)
     EXPECT_EQ(statistics.GetItemsTotal(), 1); // the key it carries
     Actor& shot = play->PlaceNonBlocking(70, 8.5f, 6.0f);
     shot.SetAngle(0);
-    play->Frame(20);
+    play->ActorFrame(20);
     EXPECT_EQ(monster.GetState(), ActorState::Dying);
     EXPECT_FALSE(monster.IsSolid());
     EXPECT_EQ(level.GetBlockingActor(8, 5), nullptr);
     EXPECT_EQ(statistics.GetMonstersFound(), 1);
-    ASSERT_TRUE(play->FramesUntil([&] { return monster.GetState() == ActorState::Dead; }, 50));
+    ASSERT_TRUE(play->ActorFramesUntil([&] { return monster.GetState() == ActorState::Dead; }, 50));
     EXPECT_EQ(CountOf(play->Game().GetSounds(), "PlaySoundActorSpawned"), 1);
     const Actor* key = nullptr;
     for (const auto& slot : level.GetNonBlockingActors())
@@ -578,10 +574,10 @@ TEST(OsselKills, Kind62DropsKeyKind35)
     // The player picks it up.
     play->Player().SetX(key->GetX());
     play->Player().SetY(key->GetY());
-    ASSERT_TRUE(play->FramesUntil([&] { return play->Active().GetInventory().GetKey(0) == 1; }));
-    play->Frame(50);
-    play->Frame(50);
-    play->Frame(50);
+    ASSERT_TRUE(play->ActorFramesUntil([&] { return play->Active().GetInventory().GetKey(0) == 1; }));
+    play->ActorFrame(50);
+    play->ActorFrame(50);
+    play->ActorFrame(50);
     EXPECT_EQ(statistics.GetItemsFound(), 1);
     EXPECT_EQ(statistics.GetMonstersFound(), 1);
 }

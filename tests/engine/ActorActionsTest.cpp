@@ -5,7 +5,7 @@
 #include "engine/Level.h"
 #include "games/ossel/OsselActorKinds.h"
 #include "tests/support/FatalErrorTrap.h"
-#include "tests/support/engine/PlayingGame.h"
+#include "tests/support/engine/RunningGameHarness.h"
 #include "tests/support/engine/TestLevels.h"
 
 #include <gtest/gtest.h>
@@ -117,28 +117,28 @@ float Step(uint32_t ms, uint32_t speed)
 // (scratch2 holds the contact until the next turn).
 TEST(ActorActions, TheBouncerTurnsAboutAtWallsAndStrikesOncePerContact)
 {
-    PlayingGame play(Kinds());
+    RunningGameHarness play(Kinds());
     Level& level = play.UseWalledLevel(10, 12, 6.0f, 2.5f);
     Actor& bouncer = play.PlaceBlocking(Own::Bouncer, 2.5f, 5.5f);
     bouncer.SetDirection(Direction::East);
     float furthest = 0;
-    ASSERT_TRUE(play.FramesUntil([&] {
+    ASSERT_TRUE(play.ActorFramesUntil([&] {
         furthest = std::max(furthest, bouncer.GetX());
         return bouncer.GetDirection() == Direction::West;
     }));
     EXPECT_FLOAT_EQ(furthest, 8.5f); // turned at the centre of the last open tile
     EXPECT_EQ(level.GetBlockingActor(8, 5), &bouncer);
-    play.Frame(20);
+    play.ActorFrame(20);
     EXPECT_LT(bouncer.GetX(), 8.5f);
 
     // The player stands in its way: one blow, then it walks on through.
     play.Player().SetY(5.5f);
-    ASSERT_TRUE(play.FramesUntil([&] { return bouncer.GetX() < 3.0f; }));
+    ASSERT_TRUE(play.ActorFramesUntil([&] { return bouncer.GetX() < 3.0f; }));
     EXPECT_EQ(play.Player().GetHealth(), 96);
     EXPECT_EQ(bouncer.GetScratch2(), 1);
-    ASSERT_TRUE(play.FramesUntil([&] { return bouncer.GetDirection() == Direction::East; }));
+    ASSERT_TRUE(play.ActorFramesUntil([&] { return bouncer.GetDirection() == Direction::East; }));
     EXPECT_EQ(bouncer.GetScratch2(), 0);
-    ASSERT_TRUE(play.FramesUntil([&] { return bouncer.GetX() > 7.0f; }));
+    ASSERT_TRUE(play.ActorFramesUntil([&] { return bouncer.GetX() > 7.0f; }));
     EXPECT_EQ(play.Player().GetHealth(), 92);
 }
 
@@ -146,7 +146,7 @@ TEST(ActorActions, TheBouncerTurnsAboutAtWallsAndStrikesOncePerContact)
 // anything else west) from the tiles it reaches and keeps it in scratch2.
 TEST(ActorActions, TheFloorHintWalkerFollowsTheHints)
 {
-    PlayingGame play(Kinds());
+    RunningGameHarness play(Kinds());
     Level& level = play.UseWalledLevel(12, 12, 10.5f, 1.5f);
     level.SetFloorTile(2, 5, 0x0200); // east
     level.SetFloorTile(6, 5, 0x0300); // south
@@ -155,7 +155,7 @@ TEST(ActorActions, TheFloorHintWalkerFollowsTheHints)
     Actor& walker = play.PlaceBlocking(Own::HintWalker, 2.5f, 5.5f);
     std::vector<std::pair<int, int>> tiles;
     for (int i = 0; i < 300; i++) {
-        play.Frame(20);
+        play.ActorFrame(20);
         const std::pair<int, int> tile{walker.GetTileX(), walker.GetTileY()};
         if (tiles.empty() || tiles.back() != tile)
             tiles.push_back(tile);
@@ -169,17 +169,17 @@ TEST(ActorActions, TheFloorHintWalkerFollowsTheHints)
 
 TEST(ActorActions, TheSinkerChasesUntilItsRandomTimeThenSinks)
 {
-    PlayingGame play(Kinds());
+    RunningGameHarness play(Kinds());
     play.UseWalledLevel(16, 12, 2.5f, 5.5f);
     Actor& sinker = play.PlaceBlocking(Own::Sinker, 10.5f, 5.5f);
     SeedRandomSoNextIs([](int n) { return n % 10000 == 500; });
-    play.Frame(20);
+    play.ActorFrame(20);
     EXPECT_EQ(sinker.GetTimer(), static_cast<int32_t>(play.GameMs() + 500));
     EXPECT_FLOAT_EQ(sinker.GetX(), 10.5f - Step(20, 2000));
-    play.Frame(479);
+    play.ActorFrame(479);
     EXPECT_EQ(sinker.GetState(), ActorState::Walking);
     const float x = sinker.GetX();
-    play.Frame(21);
+    play.ActorFrame(21);
     EXPECT_EQ(sinker.GetState(), ActorState::Hidden);
     EXPECT_EQ(sinker.GetTimer(), 0);
     EXPECT_NE(sinker.GetX(), x); // the one flee step of that frame
@@ -189,19 +189,19 @@ TEST(ActorActions, TheHiderChasesForFourToSevenSecondsThenHidesUnlessNear)
 {
     for (const bool near : {false, true}) {
         SCOPED_TRACE(near);
-        PlayingGame play(Kinds());
+        RunningGameHarness play(Kinds());
         play.UseWalledLevel(16, 12, 2.5f, 5.5f);
         Actor& hider = play.PlaceBlocking(Own::Hider, 10.5f, 5.5f);
         SeedRandomSoNextIs([](int n) { return n % 4 == 2; });
-        play.Frame(20);
+        play.ActorFrame(20);
         EXPECT_EQ(hider.GetTimer(), static_cast<int32_t>(play.GameMs() + 6000));
-        play.Frame(5979);
+        play.ActorFrame(5979);
         EXPECT_EQ(hider.GetState(), ActorState::Walking);
         if (near) {
             play.Player().SetX(hider.GetX() - 1.3f);
             play.Player().SetY(hider.GetY());
         }
-        play.Frame(21);
+        play.ActorFrame(21);
         EXPECT_EQ(hider.GetState(), near ? ActorState::Walking : ActorState::Hiding);
         EXPECT_EQ(hider.GetTimer() == 0, !near);
     }
@@ -224,20 +224,20 @@ TEST(ActorActions, TouchDamageHurtsAPlayerOverlappingTheActor)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.scratch2 << " " << c.difficulty << " " << c.gameId << " " << c.playerDx);
-        PlayingGame play(Kinds(), c.gameId);
+        RunningGameHarness play(Kinds(), c.gameId);
         play.Active().SetDifficulty(c.difficulty);
         play.UseWalledLevel(16, 12, 5.5f + c.playerDx, 5.5f);
         Actor& burner = play.PlaceBlocking(Own::Burner, 5.5f, 5.5f);
         burner.SetScratch2(c.scratch2);
-        play.Frame(20);
-        play.Frame(20);
+        play.ActorFrame(20);
+        play.ActorFrame(20);
         EXPECT_EQ(play.Player().GetHealth(), c.health);
         if (c.health == 100)
             continue;
         EXPECT_STREQ(play.Active().GetStatusMessage(), "Damaging blows!");
         // Its one frame loops every 10 tics: another burn then.
-        play.Frame(150);
-        play.Frame(20);
+        play.ActorFrame(150);
+        play.ActorFrame(20);
         EXPECT_EQ(play.Player().GetHealth(), 2 * c.health - 100);
     }
 }
@@ -258,7 +258,7 @@ TEST(ActorActions, TheFlickerCyclesItsFramesAndBurnsForOne)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.scratch1 << (c.odd ? " odd" : " even"));
-        PlayingGame play(Kinds());
+        RunningGameHarness play(Kinds());
         play.Active().SetDifficulty(0);
         play.UseWalledLevel(16, 12, 6.99f, 5.5f);
         Actor& flicker = play.PlaceBlocking(Own::Flicker, 5.5f, 5.5f);
@@ -272,7 +272,7 @@ TEST(ActorActions, TheFlickerCyclesItsFramesAndBurnsForOne)
         EXPECT_EQ(CountOf(play.Game().GetSounds(), "PlaySoundPlayerHurt(99)"), 1);
     }
     // Out of reach (player size 0.4 + 1.1), nothing.
-    PlayingGame play(Kinds());
+    RunningGameHarness play(Kinds());
     play.UseWalledLevel(16, 12, 7.1f, 5.5f);
     Actor& flicker = play.PlaceBlocking(Own::Flicker, 5.5f, 5.5f);
     play.Active().RunActorAction(flicker);
@@ -283,7 +283,7 @@ TEST(ActorActions, TheFlickerCyclesItsFramesAndBurnsForOne)
 // with its one-shot action already done.
 TEST(ActorActions, StepFrameByValueShowsAFrameThenReturnsToWalking)
 {
-    PlayingGame play(Kinds());
+    RunningGameHarness play(Kinds());
     play.UseWalledLevel(16, 12, 2.5f, 2.5f);
     Actor& stepper = play.PlaceBlocking(Own::FrameStepper, 8.5f, 5.5f);
     stepper.SetScratch1(2);
@@ -297,7 +297,7 @@ TEST(ActorActions, StepFrameByValueShowsAFrameThenReturnsToWalking)
     EXPECT_EQ(stepper.GetState(), ActorState::Walking);
     EXPECT_EQ(stepper.GetScratch2(), 0);
     EXPECT_TRUE(stepper.IsActionDone());
-    play.Frame(20);
+    play.ActorFrame(20);
     EXPECT_EQ(CountOf(play.Game().GetSounds(), "PlayActorSoundA"), 0);
 }
 
@@ -319,13 +319,13 @@ TEST(ActorActions, TheSidestepCrossesThePlayersView)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.angle << " state " << static_cast<int>(c.state));
-        PlayingGame play(Kinds());
+        RunningGameHarness play(Kinds());
         play.UseWalledLevel(16, 12, 12.5f, 9.5f, c.angle);
         Actor& sidestepper = play.PlaceBlocking(Own::Sidestepper, 5.5f, 5.5f);
         sidestepper.SetState(c.state, play.GameMs());
         sidestepper.SetScratch2(700); // 10 s
         SeedRandomSoNextIs([](int n) { return n % 2000 == 500; });
-        play.Advance(20);
+        play.TakeFrameTimes(20);
         play.Active().RunActorAction(sidestepper);
         const float step = Step(20, 300);
         EXPECT_FLOAT_EQ(sidestepper.GetX(), 5.5f + c.dx * step);
@@ -337,12 +337,12 @@ TEST(ActorActions, TheSidestepCrossesThePlayersView)
 
 TEST(ActorActions, TheSidestepSwitchesHiddenStatesWhenItsBudgetOrTileRunsOut)
 {
-    PlayingGame play(Kinds());
+    RunningGameHarness play(Kinds());
     play.UseWalledLevel(16, 12, 12.5f, 9.5f, 0);
     Actor& sidestepper = play.PlaceBlocking(Own::Sidestepper, 5.5f, 5.5f);
     sidestepper.SetScratch2(700);
     sidestepper.SetScratch1(100); // a hundredth of a tile
-    play.Advance(20);
+    play.TakeFrameTimes(20);
     play.Active().RunActorAction(sidestepper);
     EXPECT_EQ(sidestepper.GetScratch1(), 100 - 64);
     play.Active().RunActorAction(sidestepper);
@@ -361,13 +361,13 @@ TEST(ActorActions, TheSidestepSwitchesHiddenStatesWhenItsBudgetOrTileRunsOut)
 // and appears.
 TEST(ActorActions, TheSidestepperAppearsAtItsTilesCentre)
 {
-    PlayingGame play(Kinds());
+    RunningGameHarness play(Kinds());
     play.UseWalledLevel(16, 12, 12.5f, 9.5f, 0);
     Actor& sidestepper = play.PlaceBlocking(Own::Sidestepper, 5.5f, 5.5f);
     sidestepper.SetScratch2(70);
-    play.Frame(20);
+    play.ActorFrame(20);
     const uint32_t start = play.GameMs();
-    ASSERT_TRUE(play.FramesUntil([&] { return sidestepper.GetState() == ActorState::Appearing; }));
+    ASSERT_TRUE(play.ActorFramesUntil([&] { return sidestepper.GetState() == ActorState::Appearing; }));
     EXPECT_GE(play.GameMs(), start + 1000);
     EXPECT_FLOAT_EQ(sidestepper.GetX(), 5.5f);
     EXPECT_FLOAT_EQ(sidestepper.GetY(), 5.5f);
@@ -379,26 +379,26 @@ TEST(ActorActions, TheSidestepperAppearsAtItsTilesCentre)
 // frames show, and again when the loop comes round.
 TEST(ActorActions, OneShotActionsRunOncePerFrameEntry)
 {
-    PlayingGame play(Kinds());
+    RunningGameHarness play(Kinds());
     play.UseWalledLevel(16, 12, 12.5f, 9.5f);
     play.PlaceBlocking(Own::Noisy, 5.5f, 5.5f);
     for (int i = 0; i < 14; i++) // 280 ms: four frames of 4 tics, each left after 80 ms here
-        play.Frame(20);
+        play.ActorFrame(20);
     const std::vector<std::string> once = {"PlayActorSoundA", "PlayActorSoundB", "PlayActorSoundC", "PlayActorSoundD"};
     ASSERT_GE(play.Game().GetSounds().size(), 4u);
     EXPECT_EQ(std::vector<std::string>(play.Game().GetSounds().begin(), play.Game().GetSounds().begin() + 4), once);
     for (int i = 0; i < 6; i++)
-        play.Frame(20);
+        play.ActorFrame(20);
     EXPECT_EQ(CountOf(play.Game().GetSounds(), "PlayActorSoundA"), 2);
 }
 
 TEST(ActorActions, PointsAndTheLevelBonus)
 {
-    PlayingGame play(Kinds());
+    RunningGameHarness play(Kinds());
     play.UseLevel(TestLevels::Walled(16, 12, 3, 4), 12.5f, 9.5f);
     play.PlaceBlocking(Own::Points, 5.5f, 5.5f);
     play.PlaceBlocking(Own::LevelBonus, 6.5f, 5.5f);
-    play.Frame(20);
+    play.ActorFrame(20);
     EXPECT_EQ(play.Active().GetScore().GetPendingPoints(), 250u + 500u);
     EXPECT_EQ(CountOf(play.Game().GetSounds(), "PlaySoundPointsAdded"), 1);
 }
@@ -407,25 +407,25 @@ TEST(ActorActions, PointsAndTheLevelBonus)
 // value in scratch1 otherwise, every frame.
 TEST(ActorActions, TheGateOpensWhileThePlayerIsNear)
 {
-    PlayingGame play(Kinds());
+    RunningGameHarness play(Kinds());
     Level& level = play.UseWalledLevel(16, 12, 12.5f, 5.5f);
     Actor& gate = play.PlaceBlocking(Own::Gate, 5.5f, 5.5f);
     gate.SetScratch1(3);
-    play.Frame(20);
+    play.ActorFrame(20);
     EXPECT_EQ(level.GetWallTile(5, 5), 3);
     for (const float x : {6.8f, 4.2f, 7.0f}) {
         play.Player().SetX(x);
-        play.Frame(20);
+        play.ActorFrame(20);
         EXPECT_EQ(level.GetWallTile(5, 5), x == 7.0f ? 3 : 0) << x;
     }
 }
 
 TEST(ActorActions, StartEndingEntersTheEndingAtStepTen)
 {
-    PlayingGame play(Kinds());
+    RunningGameHarness play(Kinds());
     play.UseWalledLevel(16, 12, 12.5f, 5.5f);
     Actor& ending = play.PlaceBlocking(Own::Ending, 5.5f, 5.5f);
-    play.Frame(20);
+    play.ActorFrame(20);
     EXPECT_EQ(play.Active().GetState(), ActiveGameState::EndingSequence);
     EXPECT_EQ(play.Active().GetEndingStep(), 10);
     EXPECT_FALSE(ending.IsActionDone());
@@ -435,13 +435,13 @@ TEST(ActorActions, StartEndingEntersTheEndingAtStepTen)
 TEST(ActorActions, SolidAndNonSolidWaiters)
 {
     for (const uint16_t kind : {Own::SolidWaiter, Own::WaiterAgain}) {
-        PlayingGame play(Kinds());
+        RunningGameHarness play(Kinds());
         play.UseWalledLevel(16, 12, 12.5f, 5.5f);
         Actor& waiter = play.PlaceBlocking(kind, 5.5f, 5.5f);
         waiter.SetScratch2(14); // 200 ms
-        play.Frame(20);
+        play.ActorFrame(20);
         EXPECT_EQ(waiter.IsSolid(), kind == Own::SolidWaiter);
-        play.Frame(200);
+        play.ActorFrame(200);
         EXPECT_EQ(waiter.GetState(), ActorState::Appearing);
         EXPECT_TRUE(waiter.IsSolid());
     }
@@ -463,22 +463,18 @@ TEST(ActorActions, TheRandomChaserPicksAPlayerOrACorner)
     for (const Case& c : {Case{true, 0, 0, Direction::South}, Case{false, 0, 1, Direction::West},
                           Case{false, 1, 2, Direction::South}, Case{false, 2, 3, Direction::East}}) {
         SCOPED_TRACE(c.target);
-        PlayingGame play(Kinds());
+        RunningGameHarness play(Kinds());
         play.UseWalledLevel(16, 16, 7.5f, 1.5f);
         Actor& chaser = play.PlaceBlocking(59, 7.5f, 4.5f);
         chaser.SetDirection(Direction::South);
         chaser.SetScratch1(2);
         chaser.SetTimer(static_cast<int32_t>(play.GameMs() + 20));
-        for (uint32_t seed = 1;; seed++) {
-            Random::Seed(seed);
+        SeedRandomSoThat([&] {
             const int first = Random::Next();
             const int second = Random::Next();
-            if ((first % 2 == 0) == c.even && (c.even || second % 4 == c.second)) {
-                Random::Seed(seed);
-                break;
-            }
-        }
-        play.Advance(20);
+            return (first % 2 == 0) == c.even && (c.even || second % 4 == c.second);
+        });
+        play.TakeFrameTimes(20);
         play.Active().RunActorAction(chaser);
         EXPECT_EQ(chaser.GetScratch1(), c.target);
         EXPECT_EQ(chaser.GetTimer(), static_cast<int32_t>(play.GameMs() + 10000));
@@ -488,11 +484,11 @@ TEST(ActorActions, TheRandomChaserPicksAPlayerOrACorner)
 
 TEST(ActorActions, AnUnknownActionIsFatal)
 {
-    PlayingGame play(Kinds());
+    RunningGameHarness play(Kinds());
     play.UseWalledLevel(16, 12, 12.5f, 5.5f);
     Actor& actor = play.PlaceBlocking(Own::Unknown, 5.5f, 5.5f);
     EXPECT_EQ(CatchFatal([&] { play.Active().RunActorAction(actor); }),
               "Unknown action (48) for actor with id (115) and state (12)");
     actor.SetState(ActorState::Pain, play.GameMs());
-    EXPECT_EQ(CatchFatal([&] { play.Frame(20); }), "Unknown action (-1) for actor with id (115) and state (2)");
+    EXPECT_EQ(CatchFatal([&] { play.ActorFrame(20); }), "Unknown action (-1) for actor with id (115) and state (2)");
 }

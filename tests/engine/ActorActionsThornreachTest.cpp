@@ -2,7 +2,7 @@
 // hazard, break-up and vanish, kind 66's attack, and the kinds the engine singles out.
 #include "engine/Level.h"
 #include "games/thornreach/ThornreachActorKinds.h"
-#include "tests/support/engine/PlayingGame.h"
+#include "tests/support/engine/RunningGameHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +10,9 @@ namespace {
 
 constexpr int32_t ThornreachId = 3;
 
-std::unique_ptr<PlayingGame> Thornreach()
+std::unique_ptr<RunningGameHarness> Thornreach()
 {
-    return std::make_unique<PlayingGame>(GetThornreachActorDefinitions(), ThornreachId, WallTileSequences{{0}});
+    return std::make_unique<RunningGameHarness>(GetThornreachActorDefinitions(), ThornreachId, WallTileSequences{{0}});
 }
 
 float Step(uint32_t ms, uint32_t speed)
@@ -37,7 +37,7 @@ TEST(ThornreachActions, TheExitGate)
             play->Player().SetX(5.5f);
             play->Player().SetY(5.6f);
         }
-        play->Frame(20);
+        play->ActorFrame(20);
         if (states.back() != gate.GetState())
             states.push_back(gate.GetState());
     }
@@ -62,7 +62,7 @@ TEST(ThornreachActions, TheHazardHurtsInEveryFrame)
         EXPECT_EQ(hazard.GetState(), ActorState::FlatGate);
         EXPECT_FALSE(hazard.IsSolid());
         for (int i = 0; i < 25; i++) // four frames of 10 tics, each left after 160 ms here
-            play->Frame(20);
+            play->ActorFrame(20);
         EXPECT_EQ(play->Player().GetHealth(), 1000 - 4 * (difficulty == 0 ? 47 : 94));
     }
 }
@@ -75,7 +75,7 @@ TEST(ThornreachActions, BreakUpAndVanish)
     Level& level = play->UseWalledLevel(16, 12, 2.5f, 10.5f);
     play->PlaceBlocking(22, 8.5f, 5.5f);
     play->PlaceNonBlocking(70, 8.0f, 5.5f).SetAngle(90);
-    play->Frame(20);
+    play->ActorFrame(20);
     EXPECT_STREQ(play->Active().GetStatusMessage(), "Item destroyed");
     int explosions = 0;
     for (const auto& slot : level.GetNonBlockingActors())
@@ -86,9 +86,9 @@ TEST(ThornreachActions, BreakUpAndVanish)
     Level& walled = quiet->UseWalledLevel(16, 12, 2.5f, 10.5f);
     Actor& shot = quiet->PlaceNonBlocking(70, 14.9f, 5.5f);
     shot.SetAngle(90);
-    quiet->Frame(20);
+    quiet->ActorFrame(20);
     EXPECT_EQ(shot.GetState(), ActorState::Dying);
-    ASSERT_TRUE(quiet->FramesUntil([&] { return walled.GetNonBlockingActor(0) == nullptr; }));
+    ASSERT_TRUE(quiet->ActorFramesUntil([&] { return walled.GetNonBlockingActor(0) == nullptr; }));
     for (const auto& slot : walled.GetNonBlockingActors())
         EXPECT_EQ(slot, nullptr);
     EXPECT_EQ(quiet->Active().GetStatusMessage(), nullptr);
@@ -104,7 +104,7 @@ TEST(ThornreachActions, Kind66sAttackEndsInPain)
     shooter.SetState(ActorState::Attacking, play->GameMs());
     std::vector<ActorState> states{ActorState::Attacking};
     for (int i = 0; i < 60 && states.size() < 3; i++) {
-        play->Frame(20);
+        play->ActorFrame(20);
         if (states.back() != shooter.GetState())
             states.push_back(shooter.GetState());
     }
@@ -128,12 +128,12 @@ TEST(ThornreachActions, ChaseSpeedsOfKinds54And65)
         SCOPED_TRACE(c.kind);
         auto play = Thornreach();
         play->UseWalledLevel(16, 12, 2.5f, 9.5f);
-        play->Advance(12000 - 20 - play->GameMs()); // not the lurkers' sinking second
+        play->TakeFrameTimes(12000 - 20 - play->GameMs()); // not the lurkers' sinking second
         Actor& walker = play->PlaceBlocking(c.kind, 10.5f, 5.5f);
         walker.SetState(c.state, play->GameMs());
         walker.SetTimer(static_cast<int32_t>(play->GameMs() + 5000));
         Random::Seed(3);
-        play->Frame(20);
+        play->ActorFrame(20);
         EXPECT_FLOAT_EQ(walker.GetX(), 10.5f - Step(20, c.speed));
     }
 }
@@ -155,7 +155,7 @@ TEST(ThornreachActions, PainChancesOfKinds57_62And64)
             Actor& missile = play->PlaceNonBlocking(70, 8.0f, 5.5f);
             missile.SetAngle(90);
             SeedRandomSoNextIs([&](int n) { return (n % c.oneIn == 0) == lucky; });
-            play->Advance(20);
+            play->TakeFrameTimes(20);
             play->Active().RunActorAction(missile);
             EXPECT_EQ(target.GetHealth(), play->Kind(c.kind).initialHealth - 1);
             EXPECT_EQ(target.GetState(), lucky ? ActorState::Pain : ActorState::Walking);

@@ -3,7 +3,7 @@
 // wall changer's sequence and the lurker.
 #include "engine/Level.h"
 #include "games/wyrmfallow/WyrmfallowActorKinds.h"
-#include "tests/support/engine/PlayingGame.h"
+#include "tests/support/engine/RunningGameHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +13,9 @@ namespace {
 
 constexpr int32_t WyrmfallowId = 2;
 
-std::unique_ptr<PlayingGame> Wyrmfallow()
+std::unique_ptr<RunningGameHarness> Wyrmfallow()
 {
-    return std::make_unique<PlayingGame>(GetWyrmfallowActorDefinitions(), WyrmfallowId,
+    return std::make_unique<RunningGameHarness>(GetWyrmfallowActorDefinitions(), WyrmfallowId,
                                          WallTileSequences{{66, 68, 21}, {67, 69, 21}});
 }
 
@@ -66,12 +66,12 @@ TEST(WyrmfallowActions, WhatAPlayerMissileDoesToEachKind)
         play->UseWalledLevel(16, 12, 2.5f, 10.5f);
         Actor& target = play->PlaceBlocking(c.kind, 8.5f, 5.5f);
         target.SetScratch2(700); // waiters keep waiting
-        play->Frame(20);         // the target runs its own action first
+        play->ActorFrame(20);         // the target runs its own action first
         const int16_t health = target.GetHealth();
         const float x = target.GetX();
         Actor& missile = play->PlaceNonBlocking(70, x - 0.5f, 5.5f);
         missile.SetAngle(90);
-        play->Advance(20);
+        play->TakeFrameTimes(20);
         play->Active().RunActorAction(missile);
         const long blocked = CountOf(play->Game().GetSounds(), "PlaySoundMissileBlocked");
         switch (c.outcome) {
@@ -113,7 +113,7 @@ TEST(WyrmfallowActions, KilledMonstersLeaveOrStayAndBurn)
         target.SetHealth(1);
         Actor& missile = play->PlaceNonBlocking(70, 8.0f, 5.5f);
         missile.SetAngle(90);
-        play->Advance(20);
+        play->TakeFrameTimes(20);
         play->Active().RunActorAction(missile);
         EXPECT_EQ(target.GetState(), ActorState::Dying);
         EXPECT_FALSE(target.IsSolid());
@@ -121,12 +121,12 @@ TEST(WyrmfallowActions, KilledMonstersLeaveOrStayAndBurn)
         EXPECT_EQ(level.GetBlockingActor(8, 5) == &target, stays);
         if (!stays)
             continue;
-        ASSERT_TRUE(play->FramesUntil([&] { return target.GetState() == ActorState::Dead; }));
+        ASSERT_TRUE(play->ActorFramesUntil([&] { return target.GetState() == ActorState::Dead; }));
         play->Player().SetX(9.5f);
         play->Player().SetY(5.5f);
         play->Active().SetDifficulty(0); // never halved
         for (int i = 0; i < 33; i++) // 660 ms: three frames of 15 tics (each left after 16)
-            play->Frame(20);
+            play->ActorFrame(20);
         EXPECT_EQ(play->Player().GetHealth(), 97);
         EXPECT_EQ(play->Active().GetStatusMessage(), nullptr);
     }
@@ -138,7 +138,7 @@ TEST(WyrmfallowActions, AShotItemShattersIntoFourExplosions)
     Level& level = play->UseWalledLevel(16, 12, 2.5f, 10.5f);
     play->PlaceBlocking(21, 8.5f, 5.5f);
     play->PlaceNonBlocking(70, 8.0f, 5.5f).SetAngle(90);
-    play->Frame(20);
+    play->ActorFrame(20);
     EXPECT_STREQ(play->Active().GetStatusMessage(), "Item destroyed");
     int explosions = 0;
     for (const auto& slot : level.GetNonBlockingActors())
@@ -155,7 +155,7 @@ TEST(WyrmfallowActions, QuarterDamageAtDifficultyZero)
         Actor& target = play->PlaceBlocking(56, 8.5f, 5.5f); // health 50
         Actor& missile = play->PlaceNonBlocking(71, 8.0f, 5.5f); // damage 3
         missile.SetAngle(90);
-        play->Advance(20);
+        play->TakeFrameTimes(20);
         play->Active().RunActorAction(missile);
         EXPECT_EQ(target.GetHealth(), difficulty == 0 ? 36 : 47);
     }
@@ -190,7 +190,7 @@ TEST(WyrmfallowActions, PlayerDamageByKind)
                 if (c.way == Way::Blow)
                     EnterFrameOf(*actor, ActorState::Attacking, ActorAction::Attack, play->GameMs());
             }
-            play->Advance(20);
+            play->TakeFrameTimes(20);
             play->Active().RunActorAction(*actor);
             EXPECT_EQ(100 - play->Player().GetHealth(), difficulty == 0 ? c.novice : c.normal);
         }
@@ -206,7 +206,7 @@ TEST(WyrmfallowActions, Kind62LeavesItsKey)
     monster.SetScratch1(35);
     monster.SetHealth(1);
     play->PlaceNonBlocking(70, 8.0f, 5.5f).SetAngle(90);
-    ASSERT_TRUE(play->FramesUntil([&] { return monster.GetState() == ActorState::Dead; }, 50));
+    ASSERT_TRUE(play->ActorFramesUntil([&] { return monster.GetState() == ActorState::Dead; }, 50));
     EXPECT_EQ(CountOf(play->Game().GetSounds(), "PlaySoundActorSpawned"), 1);
     int keys = 0;
     for (const auto& slot : level.GetNonBlockingActors())
@@ -224,15 +224,15 @@ TEST(WyrmfallowActions, TheWallChangerStepsItsSequence)
         Level& level = play->UseWalledLevel(16, 12, 12.5f, 9.5f);
         level.SetWallTile(4, 5, 66);
         Actor& changer = play->PlaceBlocking(52, 5.5f, 5.5f);
-        play->Frame(20);
-        play->Frame(20);
+        play->ActorFrame(20);
+        play->ActorFrame(20);
         EXPECT_EQ(level.GetWallTile(4, 5), 68);
         if (fullSlots)
             while (level.GetNonBlockingActor(94) == nullptr)
                 play->PlaceNonBlocking(1, 1.5f, 1.5f);
-        play->Frame(1999);
+        play->ActorFrame(1999);
         EXPECT_EQ(level.GetWallTile(4, 5), 68);
-        play->Frame(1);
+        play->ActorFrame(1);
         EXPECT_EQ(level.GetWallTile(4, 5), fullSlots ? 68 : 21);
         const Actor* inCell = level.GetBlockingActor(5, 5);
         ASSERT_NE(inCell, nullptr);
@@ -245,8 +245,8 @@ TEST(WyrmfallowActions, TheLurkerSinksAtEveryTenSeconds)
 {
     auto play = Wyrmfallow();
     play->UseWalledLevel(16, 12, 14.5f, 9.5f);
-    play->Advance(30000 - 20 - play->GameMs());
+    play->TakeFrameTimes(30000 - 20 - play->GameMs());
     Actor& lurker = play->PlaceBlocking(61, 3.5f, 3.5f);
-    play->Frame(20);
+    play->ActorFrame(20);
     EXPECT_EQ(lurker.GetState(), ActorState::Hidden);
 }

@@ -2,7 +2,7 @@
 // death, items shattered) and on the player (damage by kind, scratch2, difficulty and game).
 #include "engine/Level.h"
 #include "games/ossel/OsselActorKinds.h"
-#include "tests/support/engine/PlayingGame.h"
+#include "tests/support/engine/RunningGameHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ float Step(uint32_t ms, uint32_t speed)
 }
 
 // A missile of `kind` in the slots, flying along `angle`.
-Actor& Launch(PlayingGame& play, uint16_t kind, float x, float y, float angle)
+Actor& Launch(RunningGameHarness& play, uint16_t kind, float x, float y, float angle)
 {
     Actor& missile = play.PlaceNonBlocking(kind, x, y);
     missile.SetAngle(angle);
@@ -24,9 +24,9 @@ Actor& Launch(PlayingGame& play, uint16_t kind, float x, float y, float angle)
 }
 
 // Runs one missile's action in a frame of `ms`, without the other actors.
-void Fly(PlayingGame& play, Actor& missile, uint32_t ms = 20)
+void Fly(RunningGameHarness& play, Actor& missile, uint32_t ms = 20)
 {
-    play.Advance(ms);
+    play.TakeFrameTimes(ms);
     play.Active().RunActorAction(missile);
 }
 
@@ -45,7 +45,7 @@ TEST(Missiles, FlyAlongTheirAngleAtMostOneTileAFrame)
         SCOPED_TRACE(c.kind);
         ActorDefinitionMap kinds = GetOsselActorDefinitions();
         kinds.at(c.kind).speed = static_cast<uint16_t>(c.speed);
-        PlayingGame play(kinds);
+        RunningGameHarness play(kinds);
         play.UseWalledLevel(20, 20, 18.5f, 18.5f);
         Actor& missile = Launch(play, c.kind, 9.5f, 9.5f, c.angle);
         Fly(play, missile, c.ms);
@@ -67,7 +67,7 @@ TEST(Missiles, EveryWallTouchedPlaysTheBlockedSound)
     for (const Case& c : {Case{6.0f, 2}, Case{5.5f, 1}}) {
         for (const uint16_t kind : {72, 70}) {
             SCOPED_TRACE(kind);
-            auto play = std::make_unique<PlayingGame>(GetOsselActorDefinitions());
+            auto play = std::make_unique<RunningGameHarness>(GetOsselActorDefinitions());
             play->UseWalledLevel(16, 12, 2.5f, 2.5f);
             // Both reach the east wall within the frame.
             const float start = kind == 70 ? 14.8f : 14.6f;
@@ -100,7 +100,7 @@ TEST(Missiles, PlayerMissilesExplodeSecretTiles)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        PlayingGame play(GetOsselActorDefinitions());
+        RunningGameHarness play(GetOsselActorDefinitions());
         Level& level = play.UseWalledLevel(16, 12, 2.5f, 2.5f);
         level.SetWallTile(8, 5, c.wall);
         level.SetFloorTile(8, 5, c.floor);
@@ -154,7 +154,7 @@ TEST(Missiles, PlayerMissilesHitSolidActorsAndTakingItems)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        PlayingGame play(kinds);
+        RunningGameHarness play(kinds);
         Level& level = play.UseWalledLevel(16, 12, 2.5f, 10.5f);
         Actor& target = play.PlaceBlocking(c.kind, 8.5f, 5.5f);
         target.SetState(c.state, play.GameMs());
@@ -182,7 +182,7 @@ TEST(Missiles, DamageInQuartersAtDifficultyZero)
     for (const Case& c : {Case{1, 0, 50, 36}, Case{1, 1, 50, 47}, Case{1, 2, 50, 47}, Case{4, 0, 50, 47},
                           Case{0, 0, 21, 8}, Case{1, 0, 13, 0}}) {
         SCOPED_TRACE(c.gameId * 100 + c.difficulty * 10);
-        PlayingGame play(GetOsselActorDefinitions(), c.gameId);
+        RunningGameHarness play(GetOsselActorDefinitions(), c.gameId);
         play.Active().SetDifficulty(c.difficulty);
         play.UseWalledLevel(16, 12, 2.5f, 10.5f);
         Actor& target = play.PlaceBlocking(55, 8.5f, 5.5f);
@@ -197,7 +197,7 @@ TEST(Missiles, DamageInQuartersAtDifficultyZero)
 // follow; its next frames run from there.
 TEST(Missiles, AKilledMonsterMovesToTheSlots)
 {
-    PlayingGame play(GetOsselActorDefinitions());
+    RunningGameHarness play(GetOsselActorDefinitions());
     Level& level = play.UseWalledLevel(16, 12, 2.5f, 10.5f);
     Actor& target = play.PlaceBlocking(55, 8.5f, 5.5f);
     target.SetHealth(2);
@@ -210,7 +210,7 @@ TEST(Missiles, AKilledMonsterMovesToTheSlots)
     EXPECT_EQ(level.GetBlockingActor(8, 5), nullptr);
     EXPECT_EQ(level.GetNonBlockingActor(1), &target);
     EXPECT_EQ(play.Active().GetStatistics().GetMonstersFound(), 1);
-    ASSERT_TRUE(play.FramesUntil([&] { return target.GetState() == ActorState::Dead; }, 50));
+    ASSERT_TRUE(play.ActorFramesUntil([&] { return target.GetState() == ActorState::Dead; }, 50));
 }
 
 // A shot item shatters: "Item destroyed" for 1120 ms, the border at 62 for 228 ms, and four
@@ -219,18 +219,18 @@ TEST(Missiles, AShotItemShatters)
 {
     for (const uint16_t item : {21, 22, 23, 24, 25, 26}) {
         SCOPED_TRACE(item);
-        PlayingGame play(GetOsselActorDefinitions());
+        RunningGameHarness play(GetOsselActorDefinitions());
         Level& level = play.UseWalledLevel(16, 12, 2.5f, 10.5f);
         play.PlaceBlocking(item, 8.5f, 5.5f);
         play.Active().GetStatistics().Init(level);
         Launch(play, 70, 8.0f, 5.5f, 90);
-        play.Frame(20);
+        play.ActorFrame(20);
         ASSERT_NE(play.Active().GetStatusMessage(), nullptr);
         EXPECT_STREQ(play.Active().GetStatusMessage(), "Item destroyed");
         EXPECT_EQ(play.Active().GetStatusMessageEnd(), play.ActualMs() + 1120);
         // Palette value 62 is colour 14.
-        EXPECT_EQ(play.Active().GetBorderFlash().GetColour(PlayingGame::Ticks() + 228), 14u);
-        EXPECT_EQ(play.Active().GetBorderFlash().GetColour(PlayingGame::Ticks() + 229), 0u);
+        EXPECT_EQ(play.Active().GetBorderFlash().GetColour(play.Now() + 228), 14u);
+        EXPECT_EQ(play.Active().GetBorderFlash().GetColour(play.Now() + 229), 0u);
         int explosions = 0;
         for (const auto& slot : level.GetNonBlockingActors()) {
             if (!slot || slot->GetDefinition().id != 20)
@@ -242,7 +242,7 @@ TEST(Missiles, AShotItemShatters)
         }
         EXPECT_EQ(explosions, 4);
         // The explosions burst and go, the item too; it counts as found.
-        ASSERT_TRUE(play.FramesUntil([&] {
+        ASSERT_TRUE(play.ActorFramesUntil([&] {
             for (const auto& slot : level.GetNonBlockingActors())
                 if (slot)
                     return false;
@@ -275,7 +275,7 @@ TEST(Missiles, EnemyMissilesHurtThePlayerByKindScratchAndDifficulty)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.kind << " scratch2 " << c.scratch2 << " difficulty " << c.difficulty
                                         << " game " << c.gameId);
-        PlayingGame play(GetOsselActorDefinitions(), c.gameId);
+        RunningGameHarness play(GetOsselActorDefinitions(), c.gameId);
         play.Active().SetDifficulty(c.difficulty);
         play.Active().SetGodMode(c.godMode);
         play.UseWalledLevel(16, 12, 5.5f, 5.5f);
@@ -293,7 +293,7 @@ TEST(Missiles, EnemyMissilesHurtThePlayerByKindScratchAndDifficulty)
 // Enemy missiles pass through monsters; player missiles pass the player.
 TEST(Missiles, MissilesPassTheirOwnSide)
 {
-    PlayingGame play(GetOsselActorDefinitions());
+    RunningGameHarness play(GetOsselActorDefinitions());
     play.UseWalledLevel(16, 12, 8.1f, 5.5f);
     play.PlaceBlocking(55, 6.5f, 5.5f);
     Actor& enemy = Launch(play, 72, 6.0f, 5.5f, 90);

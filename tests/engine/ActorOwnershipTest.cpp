@@ -3,7 +3,7 @@
 // run under AddressSanitizer and the leak checker, which catch a use after free or a leak.
 #include "engine/Level.h"
 #include "games/ossel/OsselActorKinds.h"
-#include "tests/support/engine/PlayingGame.h"
+#include "tests/support/engine/RunningGameHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -11,22 +11,22 @@ namespace {
 
 // Fills the free slots below 95 (those an effect or a monster may take) with still obstacles
 // (kind 1), leaving `keepFree` slots of them empty.
-void FillSlots(PlayingGame& play, int keepFree = 0)
+void FillSlots(RunningGameHarness& play, int keepFree = 0)
 {
     for (int slot = 0; slot < 95 - keepFree; slot++)
-        if (!play.GetLevel().GetNonBlockingActor(static_cast<uint16_t>(slot)))
+        if (!play.CurrentLevel().GetNonBlockingActor(static_cast<uint16_t>(slot)))
             play.PlaceNonBlocking(1, 1.5f, 1.5f);
 }
 
 // A changer at (5, 5) stepping the wall north of it from 6; runs it to its last step.
-Actor& StartChanger(PlayingGame& play, uint16_t kind)
+Actor& StartChanger(RunningGameHarness& play, uint16_t kind)
 {
     Level& level = play.UseWalledLevel(16, 12, 12.5f, 9.5f);
     level.SetWallTile(5, 4, 6);
     Actor& changer = play.PlaceBlocking(kind, 5.5f, 5.5f);
-    play.Frame(20); // appears
-    play.Frame(20); // 6 -> 7
-    play.Frame(2000); // 7 -> 8
+    play.ActorFrame(20); // appears
+    play.ActorFrame(20); // 6 -> 7
+    play.ActorFrame(2000); // 7 -> 8
     EXPECT_EQ(level.GetWallTile(5, 4), 8);
     return changer;
 }
@@ -37,18 +37,18 @@ Actor& StartChanger(PlayingGame& play, uint16_t kind)
 // finishes in the first frame a slot is free.
 TEST(ActorOwnership, AWallChangerFacingFullSlotsWaitsForOne)
 {
-    PlayingGame play(GetOsselActorDefinitions());
+    RunningGameHarness play(GetOsselActorDefinitions());
     Actor& changer = StartChanger(play, 52);
-    Level& level = play.GetLevel();
+    Level& level = play.CurrentLevel();
     FillSlots(play);
     for (int i = 0; i < 3; i++) {
-        play.Frame(2000);
+        play.ActorFrame(2000);
         EXPECT_EQ(level.GetWallTile(5, 4), 8);
         EXPECT_EQ(level.GetBlockingActor(5, 5), &changer);
         EXPECT_FALSE(changer.IsActionDone());
     }
     level.RemoveActor(level.GetNonBlockingActor(40));
-    play.Frame(20);
+    play.ActorFrame(20);
     EXPECT_EQ(level.GetWallTile(5, 4), 6);
     EXPECT_EQ(level.GetNonBlockingActor(40), &changer);
     ASSERT_NE(level.GetBlockingActor(5, 5), nullptr);
@@ -60,16 +60,16 @@ TEST(ActorOwnership, AWallChangerWithoutItsSuccessorKindLeavesItsCellEmpty)
 {
     ActorDefinitionMap kinds = GetOsselActorDefinitions();
     kinds.at(52).actionParameter = 99;
-    PlayingGame play(kinds);
+    RunningGameHarness play(kinds);
     Actor& changer = StartChanger(play, 52);
-    Level& level = play.GetLevel();
-    play.Frame(2000);
+    Level& level = play.CurrentLevel();
+    play.ActorFrame(2000);
     EXPECT_EQ(level.GetWallTile(5, 4), 6);
     EXPECT_EQ(level.GetBlockingActor(5, 5), nullptr);
     EXPECT_EQ(level.GetNonBlockingActor(0), &changer);
     EXPECT_TRUE(changer.IsActionDone());
     // In its slot it stays done, and its Remove frame takes it away in the end.
-    ASSERT_TRUE(play.FramesUntil([&] { return level.GetNonBlockingActor(0) == nullptr; }, 50, 2000));
+    ASSERT_TRUE(play.ActorFramesUntil([&] { return level.GetNonBlockingActor(0) == nullptr; }, 50, 2000));
     EXPECT_EQ(level.GetWallTile(5, 4), 6);
 }
 
@@ -77,14 +77,14 @@ TEST(ActorOwnership, AWallChangerWithoutItsSuccessorKindLeavesItsCellEmpty)
 // the monsters found follow.
 TEST(ActorOwnership, AMonsterKilledWhileTheSlotsAreFullIsDestroyed)
 {
-    PlayingGame play(GetOsselActorDefinitions());
+    RunningGameHarness play(GetOsselActorDefinitions());
     Level& level = play.UseWalledLevel(16, 12, 2.5f, 10.5f);
     Actor& target = play.PlaceBlocking(55, 8.5f, 5.5f);
     target.SetHealth(1);
     play.Active().GetStatistics().Init(level);
     play.PlaceNonBlocking(71, 8.0f, 5.5f).SetAngle(90);
     FillSlots(play);
-    play.Frame(20);
+    play.ActorFrame(20);
     // It may have stepped into the next cell before the missile came: no cell holds it.
     for (const auto& cell : level.GetBlockingActors())
         EXPECT_TRUE(!cell || cell->GetDefinition().id != 55);
@@ -93,7 +93,7 @@ TEST(ActorOwnership, AMonsterKilledWhileTheSlotsAreFullIsDestroyed)
     EXPECT_EQ(play.Active().GetStatistics().GetMonstersFound(), 1);
     // Frames go on without it.
     for (int i = 0; i < 20; i++)
-        play.Frame(50);
+        play.ActorFrame(50);
 }
 
 // Actors that remove themselves, from the grid and from the slots, are gone after their
@@ -105,14 +105,14 @@ TEST(ActorOwnership, ActorsRemovingThemselves)
     vanishing.id = 120;
     vanishing.animations.at(ActorState::SolidFixture).frames.front().action = ActorAction::Remove;
     kinds.emplace(120, vanishing);
-    PlayingGame play(kinds);
+    RunningGameHarness play(kinds);
     Level& level = play.UseWalledLevel(16, 12, 12.5f, 9.5f);
     play.PlaceBlocking(120, 5.5f, 5.5f);
     play.PlaceNonBlocking(120, 6.5f, 5.5f);
     Actor& direct = play.PlaceBlocking(120, 7.5f, 5.5f);
     play.Active().RunActorAction(direct);
     EXPECT_EQ(level.GetBlockingActor(7, 5), nullptr);
-    play.Frame(20);
+    play.ActorFrame(20);
     EXPECT_EQ(level.GetBlockingActor(5, 5), nullptr);
     EXPECT_EQ(level.GetNonBlockingActor(0), nullptr);
 }
@@ -123,12 +123,12 @@ TEST(ActorOwnership, AWalkerInTheSlotsLeavesTheGridAlone)
 {
     ActorDefinitionMap kinds = GetOsselActorDefinitions();
     kinds.at(51).damage = 0; // walks on without chance attacks
-    PlayingGame play(kinds);
+    RunningGameHarness play(kinds);
     Level& level = play.UseWalledLevel(16, 12, 2.5f, 5.5f);
     Actor& obstacle = play.PlaceBlocking(1, 8.5f, 5.5f);
     Actor& walker = play.PlaceNonBlocking(51, 8.5f, 5.5f);
     for (int i = 0; i < 30; i++)
-        play.Frame(20);
+        play.ActorFrame(20);
     EXPECT_LT(walker.GetX(), 8.0f);
     EXPECT_EQ(level.GetBlockingActor(8, 5), &obstacle);
     EXPECT_EQ(level.GetNonBlockingActor(0), &walker);
@@ -139,13 +139,13 @@ TEST(ActorOwnership, AWalkerInTheSlotsLeavesTheGridAlone)
 // Chasers crowding in on the player: each stands in the cell of its own tile, never two in one.
 TEST(ActorOwnership, TwoWalkersNeverShareACell)
 {
-    PlayingGame play(GetOsselActorDefinitions());
+    RunningGameHarness play(GetOsselActorDefinitions());
     Level& level = play.UseWalledLevel(16, 12, 5.5f, 2.5f);
     Actor& first = play.PlaceBlocking(51, 4.5f, 5.5f);
     Actor& second = play.PlaceBlocking(51, 6.5f, 5.5f);
     Actor& third = play.PlaceBlocking(53, 5.5f, 7.5f);
     for (int i = 0; i < 200; i++) {
-        play.Frame(20);
+        play.ActorFrame(20);
         ASSERT_EQ(level.GetBlockingActor(first.GetTileX(), first.GetTileY()), &first);
         ASSERT_EQ(level.GetBlockingActor(second.GetTileX(), second.GetTileY()), &second);
         ASSERT_EQ(level.GetBlockingActor(third.GetTileX(), third.GetTileY()), &third);

@@ -25,11 +25,6 @@ RunningGameHarness::Setup LongHall(int32_t gameId = 1)
     return setup;
 }
 
-int CountSounds(const FakeGame& game, const std::string& sound)
-{
-    return static_cast<int>(std::count(game.GetSounds().begin(), game.GetSounds().end(), sound));
-}
-
 std::vector<const Actor*> SlotActorsOfKind(const Level& level, uint16_t kind)
 {
     std::vector<const Actor*> found;
@@ -39,25 +34,16 @@ std::vector<const Actor*> SlotActorsOfKind(const Level& level, uint16_t kind)
     return found;
 }
 
-// The seed whose first three draws give a chest of these counts.
-uint32_t SeedForChest(int zappers, int xterminators, int potions)
-{
-    for (uint32_t seed = 1; seed < 100000; seed++) {
-        Random::Seed(seed);
-        const int z = Random::Next() % 5;
-        const int x = Random::Next() % 4;
-        const int p = Random::Next() % 3;
-        if (z == zappers && x == xterminators && p == potions)
-            return seed;
-    }
-    ADD_FAILURE() << "no seed gives that chest";
-    return 0;
-}
-
 // Opens a chest as the chest action does: its contents drawn, the timer paused.
 void OpenChest(RunningGameHarness& run, int zappers, int xterminators, int potions)
 {
-    Random::Seed(SeedForChest(zappers, xterminators, potions));
+    // The chest draws its Zappers, Xterminators and potions in this order.
+    SeedRandomSoThat([&] {
+        const int z = Random::Next() % 5;
+        const int x = Random::Next() % 4;
+        const int p = Random::Next() % 3;
+        return z == zappers && x == xterminators && p == potions;
+    });
     run.Active().GetInventory().RandomChestContents();
     run.Active().SetChestOpen(true);
     run.Active().GetTimer().Pause();
@@ -99,11 +85,11 @@ TEST(PlayerActionsInPlay, TheChargeMeterPaysForShotsWhenSwitchedOn)
         run.Tap(ShootKey);
         run.Frame();
     }
-    EXPECT_EQ(CountSounds(run.Game(), "PlaySoundShotFired"), 5);
+    EXPECT_EQ(CountOf(run.Game().GetSounds(), "PlaySoundShotFired"), 5);
     EXPECT_LT(run.Active().GetChargeMeter().GetCharge(), 500u);
     run.Frames(32);
     run.Tap(ShootKey);
-    EXPECT_EQ(CountSounds(run.Game(), "PlaySoundShotFired"), 6);
+    EXPECT_EQ(CountOf(run.Game().GetSounds(), "PlaySoundShotFired"), 6);
 
     // Switched off in play, the meter stops charging for shots.
     run.GameSettings().GetBool(SettingManaBar).SetEnabled(false);
@@ -113,7 +99,7 @@ TEST(PlayerActionsInPlay, TheChargeMeterPaysForShotsWhenSwitchedOn)
         run.Tap(ShootKey);
         run.Frame();
     }
-    EXPECT_EQ(CountSounds(run.Game(), "PlaySoundShotFired"), 14);
+    EXPECT_EQ(CountOf(run.Game().GetSounds(), "PlaySoundShotFired"), 14);
 }
 
 TEST(PlayerActionsInPlay, AShotIsAMissileOfThePlayersProjectileKindAlongHisFacing)
@@ -128,7 +114,7 @@ TEST(PlayerActionsInPlay, AShotIsAMissileOfThePlayersProjectileKindAlongHisFacin
     EXPECT_TRUE(shots[0]->IsActive());
     EXPECT_NEAR(shots[0]->GetX(), run.Player().GetX(), 1.0f);
     EXPECT_NEAR(shots[0]->GetY(), run.Player().GetY(), 1.0f);
-    EXPECT_EQ(CountSounds(run.Game(), "PlaySoundShotFired"), 1);
+    EXPECT_EQ(CountOf(run.Game().GetSounds(), "PlaySoundShotFired"), 1);
 }
 
 // Holding Shoot fires once; with auto-fire again each time more than 250 ms have passed (the
@@ -144,9 +130,9 @@ TEST(PlayerActionsInPlay, AutoFireRepeatsEvery250Ms)
         run.Press(ShootKey);
         std::vector<uint32_t> shotTimes;
         for (int frame = 0; frame < 60; frame++) {
-            const int before = CountSounds(run.Game(), "PlaySoundShotFired");
+            const int before = CountOf(run.Game().GetSounds(), "PlaySoundShotFired");
             run.Frame();
-            if (CountSounds(run.Game(), "PlaySoundShotFired") > before)
+            if (CountOf(run.Game().GetSounds(), "PlaySoundShotFired") > before)
                 shotTimes.push_back(run.Active().GetActualMs());
         }
         if (autoFire)
@@ -179,7 +165,7 @@ TEST(PlayerActionsInPlay, TheZapperFiresTenShotsMoreThan100MsApart)
     RunningGameHarness run(LongHall());
     run.StartPlaying();
     run.Tap(SDLK_z);
-    EXPECT_EQ(CountSounds(run.Game(), "PlaySoundItemNotAvailable"), 1);
+    EXPECT_EQ(CountOf(run.Game().GetSounds(), "PlaySoundItemNotAvailable"), 1);
     EXPECT_TRUE(SlotActorsOfKind(run.CurrentLevel(), FakeKind::PlayerMissile).empty());
 
     run.Active().GetInventory().AddZapper();
@@ -199,7 +185,7 @@ TEST(PlayerActionsInPlay, TheZapperFiresTenShotsMoreThan100MsApart)
         if (SlotActorsOfKind(run.CurrentLevel(), FakeKind::PlayerMissile).size() > before)
             shotTimes.push_back(run.Active().GetActualMs());
     }
-    EXPECT_EQ(CountSounds(run.Game(), "PlaySoundZapperFired"), 1);
+    EXPECT_EQ(CountOf(run.Game().GetSounds(), "PlaySoundZapperFired"), 1);
     EXPECT_EQ(run.Active().GetInventory().GetZappers(), 1);
     ASSERT_EQ(shotTimes.size(), 10u);
     for (size_t i = 1; i < shotTimes.size(); i++)
@@ -214,16 +200,16 @@ TEST(PlayerActionsInPlay, TheXterminatorSpreadsSixteenMissiles)
     run.Player().SetAngle(45.0f);
     // Presses count only 667 ms after the last one, and after the level start.
     run.Tap(SDLK_x);
-    EXPECT_EQ(CountSounds(run.Game(), "PlaySoundItemNotAvailable"), 0);
+    EXPECT_EQ(CountOf(run.Game().GetSounds(), "PlaySoundItemNotAvailable"), 0);
     run.Frames(45);
     run.Tap(SDLK_x);
-    EXPECT_EQ(CountSounds(run.Game(), "PlaySoundItemNotAvailable"), 1);
+    EXPECT_EQ(CountOf(run.Game().GetSounds(), "PlaySoundItemNotAvailable"), 1);
 
     run.Active().GetInventory().AddXterminator();
     run.Game().ClearRecords();
     run.Frames(45);
     run.Tap(SDLK_x);
-    EXPECT_EQ(CountSounds(run.Game(), "PlaySoundXterminatorFired"), 1);
+    EXPECT_EQ(CountOf(run.Game().GetSounds(), "PlaySoundXterminatorFired"), 1);
     EXPECT_EQ(run.Active().GetInventory().GetXterminators(), 0);
     const std::vector<const Actor*> missiles = SlotActorsOfKind(run.CurrentLevel(), FakeKind::ChargedMissile);
     ASSERT_EQ(missiles.size(), 16u);
@@ -240,7 +226,7 @@ TEST(PlayerActionsInPlay, AnXterminatorWithoutItsKindIsStillUsedAndHeard)
     run.Active().GetInventory().AddXterminator();
     run.Frames(45);
     run.Tap(SDLK_x);
-    EXPECT_EQ(CountSounds(run.Game(), "PlaySoundXterminatorFired"), 1);
+    EXPECT_EQ(CountOf(run.Game().GetSounds(), "PlaySoundXterminatorFired"), 1);
     EXPECT_EQ(run.Active().GetInventory().GetXterminators(), 0);
     for (const auto& actor : run.CurrentLevel().GetNonBlockingActors())
         EXPECT_EQ(actor, nullptr);
@@ -256,14 +242,14 @@ TEST(PlayerActionsInPlay, TheFirstGamesChargedShot)
     run.Frames(5);
     run.Release(ShootKey);
     run.Frame();
-    EXPECT_EQ(CountSounds(run.Game(), "PlaySoundShotFired"), 1);
+    EXPECT_EQ(CountOf(run.Game().GetSounds(), "PlaySoundShotFired"), 1);
     EXPECT_EQ(SlotActorsOfKind(run.CurrentLevel(), FakeKind::PlayerMissile).size(), 1u);
 
     run.Press(ShootKey);
     ASSERT_TRUE(run.RunUntil([&] { return run.Active().GetPlayerActions().GetHandCharge() == 56; }, 200));
     run.Release(ShootKey);
     run.Frame();
-    EXPECT_EQ(CountSounds(run.Game(), "PlaySoundChargedShot"), 1);
+    EXPECT_EQ(CountOf(run.Game().GetSounds(), "PlaySoundChargedShot"), 1);
     EXPECT_EQ(SlotActorsOfKind(run.CurrentLevel(), FakeKind::ChargedMissile).size(), 1u);
 
     run.Active().GetInventory().AddZapper();
@@ -372,7 +358,7 @@ TEST(PlayerActionsInPlay, ABonusOf1234ArrivesInFiveSteps)
     EXPECT_EQ(amounts, (std::vector<uint32_t>{1000, 100, 100, 20, 14}));
     for (size_t i = 1; i < times.size(); i++)
         EXPECT_GE(times[i] - times[i - 1], 101u) << i;
-    EXPECT_EQ(CountSounds(run.Game(), "PlaySoundPointsAdded"), 5);
+    EXPECT_EQ(CountOf(run.Game().GetSounds(), "PlaySoundPointsAdded"), 5);
 
     // Nothing arrives while the menu is shown.
     run.Active().GetScore().AddPoints(50);

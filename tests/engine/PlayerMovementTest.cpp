@@ -192,6 +192,24 @@ TEST(PlayerMovement, SlidesAlongWalls)
 }
 
 // The first game with sticky walls undoes the whole step when either axis is refused.
+// A level whose outer ring is open still ends at its edge: the player stops there instead of
+// walking off the map.
+TEST(PlayerMovement, TheLevelsEdgeStopsThePlayerWhereNoWallDoes)
+{
+    RunningGameHarness::Setup setup;
+    setup.levels = {Hall(8, 8, 3, 1)};
+    for (uint16_t x = 0; x < 8; x++)
+        HandMadeLevels::SetTile(setup.levels[0], x, 0, 0); // the north wall taken away
+    RunningGameHarness run(setup);
+    run.StartPlaying();
+    run.Press(SDLK_UP);
+    run.Frames(60, 50);
+    const float size = run.Player().GetDefinition().size;
+    EXPECT_FLOAT_EQ(run.Player().GetX(), 3.5f);
+    EXPECT_GE(run.Player().GetY() - size, 0.0f);
+    EXPECT_LT(run.Player().GetY(), size + Step50);
+}
+
 TEST(PlayerMovement, StickyWallsStopTheFirstGameDead)
 {
     for (const bool sticky : {false, true}) {

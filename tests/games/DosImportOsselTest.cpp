@@ -1,13 +1,11 @@
 // Ossel's DOS saved-game objects through the import's loader: every entry of the converter's
 // table, under every class that takes its kind from the entry, becomes the actor the
 // converter names, in its state and frame where the kind has them, in the grid or the slots.
-#include "engine/DosSavedGame.h"
-#include "engine/DosSavedGameActorLoader.h"
 #include "engine/Level.h"
 #include "games/ossel/OsselActorKinds.h"
 #include "games/ossel/OsselDosStateTable.h"
 #include "games/ossel/SavedGameConverterOssel.h"
-#include "platform/ByteReader.h"
+#include "tests/games/DosImportKit.h"
 
 #include <gtest/gtest.h>
 
@@ -16,60 +14,19 @@
 
 namespace {
 
-constexpr uint16_t Side = 8;
 constexpr uint16_t TileX = 3;
 constexpr uint16_t TileY = 5;
 
-void Put16(std::vector<uint8_t>& bytes, size_t offset, uint16_t value)
-{
-    bytes[offset] = static_cast<uint8_t>(value);
-    bytes[offset + 1] = static_cast<uint8_t>(value >> 8);
-}
-
-// An 80-byte record at tile (x, y), its other bytes set so that reading any unread field shows.
 DosSavedGameObject Record(uint16_t objectClass, uint16_t statePointer, uint16_t scratch1, uint16_t x, uint16_t y)
 {
-    std::vector<uint8_t> bytes(DosSavedGameObject::RecordSize, 0);
-    Put16(bytes, 0, 1);
-    Put16(bytes, 4, objectClass);
-    Put16(bytes, 6, statePointer);
-    Put16(bytes, 28 + 2, x); // whole tiles in the high word, plus half a tile
-    Put16(bytes, 28, 0x8000);
-    Put16(bytes, 32 + 2, y);
-    Put16(bytes, 32, 0x8000);
-    Put16(bytes, 36, x);
-    Put16(bytes, 38, y);
-    Put16(bytes, 46, 30);
-    Put16(bytes, 72, scratch1);
-    ByteReader reader(bytes);
-    DosSavedGameObject object;
-    EXPECT_TRUE(DosSavedGameObject::Read(reader, object));
-    return object;
-}
-
-LevelPlanes OpenLevel()
-{
-    static const LevelInfo info{"Open", 0, 2, 0, 0};
-    static const std::vector<WallInfo> walls;
-    LevelPlanes planes;
-    planes.width = Side;
-    planes.height = Side;
-    planes.wallPlane.assign(Side * Side, 0);
-    planes.floorPlane.assign(Side * Side, 0);
-    planes.levelInfo = &info;
-    planes.wallInfos = &walls;
-    return planes;
+    return MakeDosObject(
+        {.objectClass = objectClass, .state16 = statePointer, .scratch1 = scratch1, .tileX = x, .tileY = y});
 }
 
 // The player and one object, imported into a fresh level.
 std::unique_ptr<Level> Import(const SavedGameConverterOssel& converter, const DosSavedGameObject& object)
 {
-    DosSavedGame save;
-    save.playerHealth = 100;
-    save.objects = {Record(1, 0, 0, 1, 1), object};
-    auto level = std::make_unique<Level>(OpenLevel());
-    EXPECT_TRUE(level->SpawnActorsFromDosSave(save, converter, GetOsselActorDefinitions()));
-    return level;
+    return ImportIntoOpenLevel(converter, GetOsselActorDefinitions(), {object});
 }
 
 uint16_t PointerOf(int32_t version, size_t entry)

@@ -314,20 +314,34 @@ TEST_F(Gravlund3DMenuEvents, OneHighScoreEntryPerGameEnd)
     EXPECT_EQ(Frame({Return}), MenuCommand::EndGame);
     EXPECT_EQ(Page(), 11);
 
-    // A new game ends in a new entry; the level index is a byte.
+    // A load that fails starts no game (the running game hides the menu only when one
+    // starts): the same game end enters nothing more.
     Frame({Escape});
+    kit.savedGames.push_back("broken");
+    menu->AddSaveGame(kit.input, "broken");
+    EXPECT_EQ(Choose(1), MenuCommand::None);
+    EXPECT_EQ(Choose(0), MenuCommand::LoadGame);
+    menu->EnterHighScore(4, 900);
+    EXPECT_EQ(entries[1].name, "Sir Razevozu");
+    EXPECT_EQ(entries[2].score, 0u);
+
+    // A new game ends in a new entry; the level index is a byte.
+    menu->SetActive(false);
+    menu->SetActive(true);
+    Frame({GuiKeys::Up}); // from "LOAD GAME" back to "NEW GAME"
     EXPECT_EQ(Choose(0), MenuCommand::None);
     EXPECT_EQ(Choose(0), MenuCommand::NewGameEasy);
+    menu->SetActive(false); // as the running game does when the game starts
     menu->EnterHighScore(255, 700);
     EXPECT_EQ(entries[1], (HighScoreEntry{"", 700, 256}));
 
     // A score below the table still shows the page; Return ends the game.
-    menu->SetActive(false);
     menu->SetActive(true);
     running = false;
     Frame({Escape});
     Choose(0);
     Choose(1);
+    menu->SetActive(false);
     menu->EnterHighScore(0, 0);
     EXPECT_EQ(Page(), 11);
     EXPECT_EQ(kit.highScores.GetTypingIndex(), HighScores::entryCount);

@@ -25,6 +25,7 @@ public:
 
     void SetId(int32_t id) { gameId = id; }
     ActorDefinitionMap& Definitions() { return definitions; }
+    void SetWallTileSequences(WallTileSequences sequences) { wallTileSequences = std::move(sequences); }
     // The map file's levels; by default three small levels of the generator. Replaces an
     // archive made earlier.
     void SetMapLevels(const std::vector<MapArchiveWriter::Level>& levels);

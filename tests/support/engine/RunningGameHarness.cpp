@@ -1,13 +1,21 @@
 #include "tests/support/engine/RunningGameHarness.h"
 
+#include "engine/Level.h"
 #include "platform/Clock.h"
+#include "tests/support/engine/FakeGameWithGraphics.h"
+#include "tests/support/engine/TestLevels.h"
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace {
 
+// The one fake clock of every living harness; the first one installs it, the last one gives
+// the previous clock back.
 uint32_t fakeTicks = 0;
-bool harnessAlive = false;
+int livingHarnesses = 0;
+Clock::Source previousClock = nullptr;
 
 uint32_t FakeTicks() { return fakeTicks; }
 
@@ -15,24 +23,45 @@ uint32_t FakeTicks() { return fakeTicks; }
 
 RunningGameHarness::RunningGameHarness() : RunningGameHarness(Setup{}) {}
 
-RunningGameHarness::RunningGameHarness(Setup setup) : system(configuration.Path()), game(setup.gameId)
+RunningGameHarness::RunningGameHarness(Setup setup) : system(configuration.Path()), drawn(setup.drawn)
 {
-    EXPECT_FALSE(harnessAlive) << "one RunningGameHarness at a time: it owns the clock";
-    harnessAlive = true;
-    fakeTicks = setup.startTicks;
-    Clock::SetSource(&FakeTicks);
+    if (drawn) {
+        auto withGraphics = std::make_unique<FakeGameWithGraphics>(renderer, setup.gameId);
+        withGraphics->RecordDrawingInto(&renderer);
+        game = std::move(withGraphics);
+    } else {
+        game = std::make_unique<FakeGame>(setup.gameId);
+    }
+    if (livingHarnesses++ == 0) {
+        fakeTicks = setup.startTicks;
+        previousClock = Clock::SetSource(&FakeTicks);
+    }
     if (!setup.levels.empty())
-        game.SetMapLevels(setup.levels);
+        game->SetMapLevels(setup.levels);
+    if (setup.kinds)
+        game->Definitions() = std::move(*setup.kinds);
+    if (setup.wallTileSequences)
+        game->SetWallTileSequences(std::move(*setup.wallTileSequences));
     if (setup.prepare)
-        setup.prepare(game);
-    active = std::make_unique<ActiveGame>(game, system, input, settings);
+        setup.prepare(*game);
+    active = std::make_unique<ActiveGame>(*game, system, input, settings);
+}
+
+RunningGameHarness::RunningGameHarness(const ActorDefinitionMap& kinds, int32_t gameId, WallTileSequences sequences)
+    : RunningGameHarness(Setup{.gameId = gameId, .kinds = kinds, .wallTileSequences = std::move(sequences),
+                               .startTicks = 500000})
+{
+    active->SetState(ActiveGameState::Playing);
+    active->SetDifficulty(1);
+    // The first frame only starts the frame times; the game time is then 1000 ms.
+    TakeFrameTimes(1000);
 }
 
 RunningGameHarness::~RunningGameHarness()
 {
     active.reset();
-    Clock::SetSource(nullptr);
-    harnessAlive = false;
+    if (--livingHarnesses == 0)
+        Clock::SetSource(previousClock);
 }
 
 Level& RunningGameHarness::CurrentLevel()
@@ -56,8 +85,10 @@ bool RunningGameHarness::Frame(uint32_t ms)
 {
     Advance(ms);
     const bool quit = active->Think();
-    if (!quit && drawRenderer)
-        active->Draw(*drawRenderer);
+    if (!quit && drawn) {
+        renderer.ClearCalls();
+        active->Draw(renderer);
+    }
     return quit;
 }
 
@@ -93,11 +124,70 @@ void RunningGameHarness::MoveMouse(int32_t dx, int32_t dy)
     input.SetMouseMoveY(dy);
 }
 
+void RunningGameHarness::TakeFrameTimes(uint32_t ms)
+{
+    Advance(ms);
+    active->TakeFrameTimes();
+}
+
+void RunningGameHarness::ActorFrame(uint32_t ms)
+{
+    TakeFrameTimes(ms);
+    active->RunActors();
+}
+
+bool RunningGameHarness::ActorFramesUntil(const std::function<bool()>& done, uint32_t ms, int maxFrames)
+{
+    for (int i = 0; i < maxFrames; i++) {
+        if (done())
+            return true;
+        ActorFrame(ms);
+    }
+    return done();
+}
+
 void RunningGameHarness::StartPlaying(uint8_t index)
 {
     active->StartLevel(index);
     active->SetState(ActiveGameState::Playing);
     Frame();
+}
+
+Level& RunningGameHarness::UseLevel(LevelPlanes planes, float playerX, float playerY, float angle)
+{
+    auto level = std::make_unique<Level>(std::move(planes));
+    auto player = std::make_unique<Actor>(playerX, playerY, GameMs(), game->GetPlayerActorDefinition());
+    player->SetAngle(angle);
+    level->SetPlayer(std::move(player));
+    active->SetLevel(std::move(level));
+    return CurrentLevel();
+}
+
+Level& RunningGameHarness::UseWalledLevel(uint16_t width, uint16_t height, float playerX, float playerY, float angle,
+                                          int32_t groundColour)
+{
+    return UseLevel(TestLevels::Walled(width, height, groundColour), playerX, playerY, angle);
+}
+
+Actor& RunningGameHarness::PlaceBlocking(uint16_t id, float x, float y)
+{
+    auto actor = std::make_unique<Actor>(x, y, GameMs(), Kind(id));
+    actor->SetActive(true);
+    Actor& placed = *actor;
+    CurrentLevel().SetBlockingActor(placed.GetTileX(), placed.GetTileY(), std::move(actor));
+    return placed;
+}
+
+Actor& RunningGameHarness::PlaceNonBlocking(uint16_t id, float x, float y)
+{
+    auto actor = std::make_unique<Actor>(x, y, GameMs(), Kind(id));
+    actor->SetActive(true);
+    const Actor* placed = actor.get();
+    Level& level = CurrentLevel();
+    const uint16_t slot = level.AddNonBlockingActor(std::move(actor));
+    if (level.GetNonBlockingActor(slot) != placed)
+        throw std::logic_error("no free slot for the test's actor");
+    return *level.GetNonBlockingActor(slot);
 }
 
 MapArchiveWriter::Level HandMadeLevels::Hall(uint16_t width, uint16_t height, uint16_t playerX, uint16_t playerY,

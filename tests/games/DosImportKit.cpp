@@ -1,0 +1,118 @@
+#include "tests/games/DosImportKit.h"
+
+#include "data/LevelInfo.h"
+#include "data/WallInfo.h"
+#include "engine/DosSavedGame.h"
+#include "engine/IGame.h"
+#include "games/GameEditions.h"
+#include "platform/ByteReader.h"
+#include "platform/Log.h"
+#include "tests/games/GameObjectKit.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr uint8_t Noise = 0xA5;
+constexpr uint16_t OpenSide = 8;
+
+void Put16(std::vector<uint8_t>& bytes, size_t offset, uint16_t value)
+{
+    bytes[offset] = static_cast<uint8_t>(value);
+    bytes[offset + 1] = static_cast<uint8_t>(value >> 8);
+}
+
+void Put32(std::vector<uint8_t>& bytes, size_t offset, uint32_t value)
+{
+    Put16(bytes, offset, static_cast<uint16_t>(value));
+    Put16(bytes, offset + 2, static_cast<uint16_t>(value >> 16));
+}
+
+std::vector<DosSavedGameObject> WithPlayer(const std::vector<DosSavedGameObject>& objects)
+{
+    std::vector<DosSavedGameObject> all{MakeDosObject({.objectClass = 1, .tileX = 1, .tileY = 1})};
+    all.insert(all.end(), objects.begin(), objects.end());
+    return all;
+}
+
+LevelPlanes OpenLevel()
+{
+    static const LevelInfo info{"Open", 0, 2, 0, 0};
+    static const std::vector<WallInfo> walls;
+    LevelPlanes planes;
+    planes.width = OpenSide;
+    planes.height = OpenSide;
+    planes.wallPlane.assign(OpenSide * OpenSide, 0);
+    planes.floorPlane.assign(OpenSide * OpenSide, 0);
+    planes.levelInfo = &info;
+    planes.wallInfos = &walls;
+    return planes;
+}
+
+uint32_t StandingClock() { return 30000; }
+
+} // namespace
+
+DosSavedGameObject MakeDosObject(const DosRecord& record)
+{
+    std::vector<uint8_t> bytes(DosSavedGameObject::RecordSize, Noise);
+    Put16(bytes, 0, 1);
+    Put16(bytes, 4, record.objectClass);
+    Put16(bytes, 6, record.state16);
+    Put32(bytes, 8, record.state32);
+    // Whole tiles in the high word, plus half a tile.
+    Put32(bytes, 28, static_cast<uint32_t>(record.tileX) << 16 | 0x8000);
+    Put32(bytes, 32, static_cast<uint32_t>(record.tileY) << 16 | 0x8000);
+    Put16(bytes, 36, record.tileX);
+    Put16(bytes, 38, record.tileY);
+    Put16(bytes, 44, 0);
+    Put16(bytes, 46, record.hitPoints);
+    Put16(bytes, 72, record.scratch1);
+    Put16(bytes, 74, 0);
+    ByteReader reader(bytes);
+    DosSavedGameObject object;
+    EXPECT_TRUE(DosSavedGameObject::Read(reader, object));
+    return object;
+}
+
+std::unique_ptr<Level> ImportIntoOpenLevel(const ISavedGameConverter& converter, const ActorDefinitionMap& kinds,
+                                           const std::vector<DosSavedGameObject>& objects)
+{
+    DosSavedGame save;
+    save.playerHealth = 100;
+    save.objects = WithPlayer(objects);
+    auto level = std::make_unique<Level>(OpenLevel());
+    EXPECT_TRUE(level->SpawnActorsFromDosSave(save, converter, kinds));
+    return level;
+}
+
+DosImportGame::DosImportGame(GameId id)
+    : previousClock(Clock::SetSource(&StandingClock)),
+      game(FindGameEdition(id)->createGame(GeneratedEditionFolder(id), config.Path(), &renderer)),
+      active(std::make_unique<ActiveGame>(*game, system, input, settings))
+{
+}
+
+DosImportGame::~DosImportGame()
+{
+    // The running game goes before the game object it plays.
+    active.reset();
+    game.reset();
+    Clock::SetSource(previousClock);
+}
+
+const Level* DosImportGame::Load(const std::vector<DosSavedGameObject>& objects)
+{
+    auto save = std::make_unique<DosSavedGame>();
+    save->name = "SAVE" + std::to_string(++saves);
+    save->difficulty = 2;
+    save->playerHealth = 100;
+    save->objects = WithPlayer(objects);
+    const std::string name = save->name;
+    active->GetDosSavedGames().Add(std::move(save));
+    active->LoadDosSavedGame(name);
+    const auto& messages = Log::Instance().GetMessages();
+    if (!messages.empty() && messages.back() == "ERROR: Unable to load DOS saved game " + name)
+        return nullptr;
+    return active->GetLevel();
+}
