@@ -369,7 +369,7 @@ int RunPeakMemory(GameId id, uint8_t levelIndex)
     for (int frame = 0; frame < 600; frame++)
         program.Frame({SDLK_RIGHT}); // turning round and round: every wall and sprite in view
     for (int frame = 0; frame < 120; frame++)
-        program.Frame({SDLK_UP, SDLK_LEFT});
+        program.Frame({SDLK_DOWN, SDLK_LEFT}); // backing away from the exit ahead of the start
     for (const int32_t key : {SDLK_o, SDLK_ESCAPE}) { // the automap, then the menu
         program.Frame({key});
         for (int frame = 0; frame < 60; frame++)
