@@ -1,8 +1,15 @@
 // Saving and loading the running game's saved game of a 128 x 128 level with 600 actors,
 // beside a plain write and a plain read of the same bytes, each timed in turn in every
 // iteration so that load from other work on the machine falls on all alike. Figures in
-// milliseconds per save or load; the statistics step that every load runs (a fresh copy of
-// the level from the map file, filled and counted) is also timed alone. Run against a release build: build/bench/bench_saved_games
+// milliseconds per save or load.
+// - save_ratio: the save against a plain write. A save also flushes its file to the disk
+//   before it renames it over the old one, so it is shown beside a plain write that does the
+//   same (durable_write_ms, save_durable_ratio) as well.
+// - load_ratio: a load against a plain read. A game keeps the initial totals of a level and
+//   difficulty once a load counted them; first_load_ms times a load in a game that has not
+//   (a fresh copy of the level from the map file, filled and counted), made before the clock
+//   starts, and statistics_ms that counting alone.
+// Run against a release build: build/bench/bench_saved_games
 #include "data/MapArchive.h"
 #include "engine/ActiveGame.h"
 #include "platform/Clock.h"
@@ -18,6 +25,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -63,7 +72,9 @@ void BM_SaveAndLoad128By128With600Actors(benchmark::State& state)
     ReadWholeFile(saved, 1 << 24, bytes);
 
     using Clock = std::chrono::steady_clock;
-    Clock::duration saveTime{}, writeTime{}, loadTime{}, readTime{}, statisticsTime{};
+    Clock::duration saveTime{}, writeTime{}, durableTime{}, loadTime{}, readTime{}, firstLoadTime{}, statisticsTime{};
+    const std::filesystem::path durable = config.Path() / "durable.bin";
+    const std::filesystem::path durableTemporary = config.Path() / "durable.bin.tmp";
     for (auto _ : state) {
         const auto t0 = Clock::now();
         active.SaveGameFile(saved);
@@ -79,24 +90,44 @@ void BM_SaveAndLoad128By128With600Actors(benchmark::State& state)
         ReadWholeFile(plain, 1 << 24, read);
         benchmark::DoNotOptimize(read.data());
         const auto t4 = Clock::now();
-        // What a load spends on the level's statistics: a fresh copy of the level from the
-        // map file, filled as the game starts it, counted, and the loaded level counted.
+        // What a load spends on the level's statistics the first time: a fresh copy of the
+        // level from the map file, filled as the game starts it, counted, and the loaded
+        // level counted.
         {
             Level fresh(std::move(*game.GetMapArchive()->GetLevelFromStart(0)));
             game.SpawnActors(fresh, 0);
             LevelStatistics statistics;
             statistics.Init(fresh);
-            statistics.UpdateMonsters(*active.GetLevel());
-            statistics.UpdateSecrets(*active.GetLevel());
-            statistics.UpdateItems(*active.GetLevel());
+            statistics.Recount(*active.GetLevel());
             benchmark::DoNotOptimize(&statistics);
         }
         const auto t5 = Clock::now();
+        // The same bytes written as a careful program writes them: beside the old file,
+        // flushed to the disk, renamed over it.
+        const int descriptor = ::open(durableTemporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (descriptor >= 0) {
+            if (::write(descriptor, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
+                state.SkipWithError("the durable write was cut short");
+            ::fsync(descriptor);
+            ::close(descriptor);
+            std::filesystem::rename(durableTemporary, durable);
+        }
+        const auto t6 = Clock::now();
+        // A load in a game that has not counted this level's totals yet.
+        Clock::duration firstLoad{};
+        {
+            ActiveGame first(game, system, input, settings);
+            const auto f0 = Clock::now();
+            first.LoadSavedGameFile(saved);
+            firstLoad = Clock::now() - f0;
+        }
         statisticsTime += t5 - t4;
         saveTime += t1 - t0;
         writeTime += t2 - t1;
         loadTime += t3 - t2;
         readTime += t4 - t3;
+        durableTime += t6 - t5;
+        firstLoadTime += firstLoad;
         Log::Instance().ClearMessages();
     }
     const double n = static_cast<double>(state.iterations());
@@ -105,11 +136,14 @@ void BM_SaveAndLoad128By128With600Actors(benchmark::State& state)
     state.counters["save_ms"] = ms(saveTime);
     state.counters["plain_write_ms"] = ms(writeTime);
     state.counters["save_ratio"] = ms(saveTime) / ms(writeTime);
+    state.counters["durable_write_ms"] = ms(durableTime);
+    state.counters["save_durable_ratio"] = ms(saveTime) / ms(durableTime);
     state.counters["load_ms"] = ms(loadTime);
     state.counters["plain_read_ms"] = ms(readTime);
     state.counters["load_ratio"] = ms(loadTime) / ms(readTime);
+    state.counters["first_load_ms"] = ms(firstLoadTime);
+    state.counters["first_load_ratio"] = ms(firstLoadTime) / ms(readTime);
     state.counters["statistics_ms"] = ms(statisticsTime);
-    state.counters["load_without_statistics_ratio"] = (ms(loadTime) - ms(statisticsTime)) / ms(readTime);
 }
 
 } // namespace

@@ -7,13 +7,25 @@
 #include "platform/Log.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace {
 constexpr uint16_t rlewTag = 0xABCD;
 constexpr size_t headerSize = 22;
 }
 
-MapArchive::MapArchive(const MapArchiveLayout& layout, const std::filesystem::path& gameFolder) : layout(layout)
+namespace {
+
+uint64_t NextSerialNumber()
+{
+    static std::atomic<uint64_t> made{0};
+    return ++made;
+}
+
+}
+
+MapArchive::MapArchive(const MapArchiveLayout& layout, const std::filesystem::path& gameFolder)
+    : layout(layout), serialNumber(NextSerialNumber())
 {
     Log::Instance().Append("Loading " + layout.fileName);
     const uint32_t size = layout.levelOffsets.empty() ? 0 : layout.levelOffsets.back();
@@ -26,7 +38,7 @@ MapArchive::MapArchive(const MapArchiveLayout& layout, const std::filesystem::pa
 }
 
 MapArchive::MapArchive(const MapArchiveLayout& layout, std::vector<uint8_t> bytes)
-    : layout(layout), fileData(std::move(bytes))
+    : layout(layout), fileData(std::move(bytes)), serialNumber(NextSerialNumber())
 {
     Log::Instance().Append("Loading " + layout.fileName);
     const uint32_t size = layout.levelOffsets.empty() ? 0 : layout.levelOffsets.back();
@@ -145,8 +157,7 @@ std::unique_ptr<LevelPlanes> MapArchive::GetLevelFromSavedGame(ByteReader& strea
         if (stream.Remaining() / 2 < tiles)
             log.FatalError("Failed to read plane info from saved game");
         plane->resize(tiles);
-        for (uint16_t& value : *plane)
-            stream.U16LE(value);
+        stream.U16LEValues(plane->data(), tiles);
     }
     if (!stream.U32LE(level->lightningStartTimestamp))
         log.FatalError("Failed to lightningStartTimestamp from saved game");

@@ -34,6 +34,9 @@ public:
                                                           const std::vector<uint16_t>& wallPlane,
                                                           const std::vector<uint16_t>& floorPlane) const;
 
+    // A number no other archive made in this run has, so that what is worked out from one
+    // archive's levels is never taken for another's.
+    uint64_t GetSerialNumber() const { return serialNumber; }
     uint16_t GetNumberOfLevels() const { return static_cast<uint16_t>(layout.levelInfos.size()); }
     const std::string& GetFileName() const { return layout.fileName; }
     uint16_t GetExplodedWallTile(bool groundColourIsOne) const
@@ -53,4 +56,5 @@ private:
 
     const MapArchiveLayout& layout;
     std::vector<uint8_t> fileData; // exactly the layout's file size
+    uint64_t serialNumber;
 };

@@ -237,7 +237,8 @@ private:
     void DrawGameText(IRenderer& renderer, std::string_view text, int32_t colour, int16_t x, int16_t y,
                       bool centred);
     // The statistics of a loaded level: the totals of a fresh copy from the map file filled at
-    // the loaded difficulty, and what is left in the loaded level.
+    // the loaded difficulty (counted once per level and difficulty), and what is left in the
+    // loaded level.
     LevelStatistics CountLoadedStatistics(const Level& loaded, int32_t loadedDifficulty);
     // The end of every load: the loaded level in play from a fresh start of the player's actions.
     void StartPlayingLoadedLevel(std::unique_ptr<Level> loaded, const LevelStatistics& counted);
@@ -291,6 +292,16 @@ private:
     BorderFlash borderFlash;
     bool areaFlashLatch = false;
     LevelStatistics statistics;
+    // The initial totals of the levels loads have counted, by map archive, level and difficulty.
+    struct InitialTotals {
+        uint64_t mapArchive; // its serial number
+        uint8_t levelIndex;
+        int32_t difficulty;
+        int32_t monsters;
+        int32_t secrets;
+        int32_t items;
+    };
+    std::vector<InitialTotals> initialTotals;
     DosSavedGameList dosSavedGames;
     // An actor its own action took out of the level, destroyed once that action returned.
     std::unique_ptr<Actor> removedActor;

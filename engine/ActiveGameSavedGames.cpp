@@ -252,15 +252,28 @@ void ActiveGame::LoadDosSavedGame(const std::string& name)
 
 LevelStatistics ActiveGame::CountLoadedStatistics(const Level& loaded, int32_t loadedDifficulty)
 {
+    const MapArchive& archive = *game->GetMapArchive();
+    const uint8_t index = loaded.GetLevelIndex();
     LevelStatistics counted;
-    {
-        Level fresh(std::move(*game->GetMapArchive()->GetLevelFromStart(loaded.GetLevelIndex())));
+    // The totals come from a fresh copy of the level from the map file, filled as a new
+    // start fills it. Neither the map file nor the game's kinds change while it runs, and
+    // the filling's random draws (and the game's running total of carried start delays)
+    // only give start delays: when an actor wakes, never which actor stands where or what it
+    // counts as. So the totals of a level and difficulty are counted once and kept.
+    const auto kept = std::find_if(initialTotals.begin(), initialTotals.end(), [&](const InitialTotals& totals) {
+        return totals.mapArchive == archive.GetSerialNumber() && totals.levelIndex == index &&
+               totals.difficulty == loadedDifficulty;
+    });
+    if (kept != initialTotals.end()) {
+        counted.SetTotals(kept->monsters, kept->secrets, kept->items);
+    } else {
+        Level fresh(std::move(*archive.GetLevelFromStart(index)));
         game->SpawnActors(fresh, loadedDifficulty);
         counted.Init(fresh);
+        initialTotals.push_back({archive.GetSerialNumber(), index, loadedDifficulty, counted.GetMonstersTotal(),
+                                 counted.GetSecretsTotal(), counted.GetItemsTotal()});
     }
-    counted.UpdateMonsters(loaded);
-    counted.UpdateSecrets(loaded);
-    counted.UpdateItems(loaded);
+    counted.Recount(loaded);
     return counted;
 }
 

@@ -59,31 +59,25 @@ std::unique_ptr<Actor> Actor::LoadFromStream(ByteReader& stream, const ActorDefi
 {
     if (stream.Remaining() < RecordSize || definitions.empty())
         return nullptr;
-    uint16_t id = 0;
-    uint32_t xBits = 0, yBits = 0, angleBits = 0;
-    uint8_t tileX = 0, tileY = 0, solid = 0, direction = 0, active = 0, state = 0, actionDone = 0;
-    uint32_t frameStartTime = 0;
-    int16_t health = 0, scratch1 = 0;
-    uint16_t scratch2 = 0, frameIndex = 0;
-    int32_t timer = 0;
-    // The remaining size was checked above, so every read below succeeds.
-    stream.U16LE(id);
-    stream.U32LE(xBits);
-    stream.U32LE(yBits);
-    stream.U8(tileX);
-    stream.U8(tileY);
-    stream.U32LE(frameStartTime);
-    stream.U8(solid);
-    stream.I16LE(health);
-    stream.I16LE(scratch1);
-    stream.U16LE(scratch2);
-    stream.U8(direction);
-    stream.U8(active);
-    stream.U8(state);
-    stream.U16LE(frameIndex);
-    stream.U8(actionDone);
-    stream.I32LE(timer);
-    stream.U32LE(angleBits);
+    // The whole record is there (checked above); its fields are loaded at their offsets.
+    const uint8_t* record = stream.Take(RecordSize);
+    const uint16_t id = LoadU16LE(record);
+    const uint32_t xBits = LoadU32LE(record + 2);
+    const uint32_t yBits = LoadU32LE(record + 6);
+    const uint8_t tileX = record[10];
+    const uint8_t tileY = record[11];
+    const uint32_t frameStartTime = LoadU32LE(record + 12);
+    const uint8_t solid = record[16];
+    const auto health = static_cast<int16_t>(LoadU16LE(record + 17));
+    const auto scratch1 = static_cast<int16_t>(LoadU16LE(record + 19));
+    const uint16_t scratch2 = LoadU16LE(record + 21);
+    const uint8_t direction = record[23];
+    const uint8_t active = record[24];
+    const uint8_t state = record[25];
+    const uint16_t frameIndex = LoadU16LE(record + 26);
+    const uint8_t actionDone = record[28];
+    const auto timer = static_cast<int32_t>(LoadU32LE(record + 29));
+    const uint32_t angleBits = LoadU32LE(record + 33);
 
     const auto found = definitions.find(id);
     const ActorDefinition& definition = found != definitions.end() ? found->second : definitions.begin()->second;
@@ -107,23 +101,35 @@ std::unique_ptr<Actor> Actor::LoadFromStream(ByteReader& stream, const ActorDefi
 
 void Actor::Store(std::vector<uint8_t>& out) const
 {
-    AppendU16LE(out, definition->id);
-    AppendU32LE(out, std::bit_cast<uint32_t>(x));
-    AppendU32LE(out, std::bit_cast<uint32_t>(y));
-    AppendU8(out, tileX);
-    AppendU8(out, tileY);
-    AppendU32LE(out, frameStartTime);
-    AppendU8(out, solid ? 1 : 0);
-    AppendU16LE(out, static_cast<uint16_t>(health));
-    AppendU16LE(out, static_cast<uint16_t>(scratch1));
-    AppendU16LE(out, scratch2);
-    AppendU8(out, static_cast<uint8_t>(direction));
-    AppendU8(out, active ? 1 : 0);
-    AppendU8(out, static_cast<uint8_t>(state));
-    AppendU16LE(out, frameIndex);
-    AppendU8(out, actionDone ? 1 : 0);
-    AppendU32LE(out, static_cast<uint32_t>(timer));
-    AppendU32LE(out, std::bit_cast<uint32_t>(angle));
+    // The record's fields at their offsets, written into place in one piece.
+    const size_t at = out.size();
+    out.resize(at + RecordSize);
+    uint8_t* record = out.data() + at;
+    const auto u16 = [](uint8_t* p, uint16_t v) {
+        p[0] = static_cast<uint8_t>(v);
+        p[1] = static_cast<uint8_t>(v >> 8);
+    };
+    const auto u32 = [&u16](uint8_t* p, uint32_t v) {
+        u16(p, static_cast<uint16_t>(v));
+        u16(p + 2, static_cast<uint16_t>(v >> 16));
+    };
+    u16(record, definition->id);
+    u32(record + 2, std::bit_cast<uint32_t>(x));
+    u32(record + 6, std::bit_cast<uint32_t>(y));
+    record[10] = tileX;
+    record[11] = tileY;
+    u32(record + 12, frameStartTime);
+    record[16] = solid ? 1 : 0;
+    u16(record + 17, static_cast<uint16_t>(health));
+    u16(record + 19, static_cast<uint16_t>(scratch1));
+    u16(record + 21, scratch2);
+    record[23] = static_cast<uint8_t>(direction);
+    record[24] = active ? 1 : 0;
+    record[25] = static_cast<uint8_t>(state);
+    u16(record + 26, frameIndex);
+    record[28] = actionDone ? 1 : 0;
+    u32(record + 29, static_cast<uint32_t>(timer));
+    u32(record + 33, std::bit_cast<uint32_t>(angle));
 }
 
 void Actor::SetAngle(float value)

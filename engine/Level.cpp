@@ -5,6 +5,7 @@
 #include "platform/Random.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -88,11 +89,6 @@ Level::Level(LevelPlanes planes)
 }
 
 Level::~Level() = default;
-
-const WallInfo* Level::GetWallInfo(uint16_t wallValue) const
-{
-    return wallValue < wallInfos->size() ? &(*wallInfos)[wallValue] : nullptr;
-}
 
 void Level::OutOfBounds(const char* operation, uint16_t x, uint16_t y, const std::string& extra) const
 {
@@ -178,7 +174,8 @@ bool Level::IsEndingTile(uint16_t x, uint16_t y) const
 
 bool Level::IsSecretTile(uint16_t x, uint16_t y) const
 {
-    return GetWallType(x, y) == WallType::Secret || (GetFloorTile(x, y) >> 8) == 0xFC;
+    const uint16_t wall = GetWallTile(x, y); // first, so a tile outside the level is reported as before
+    return IsSecretValue(*wallInfos, wall, GetFloorTile(x, y));
 }
 
 bool Level::IsDoorBlocked(uint16_t x, uint16_t y) const
@@ -457,45 +454,98 @@ uint16_t Level::GetHorizontalRun(uint16_t x, uint16_t y) const
 void Level::BuildAreaLabels()
 {
     areaLabels.clear();
-    // The runs of equal wall values on each side of every tile, counted in one pass per
-    // direction rather than walked again from every tile of an area.
-    const size_t tiles = wallPlane.size();
-    if (tiles == 0)
-        return;
-    std::vector<uint16_t> left(tiles, 0), right(tiles, 0), up(tiles, 0), down(tiles, 0);
-    for (uint16_t y = 0; y < height; y++) {
-        for (uint16_t x = 1; x < width; x++)
-            if (wallPlane[Cell(x, y)] == wallPlane[Cell(x - 1, y)])
-                left[Cell(x, y)] = static_cast<uint16_t>(left[Cell(x - 1, y)] + 1);
-        for (uint16_t x = width - 1; x-- > 0;)
-            if (wallPlane[Cell(x, y)] == wallPlane[Cell(x + 1, y)])
-                right[Cell(x, y)] = static_cast<uint16_t>(right[Cell(x + 1, y)] + 1);
-    }
-    for (uint16_t x = 0; x < width; x++) {
-        for (uint16_t y = 1; y < height; y++)
-            if (wallPlane[Cell(x, y)] == wallPlane[Cell(x, y - 1)])
-                up[Cell(x, y)] = static_cast<uint16_t>(up[Cell(x, y - 1)] + 1);
-        for (uint16_t y = height - 1; y-- > 0;)
-            if (wallPlane[Cell(x, y)] == wallPlane[Cell(x, y + 1)])
-                down[Cell(x, y)] = static_cast<uint16_t>(down[Cell(x, y + 1)] + 1);
-    }
-    for (uint16_t y = 0; y < height; y++) {
-        for (uint16_t x = 0; x < width; x++) {
-            const size_t cell = Cell(x, y);
-            const uint16_t value = wallPlane[cell];
-            if (value <= 180)
-                continue;
-            const auto key = static_cast<uint8_t>(value - 180);
-            const AreaLabel candidate{static_cast<uint16_t>(2 * std::min(left[cell], right[cell]) + 1),
-                                      static_cast<uint16_t>(2 * std::min(up[cell], down[cell]) + 1), x, y};
-            const auto [it, inserted] = areaLabels.emplace(key, candidate);
-            AreaLabel& held = it->second;
-            if (!inserted && (held.horizontalRun < candidate.horizontalRun ||
-                              (held.horizontalRun == candidate.horizontalRun &&
-                               held.verticalRun < candidate.verticalRun)))
-                held = candidate;
+    // An area's label goes to its tile with the longest horizontal run, of those the one with
+    // the longest vertical run, and of those the first in reading order. Along a horizontal
+    // stretch of equal values the run is longest at the stretch's centre (both centre tiles
+    // of an even stretch) and shorter everywhere else, so only centre tiles can hold a label
+    // and only they are measured.
+    const auto isArea = [](uint16_t value) { return value > AreaWallValueBase; };
+    std::array<AreaLabel, 256> best{};
+    std::array<bool, 256> found{};
+    // The vertical stretch of equal values last measured in each column, rows [start, end).
+    // Rows are visited from the top down, so each stretch is walked at most once.
+    std::vector<uint32_t> columnStretches;
+    const uint32_t w = width;
+    const uint16_t* walls = wallPlane.data();
+    const auto verticalRun = [&](uint32_t x, uint32_t y, uint16_t value) {
+        uint32_t& start = columnStretches[2 * x];
+        uint32_t& end = columnStretches[2 * x + 1];
+        if (y < start || y >= end) {
+            start = y;
+            while (start > 0 && walls[(start - 1) * w + x] == value)
+                start--;
+            end = y + 1;
+            while (end < height && walls[end * w + x] == value)
+                end++;
+        }
+        return static_cast<uint16_t>(2 * std::min(y - start, end - 1 - y) + 1);
+    };
+    // Each row's area tiles as bits, 64 tiles to a word, built without a branch per tile
+    // (where walls and areas alternate, a branch per tile is mostly mispredicted): a byte
+    // per tile first, then eight bytes of 0 or 1 at a time gathered into eight bits by one
+    // multiplication (byte i lands on bit 56 + i; no two products meet, so nothing carries).
+    // The stretches are then found from bit to bit.
+    const size_t words = (w + 63) / 64;
+    std::vector<uint64_t> areaBits(words);
+    std::vector<uint8_t> areaBytes(words * 64, 0);
+    for (uint32_t y = 0; y < height; y++) {
+        const uint16_t* row = walls + y * w;
+        uint8_t anyArea = 0;
+        for (size_t x = 0; x < w; x++) {
+            areaBytes[x] = static_cast<uint8_t>(isArea(row[x]));
+            anyArea |= areaBytes[x];
+        }
+        if (anyArea == 0)
+            continue;
+        for (size_t word = 0; word < words; word++) {
+            uint64_t bits = 0;
+            for (size_t part = 0; part < 8; part++) {
+                const uint8_t* bytes = &areaBytes[word * 64 + part * 8];
+                uint64_t eight = 0;
+                for (size_t b = 0; b < 8; b++)
+                    eight |= static_cast<uint64_t>(bytes[b]) << (8 * b);
+                bits |= ((eight * 0x0102040810204080ull) >> 56) << (part * 8);
+            }
+            areaBits[word] = bits;
+        }
+        if (columnStretches.empty())
+            columnStretches.assign(2 * static_cast<size_t>(w), 0);
+        // The next area tile at or after x, or w.
+        const auto nextArea = [&](uint32_t x) -> uint32_t {
+            for (size_t word = x / 64; word < areaBits.size(); word++) {
+                const uint64_t bits = word == x / 64 ? areaBits[word] & (~uint64_t{0} << (x % 64)) : areaBits[word];
+                if (bits != 0)
+                    return static_cast<uint32_t>(word * 64 + static_cast<size_t>(std::countr_zero(bits)));
+            }
+            return w;
+        };
+        for (uint32_t x = nextArea(0); x < w; x = nextArea(x)) {
+            const uint16_t value = row[x];
+            uint32_t end = x + 1;
+            while (end < w && row[end] == value)
+                end++;
+            const uint32_t length = end - x;
+            const auto key = static_cast<uint8_t>(value - AreaWallValueBase);
+            const auto horizontalRun = static_cast<uint16_t>(2 * ((length - 1) / 2) + 1);
+            const uint32_t firstCentre = x + (length - 1) / 2;
+            const uint32_t lastCentre = x + length / 2;
+            for (uint32_t centre = firstCentre; centre <= lastCentre; centre++) {
+                const AreaLabel candidate{horizontalRun, verticalRun(centre, y, value), static_cast<uint16_t>(centre),
+                                          static_cast<uint16_t>(y)};
+                AreaLabel& held = best[key];
+                if (!found[key] || held.horizontalRun < candidate.horizontalRun ||
+                    (held.horizontalRun == candidate.horizontalRun && held.verticalRun < candidate.verticalRun))
+                    held = candidate;
+                found[key] = true;
+            }
+            x = end;
+            if (x >= w)
+                break;
         }
     }
+    for (size_t key = 0; key < best.size(); key++)
+        if (found[key])
+            areaLabels.emplace_hint(areaLabels.end(), static_cast<uint8_t>(key), best[key]);
 }
 
 bool Level::StoreToFile(std::vector<uint8_t>& out) const
@@ -505,9 +555,16 @@ bool Level::StoreToFile(std::vector<uint8_t>& out) const
     AppendU8(out, levelIndex);
     AppendU16LE(out, width);
     AppendU16LE(out, height);
-    for (const std::vector<uint16_t>* plane : {&wallPlane, &floorPlane})
-        for (uint16_t value : *plane)
-            AppendU16LE(out, value);
+    for (const std::vector<uint16_t>* plane : {&wallPlane, &floorPlane}) {
+        // Sized once and filled in place: two bytes per value, low byte first.
+        const size_t at = out.size();
+        out.resize(at + 2 * plane->size());
+        uint8_t* bytes = out.data() + at;
+        for (uint16_t value : *plane) {
+            *bytes++ = static_cast<uint8_t>(value);
+            *bytes++ = static_cast<uint8_t>(value >> 8);
+        }
+    }
     AppendU32LE(out, lightningStartTimestamp);
     player->Store(out);
     const auto countOf = [](const auto& actors) {
@@ -525,27 +582,29 @@ bool Level::StoreToFile(std::vector<uint8_t>& out) const
     return true;
 }
 
-std::unique_ptr<Actor> Level::LoadActor(ByteReader& stream, const ActorDefinitionMap& definitions,
-                                        const std::string& what) const
+std::unique_ptr<Actor> Level::LoadActor(ByteReader& stream, const ActorDefinitionMap& definitions, const char* what,
+                                        int32_t index) const
 {
     std::unique_ptr<Actor> actor = Actor::LoadFromStream(stream, definitions);
-    if (!actor && definitions.empty())
-        Log::Instance().FatalError("No actor kinds to load " + what + " of the saved game with");
-    if (!actor)
-        Log::Instance().FatalError("Damaged saved game: " + what + " is cut short");
-    return actor;
+    if (actor)
+        return actor;
+    // Named only on failure, so that a load builds no text per actor.
+    const std::string named = index < 0 ? std::string(what) : what + std::string(" ") + std::to_string(index);
+    if (definitions.empty())
+        Log::Instance().FatalError("No actor kinds to load " + named + " of the saved game with");
+    Log::Instance().FatalError("Damaged saved game: " + named + " is cut short");
 }
 
 bool Level::LoadActorsFromSavedGame(ByteReader& stream, const ActorDefinitionMap& definitions)
 {
     Log& log = Log::Instance();
-    SetPlayer(LoadActor(stream, definitions, "the player's record"));
+    SetPlayer(LoadActor(stream, definitions, "the player's record", -1));
 
     uint16_t blockingCount = 0;
     if (!stream.U16LE(blockingCount))
         log.FatalError("Failed to read number of blocking actors from saved game");
     for (uint16_t i = 0; i < blockingCount; i++) {
-        std::unique_ptr<Actor> actor = LoadActor(stream, definitions, "blocking actor " + std::to_string(i));
+        std::unique_ptr<Actor> actor = LoadActor(stream, definitions, "blocking actor", i);
         const uint16_t x = actor->GetTileX();
         const uint16_t y = actor->GetTileY();
         if (Contains(x, y) && blockingActors[Cell(x, y)])
@@ -561,7 +620,7 @@ bool Level::LoadActorsFromSavedGame(ByteReader& stream, const ActorDefinitionMap
         log.FatalError("Saved game contains " + std::to_string(nonBlockingCount) + " non-blocking actors, while " +
                        std::to_string(MaxNonBlockingActors) + " is the maximum");
     for (uint16_t i = 0; i < nonBlockingCount; i++)
-        AddNonBlockingActor(LoadActor(stream, definitions, "non-blocking actor " + std::to_string(i)));
+        AddNonBlockingActor(LoadActor(stream, definitions, "non-blocking actor", i));
     return true;
 }
 

@@ -59,6 +59,9 @@ public:
     static constexpr uint16_t OtherSlotLimit = 95;
     static constexpr uint16_t NoLineOfFire = 0xFFFF;
     static constexpr uint8_t NoDoorKey = 5;
+    static constexpr uint16_t SecretFloorMark = 0xFC; // a floor value's high byte
+    // Wall values above this are open floor of a named area: area number = value - this.
+    static constexpr uint16_t AreaWallValueBase = 180;
 
     // Takes the decoded planes (from the map file or a saved record) with their level info,
     // wall table and lightning time; planes shorter than width x height are padded with 0.
@@ -75,7 +78,10 @@ public:
     int32_t GetGroundColour() const { return levelInfo->groundColour; }
     bool IsGroundColourOne() const { return levelInfo->groundColour == 1; }
     // The wall table's row of a wall value; null for a value past its end (open floor).
-    const WallInfo* GetWallInfo(uint16_t wallValue) const;
+    const WallInfo* GetWallInfo(uint16_t wallValue) const
+    {
+        return wallValue < wallInfos->size() ? &(*wallInfos)[wallValue] : nullptr;
+    }
     uint32_t GetLightningStartTimestamp() const { return lightningStartTimestamp; }
     void SetLightningStartTimestamp(uint32_t value) { lightningStartTimestamp = value; }
 
@@ -91,6 +97,20 @@ public:
     // A new active actor of `definition` at the tile's north-west corner, unless the cell
     // already holds an actor.
     void ExplodeWall(uint16_t x, uint16_t y, uint32_t time, const ActorDefinition& definition);
+
+    // Both planes row by row (tile (x, y) at y x width + x), for passes over the whole level
+    // that need no bounds test per tile.
+    std::span<const uint16_t> GetWallPlane() const { return wallPlane; }
+    std::span<const uint16_t> GetFloorPlane() const { return floorPlane; }
+    // The game's wall table that the wall values index.
+    std::span<const WallInfo> GetWallInfos() const { return *wallInfos; }
+    // The secret-tile rule on a tile's two plane values: a secret wall of the table, or the
+    // secret mark in the floor's high byte.
+    static bool IsSecretValue(std::span<const WallInfo> wallInfos, uint16_t wallValue, uint16_t floorValue)
+    {
+        return (wallValue < wallInfos.size() && wallInfos[wallValue].wallType == WallType::Secret) ||
+               (floorValue >> 8) == SecretFloorMark;
+    }
 
     // Tile tests, through the bounds-testing accessors above.
     bool IsWallTile(uint16_t x, uint16_t y) const;
@@ -209,8 +229,10 @@ private:
     int32_t GetFlatGateOrientation(const Actor& actor, uint16_t x, uint16_t y) const;
     void BuildAreaLabels();
     bool TryDirection(Actor& actor, Direction direction) const;
-    std::unique_ptr<Actor> LoadActor(ByteReader& stream, const ActorDefinitionMap& definitions,
-                                     const std::string& what) const;
+    // `what` and, unless it is negative, `index` name the record in the fatal error of a
+    // failed read.
+    std::unique_ptr<Actor> LoadActor(ByteReader& stream, const ActorDefinitionMap& definitions, const char* what,
+                                     int32_t index) const;
 
     uint16_t width;
     uint16_t height;

@@ -2,78 +2,174 @@
 
 #include "engine/Level.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <memory>
+#include <span>
 #include <vector>
-
-void LevelStatistics::Init(const Level& level)
-{
-    monstersTotal = monstersLeft = CountMonsters(level);
-    secretsTotal = secretsLeft = CountSecretAreas(level);
-    itemsTotal = itemsLeft = CountItems(level);
-}
 
 namespace {
 
-template <typename Test> int32_t CountInnerBlockingActors(const Level& level, Test test)
+// Visits the blocking actors of the inner tiles (the outer ring never counts), straight from
+// the grid: the tiles are inside the level by construction.
+template <typename Visit> void ForInnerBlockingActors(const Level& level, Visit visit)
+{
+    const size_t width = level.GetWidth();
+    const size_t height = level.GetHeight();
+    if (width < 3 || height < 3)
+        return;
+    const std::span<const std::unique_ptr<Actor>> grid = level.GetBlockingActors();
+    for (size_t y = 1; y + 1 < height; y++) {
+        const std::unique_ptr<Actor>* row = grid.data() + y * width;
+        for (size_t x = 1; x + 1 < width; x++)
+            if (const Actor* actor = row[x].get())
+                visit(*actor);
+    }
+}
+
+// Marks the level's secret inner tiles with 1 and returns whether it marked any. A game's
+// wall table names a handful of secret walls: up to eight are compared directly, which lets
+// the pass test many tiles at once; a longer list is looked up tile by tile.
+uint8_t MarkSecretTiles(const Level& level, std::vector<uint8_t>& marks)
+{
+    const size_t width = level.GetWidth();
+    const size_t height = level.GetHeight();
+    const uint16_t* walls = level.GetWallPlane().data();
+    const uint16_t* floors = level.GetFloorPlane().data();
+    const std::span<const WallInfo> wallInfos = level.GetWallInfos();
+    constexpr size_t Compared = 8;
+    std::vector<uint16_t> secretWalls;
+    for (size_t value = 0; value < wallInfos.size(); value++)
+        if (Level::IsSecretValue(wallInfos, static_cast<uint16_t>(value), 0))
+            secretWalls.push_back(static_cast<uint16_t>(value));
+    const auto floorMark = [floors](size_t cell) {
+        return static_cast<uint8_t>((floors[cell] >> 8) == Level::SecretFloorMark);
+    };
+    uint8_t any = 0;
+    if (secretWalls.size() <= Compared) {
+        // Unused places repeat a secret wall, or without one hold the floor mark's test alone.
+        std::array<uint16_t, Compared> compared{};
+        const bool noWalls = secretWalls.empty();
+        for (size_t i = 0; i < Compared; i++)
+            compared[i] = noWalls ? 0 : secretWalls[std::min(i, secretWalls.size() - 1)];
+        const uint8_t wallsCount = noWalls ? 0 : 1;
+        for (size_t y = 1; y + 1 < height; y++) {
+            for (size_t cell = y * width + 1, end = (y + 1) * width - 1; cell < end; cell++) {
+                uint8_t wall = 0;
+                for (size_t i = 0; i < Compared; i++)
+                    wall |= static_cast<uint8_t>(walls[cell] == compared[i]);
+                const uint8_t mark = static_cast<uint8_t>((wall & wallsCount) | floorMark(cell));
+                marks[cell] = mark;
+                any |= mark;
+            }
+        }
+        return any;
+    }
+    // Every value past the wall table's end shares its last entry, which is never secret.
+    std::vector<uint8_t> secretWall(wallInfos.size() + 1, 0);
+    for (const uint16_t value : secretWalls)
+        secretWall[value] = 1;
+    const size_t pastTable = wallInfos.size();
+    for (size_t y = 1; y + 1 < height; y++) {
+        for (size_t cell = y * width + 1, end = (y + 1) * width - 1; cell < end; cell++) {
+            const uint8_t mark = static_cast<uint8_t>(secretWall[std::min<size_t>(walls[cell], pastTable)] | floorMark(cell));
+            marks[cell] = mark;
+            any |= mark;
+        }
+    }
+    return any;
+}
+
+int32_t CountSlotItems(const Level& level)
 {
     int32_t count = 0;
-    for (uint16_t y = 1; y + 1 < level.GetHeight(); y++)
-        for (uint16_t x = 1; x + 1 < level.GetWidth(); x++)
-            if (const Actor* actor = level.GetBlockingActor(x, y); actor && test(*actor))
-                count++;
-    return count;
-}
-
-}
-
-int32_t LevelStatistics::CountMonsters(const Level& level)
-{
-    return CountInnerBlockingActors(level, [](const Actor& actor) { return actor.IsCountedAsMonster(); });
-}
-
-int32_t LevelStatistics::CountItems(const Level& level)
-{
-    int32_t count = CountInnerBlockingActors(level, [](const Actor& actor) { return actor.IsCountedAsItem(); });
     for (const std::unique_ptr<Actor>& actor : level.GetNonBlockingActors())
         if (actor && actor->IsCountedAsItem())
             count++;
     return count;
 }
 
+}
+
+void LevelStatistics::Init(const Level& level)
+{
+    Recount(level);
+    monstersTotal = monstersLeft;
+    secretsTotal = secretsLeft;
+    itemsTotal = itemsLeft;
+}
+
+void LevelStatistics::SetTotals(int32_t monsters, int32_t secrets, int32_t items)
+{
+    monstersTotal = monsters;
+    secretsTotal = secrets;
+    itemsTotal = items;
+}
+
+void LevelStatistics::Recount(const Level& level)
+{
+    // Monsters and the grid's items in one walk over the grid.
+    int32_t monsters = 0;
+    int32_t items = 0;
+    ForInnerBlockingActors(level, [&](const Actor& actor) {
+        monsters += actor.IsCountedAsMonster() ? 1 : 0;
+        items += actor.IsCountedAsItem() ? 1 : 0;
+    });
+    monstersLeft = monsters;
+    secretsLeft = CountSecretAreas(level);
+    itemsLeft = items + CountSlotItems(level);
+}
+
+int32_t LevelStatistics::CountMonsters(const Level& level)
+{
+    int32_t count = 0;
+    ForInnerBlockingActors(level, [&count](const Actor& actor) { count += actor.IsCountedAsMonster() ? 1 : 0; });
+    return count;
+}
+
+int32_t LevelStatistics::CountItems(const Level& level)
+{
+    int32_t count = 0;
+    ForInnerBlockingActors(level, [&count](const Actor& actor) { count += actor.IsCountedAsItem() ? 1 : 0; });
+    return count + CountSlotItems(level);
+}
+
 int32_t LevelStatistics::CountSecretAreas(const Level& level)
 {
-    const int32_t width = level.GetWidth();
-    const int32_t height = level.GetHeight();
+    const size_t width = level.GetWidth();
+    const size_t height = level.GetHeight();
     if (width < 3 || height < 3)
         return 0;
-    // 0 not secret, 1 secret and not yet reached, 2 reached.
-    std::vector<uint8_t> marks(static_cast<size_t>(width) * height, 0);
-    const auto at = [width](int32_t x, int32_t y) { return static_cast<size_t>(y) * width + x; };
-    for (int32_t y = 1; y < height - 1; y++)
-        for (int32_t x = 1; x < width - 1; x++)
-            marks[at(x, y)] = level.IsSecretTile(static_cast<uint16_t>(x), static_cast<uint16_t>(y)) ? 1 : 0;
+    // 1 for a secret inner tile, 2 once a region reached it; the outer ring stays 0, so a
+    // region never spreads into it.
+    std::vector<uint8_t> marks(width * height, 0);
+    const uint8_t any = MarkSecretTiles(level, marks);
+    if (!any)
+        return 0;
 
-    // An explicit stack: an all-secret 128 x 128 level would recurse 16384 deep.
+    // Each secret tile not yet reached, in reading order, starts a region, filled with an
+    // explicit stack (an all-secret 128 x 128 level would recurse 16384 deep).
     int32_t regions = 0;
     std::vector<size_t> pending;
-    for (int32_t y = 1; y < height - 1; y++) {
-        for (int32_t x = 1; x < width - 1; x++) {
-            if (marks[at(x, y)] != 1)
-                continue;
-            regions++;
-            marks[at(x, y)] = 2;
-            pending.push_back(at(x, y));
-            while (!pending.empty()) {
-                const size_t cell = pending.back();
-                pending.pop_back();
-                const int32_t cx = static_cast<int32_t>(cell % width);
-                const int32_t cy = static_cast<int32_t>(cell / width);
-                const bool inner[4] = {cx > 1, cx < width - 2, cy > 1, cy < height - 2};
-                const size_t neighbours[4] = {cell - 1, cell + 1, cell - width, cell + width};
-                for (int i = 0; i < 4; i++) {
-                    if (inner[i] && marks[neighbours[i]] == 1) {
-                        marks[neighbours[i]] = 2;
-                        pending.push_back(neighbours[i]);
-                    }
+    uint8_t* const first = marks.data();
+    const size_t size = marks.size();
+    // The library's search for a byte looks at many marks at a time.
+    const auto find = [first, size](size_t from) {
+        const void* found = std::memchr(first + from, 1, size - from);
+        return found ? static_cast<size_t>(static_cast<const uint8_t*>(found) - first) : size;
+    };
+    for (size_t start = find(0); start < size; start = find(start + 1)) {
+        regions++;
+        first[start] = 2;
+        pending.push_back(start);
+        while (!pending.empty()) {
+            const size_t cell = pending.back();
+            pending.pop_back();
+            for (const size_t neighbour : {cell - 1, cell + 1, cell - width, cell + width}) {
+                if (marks[neighbour] == 1) {
+                    marks[neighbour] = 2;
+                    pending.push_back(neighbour);
                 }
             }
         }

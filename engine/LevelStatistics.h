@@ -9,6 +9,10 @@ class Level;
 class LevelStatistics {
 public:
     void Init(const Level& level);
+    // Totals counted elsewhere (a level's start, counted once); what is left is not touched.
+    void SetTotals(int32_t monsters, int32_t secrets, int32_t items);
+    // What is left of all three, in one walk over the grid.
+    void Recount(const Level& level);
     void UpdateMonsters(const Level& level) { monstersLeft = CountMonsters(level); }
     void UpdateSecrets(const Level& level) { secretsLeft = CountSecretAreas(level); }
     void UpdateItems(const Level& level) { itemsLeft = CountItems(level); }

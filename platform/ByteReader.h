@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -35,10 +36,30 @@ public:
     {
         if (count > Remaining())
             return false;
-        for (size_t i = 0; i < count; i++)
-            out[i] = data[position + i];
+        std::copy_n(data + position, count, out);
         position += count;
         return true;
+    }
+    // `count` little-endian 16-bit values; nothing is read unless all of them are there.
+    bool U16LEValues(uint16_t* out, size_t count)
+    {
+        if (count > Remaining() / 2)
+            return false;
+        const uint8_t* in = data + position;
+        for (size_t i = 0; i < count; i++)
+            out[i] = static_cast<uint16_t>(in[2 * i] | (in[2 * i + 1] << 8));
+        position += 2 * count;
+        return true;
+    }
+    // The next `count` bytes, stepped over, for a record read field by field with the loads
+    // below; null (and nothing stepped over) when fewer remain.
+    const uint8_t* Take(size_t count)
+    {
+        if (count > Remaining())
+            return nullptr;
+        const uint8_t* taken = data + position;
+        position += count;
+        return taken;
     }
 
 private:

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -111,6 +113,115 @@ TEST_F(LevelStatisticsTest, CountsTotalsOnceAndWhatIsLeftOnEachUpdate)
     statistics.UpdateSecrets(level);
     EXPECT_EQ(statistics.GetSecretsFound(), 1);
     EXPECT_EQ(statistics.GetSecretsTotal(), 1);
+}
+
+TEST_F(LevelStatisticsTest, RecountingAllThreeAtOnceGivesWhatTheSingleUpdatesGive)
+{
+    Level level(TestLevels::Walled(12, 9));
+    Actor& chaser = Place(level, FakeKind::MeleeChaser, 2, 2);
+    Place(level, FakeKind::WallChanger, 4, 3);
+    Place(level, FakeKind::Item, 5, 5);
+    Place(level, FakeKind::Item, 11, 4); // the outer ring never counts
+    level.AddNonBlockingActor(std::make_unique<Actor>(0.5f, 0.5f, 0, kinds.at(FakeKind::Item)));
+    level.SetWallTile(7, 6, 9);
+    LevelStatistics statistics;
+    statistics.Init(level);
+    chaser.SetHealth(0);
+    level.SetWallTile(7, 6, 0);
+
+    LevelStatistics single = statistics;
+    single.UpdateMonsters(level);
+    single.UpdateSecrets(level);
+    single.UpdateItems(level);
+    statistics.Recount(level);
+    EXPECT_EQ(statistics.GetMonstersFound(), single.GetMonstersFound());
+    EXPECT_EQ(statistics.GetMonstersFound(), 1);
+    EXPECT_EQ(statistics.GetSecretsFound(), single.GetSecretsFound());
+    EXPECT_EQ(statistics.GetSecretsFound(), 1);
+    EXPECT_EQ(statistics.GetItemsFound(), single.GetItemsFound());
+    EXPECT_EQ(statistics.GetItemsTotal(), 2);
+
+    // Totals counted elsewhere are taken as they are; what is left stays.
+    statistics.SetTotals(7, 8, 9);
+    EXPECT_EQ(statistics.GetMonstersTotal(), 7);
+    EXPECT_EQ(statistics.GetSecretsTotal(), 8);
+    EXPECT_EQ(statistics.GetItemsTotal(), 9);
+    EXPECT_EQ(statistics.GetMonstersFound(), 7 - 1);
+}
+
+namespace {
+
+// The secret areas as the rule reads, through the bounds-testing tile test: regions of
+// 4-connected secret inner tiles, each found by a breadth-first fill.
+int32_t SecretAreasByFilling(const Level& level)
+{
+    const int32_t width = level.GetWidth();
+    const int32_t height = level.GetHeight();
+    std::vector<bool> seen(static_cast<size_t>(width) * height, false);
+    const auto secret = [&](int32_t x, int32_t y) {
+        return x >= 1 && y >= 1 && x <= width - 2 && y <= height - 2 &&
+               level.IsSecretTile(static_cast<uint16_t>(x), static_cast<uint16_t>(y));
+    };
+    int32_t regions = 0;
+    for (int32_t y = 1; y < height - 1; y++)
+        for (int32_t x = 1; x < width - 1; x++) {
+            if (seen[static_cast<size_t>(y) * width + x] || !secret(x, y))
+                continue;
+            regions++;
+            std::vector<std::pair<int32_t, int32_t>> queue{{x, y}};
+            seen[static_cast<size_t>(y) * width + x] = true;
+            for (size_t next = 0; next < queue.size(); next++) {
+                const auto [cx, cy] = queue[next];
+                for (const auto [nx, ny] : {std::pair{cx - 1, cy}, {cx + 1, cy}, {cx, cy - 1}, {cx, cy + 1}}) {
+                    if (secret(nx, ny) && !seen[static_cast<size_t>(ny) * width + nx]) {
+                        seen[static_cast<size_t>(ny) * width + nx] = true;
+                        queue.emplace_back(nx, ny);
+                    }
+                }
+            }
+        }
+    return regions;
+}
+
+}
+
+TEST_F(LevelStatisticsTest, SecretAreasMatchAFillOverEveryTileWhateverTheWallTable)
+{
+    // The test table has one secret wall value; a table with many is looked up another way.
+    std::vector<WallInfo> manySecrets(40);
+    for (size_t value = 0; value < manySecrets.size(); value++)
+        manySecrets[value].wallType = value % 3 == 0 ? WallType::Secret : value % 3 == 1 ? WallType::Plain : WallType::Open;
+    std::vector<WallInfo> noSecrets(12);
+    for (WallInfo& info : noSecrets)
+        info.wallType = WallType::Plain;
+    const std::vector<WallInfo>* tables[] = {&TestLevels::WallTable(), &manySecrets, &noSecrets};
+    uint32_t seed = 12345;
+    const auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) & 0x7FFF;
+    };
+    const struct {
+        uint16_t width;
+        uint16_t height;
+        uint32_t secretOneIn;
+    } shapes[] = {{128, 128, 3}, {128, 128, 40}, {70, 9, 2}, {3, 3, 1}, {5, 40, 4}, {100, 3, 2}};
+    for (const std::vector<WallInfo>* table : tables) {
+        for (const auto& shape : shapes) {
+            LevelPlanes planes = TestLevels::Walled(shape.width, shape.height);
+            planes.wallInfos = table;
+            for (size_t cell = 0; cell < planes.wallPlane.size(); cell++) {
+                // Walls of every value, some past the table's end; secret floor marks now and then.
+                planes.wallPlane[cell] = static_cast<uint16_t>(next() % 50);
+                if (next() % shape.secretOneIn == 0)
+                    planes.floorPlane[cell] = static_cast<uint16_t>(0xFC00 | (next() & 0xFF));
+                else
+                    planes.floorPlane[cell] = static_cast<uint16_t>(next() % 0xFC00);
+            }
+            const Level level(std::move(planes));
+            EXPECT_EQ(LevelStatistics::CountSecretAreas(level), SecretAreasByFilling(level))
+                << shape.width << " x " << shape.height << ", table of " << table->size();
+        }
+    }
 }
 
 TEST(PlayTimeTextTest, HoursMinutesAndSecondsInTwoDigitsEach)

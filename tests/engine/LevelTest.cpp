@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -467,6 +468,79 @@ TEST_F(LevelTest, AnAreaLabelSitsAtTheCentreOfItsWidestHorizontalStretch)
     EXPECT_EQ(level.GetHorizontalRun(4, 5), 3);
     EXPECT_EQ(level.GetHorizontalRun(5, 0), 11); // the border row of walls, cut by the left edge
     EXPECT_EQ(level.GetHorizontalRun(0, 0), 1);
+}
+
+namespace {
+
+// The labels as the rule reads, walked from every area tile: the longest horizontal run, then
+// the longest vertical run, then the first tile in reading order.
+std::map<uint8_t, AreaLabel> AreaLabelsByWalking(const Level& level)
+{
+    std::map<uint8_t, AreaLabel> labels;
+    for (uint16_t y = 0; y < level.GetHeight(); y++)
+        for (uint16_t x = 0; x < level.GetWidth(); x++) {
+            const uint16_t value = level.GetWallTile(x, y);
+            if (value <= 180)
+                continue;
+            uint16_t up = 0, down = 0;
+            while (up < y && level.GetWallTile(x, static_cast<uint16_t>(y - up - 1)) == value)
+                up++;
+            while (y + down + 1 < level.GetHeight() && level.GetWallTile(x, static_cast<uint16_t>(y + down + 1)) == value)
+                down++;
+            const AreaLabel candidate{level.GetHorizontalRun(x, y), static_cast<uint16_t>(2 * std::min(up, down) + 1), x,
+                                      y};
+            const auto [it, added] = labels.emplace(static_cast<uint8_t>(value - 180), candidate);
+            if (!added && (it->second.horizontalRun < candidate.horizontalRun ||
+                           (it->second.horizontalRun == candidate.horizontalRun &&
+                            it->second.verticalRun < candidate.verticalRun)))
+                it->second = candidate;
+        }
+    return labels;
+}
+
+}
+
+TEST_F(LevelTest, AreaLabelsMatchTheRuleWalkedFromEveryTile)
+{
+    // Rooms, stripes, scattered single tiles, stretches of even length (two centres), wide
+    // levels past 64 columns, single rows and columns, and many keys.
+    const struct {
+        uint16_t width;
+        uint16_t height;
+        std::function<uint16_t(uint16_t x, uint16_t y)> wall;
+        const char* what;
+    } cases[] = {
+        {20, 14, [](uint16_t x, uint16_t y) -> uint16_t { return x > 2 && x < 13 && y > 3 && y < 10 ? 183 : 0; }, "a room"},
+        {21, 9, [](uint16_t x, uint16_t) -> uint16_t { return static_cast<uint16_t>(181 + x % 2); }, "one-tile stripes"},
+        {128, 128, [](uint16_t x, uint16_t y) -> uint16_t { return (x + 3 * y) % 11 == 0 ? 181 + x % 3 : (x * y) % 7 == 1 ? 2 : 0; },
+         "scattered tiles among walls"},
+        {100, 40, [](uint16_t x, uint16_t y) -> uint16_t { return (x / 4 + y / 3) % 2 ? 190 : 191; }, "checks of 4 x 3"},
+        {70, 30, [](uint16_t x, uint16_t y) -> uint16_t { return x < 6 || (x > 60 && y % 2) ? 200 : 184; }, "runs cut by the edges"},
+        {16, 16, [](uint16_t x, uint16_t y) -> uint16_t { return (x == 4 || x == 11) && y > 2 && y < 13 ? 185 : 0; }, "two equal columns: the first wins"},
+        {12, 12, [](uint16_t x, uint16_t y) -> uint16_t { return (y == 5 && x >= 3 && x <= 6) || (x == 5 && y >= 2 && y <= 8) ? 185 : 0; },
+         "an even stretch whose second centre reaches further up and down"},
+        {90, 1, [](uint16_t x, uint16_t) -> uint16_t { return x % 10 < 4 ? 181 : 0; }, "a single row"},
+        {1, 50, [](uint16_t, uint16_t y) -> uint16_t { return y % 7 < 5 ? 182 : 0; }, "a single column"},
+        {64, 64, [](uint16_t x, uint16_t y) -> uint16_t { return static_cast<uint16_t>(181 + (x * 7 + y * 13) % 300); }, "every key, wrapping"},
+        {30, 30, [](uint16_t, uint16_t) -> uint16_t { return 0; }, "no areas"},
+    };
+    for (const auto& c : cases) {
+        LevelPlanes planes = TestLevels::Walled(c.width, c.height);
+        for (uint16_t y = 0; y < c.height; y++)
+            for (uint16_t x = 0; x < c.width; x++)
+                planes.wallPlane[static_cast<size_t>(y) * c.width + x] = c.wall(x, y);
+        const Level level(std::move(planes));
+        const std::map<uint8_t, AreaLabel> expected = AreaLabelsByWalking(level);
+        const std::map<uint8_t, AreaLabel>& labels = level.GetAreaLabels();
+        ASSERT_EQ(labels.size(), expected.size()) << c.what;
+        for (const auto& [key, label] : expected) {
+            const AreaLabel& got = labels.at(key);
+            EXPECT_EQ(got.x, label.x) << c.what << ", key " << int{key};
+            EXPECT_EQ(got.y, label.y) << c.what << ", key " << int{key};
+            EXPECT_EQ(got.horizontalRun, label.horizontalRun) << c.what << ", key " << int{key};
+            EXPECT_EQ(got.verticalRun, label.verticalRun) << c.what << ", key " << int{key};
+        }
+    }
 }
 
 TEST_F(LevelTest, VisibilityOutsideTheLevelIsNeverReadAndIsFalse)

@@ -23,6 +23,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <map>
 
 namespace {
 
@@ -273,6 +274,76 @@ TEST_F(SavedGamesTest, LoadingCountsTheTotalsOfAFreshLevelAndWhatIsLeft)
     EXPECT_EQ(statistics.GetItemsFound(), 0);
     EXPECT_EQ(active->GetLevel()->GetPlayer()->GetHealth(), 57);
     EXPECT_EQ(active->GetLevel()->GetNonBlockingActor(0)->GetDefinition().id, FakeKind::PlayerMissile);
+}
+
+// The totals of a load are those of its level started fresh at its difficulty; they are
+// counted once per level and difficulty, so the order of the loads must not matter.
+TEST_F(SavedGamesTest, ALoadedGameHasTheTotalsOfItsLevelStartedFreshWhateverWasLoadedBefore)
+{
+    // The hall with a chaser from difficulty 1 on, one at difficulty 2 and a secret wall.
+    MapArchiveWriter::Level hall = Hall();
+    hall.floorPlane[3 * 16 + 12] = 24;
+    hall.floorPlane[9 * 16 + 12] = 30;
+    hall.wallPlane[9 * 16 + 6] = 6;
+    MapArchiveWriter::Level large = MapArchiveWriter::MakeLevel(1, true);
+    std::fill(large.floorPlane.begin(), large.floorPlane.end(), 0);
+    large.floorPlane[10 * 64 + 10] = 2;
+    for (uint16_t i = 0; i < 30; i++)
+        large.floorPlane[(5 + i) * 64u + 3 + i % 9] = static_cast<uint16_t>(i % 3 == 0 ? 5 : i % 3 == 1 ? 20 : 30);
+    game.SetMapLevels({hall, large});
+    active = std::make_unique<ActiveGame>(game, system, input, settings);
+
+    const std::pair<uint8_t, int32_t> order[] = {{0, 2}, {1, 0}, {0, 0}, {0, 2}, {1, 2}, {0, 1}, {1, 0}, {0, 0}, {1, 1}};
+    std::map<std::pair<uint8_t, int32_t>, int32_t> monsters;
+    for (const auto& [index, difficulty] : order) {
+        const std::string what = "level " + std::to_string(index) + " at difficulty " + std::to_string(difficulty);
+        active->SetDifficulty(difficulty);
+        active->StartLevel(index);
+        const LevelStatistics fresh = active->GetStatistics();
+        monsters[{index, difficulty}] = fresh.GetMonstersTotal();
+        // Play changes what is left, never the totals.
+        Level& level = *active->GetLevel();
+        for (const std::unique_ptr<Actor>& actor : level.GetBlockingActors())
+            if (actor && actor->IsCountedAsMonster()) {
+                actor->SetHealth(0);
+                break;
+            }
+        active->SetState(ActiveGameState::Playing);
+        ASSERT_TRUE(active->SaveGame("order"));
+        active->GetStatistics() = LevelStatistics();
+        active->LoadSavedGame("order");
+        const LevelStatistics& loaded = active->GetStatistics();
+        EXPECT_EQ(loaded.GetMonstersTotal(), fresh.GetMonstersTotal()) << what;
+        EXPECT_EQ(loaded.GetSecretsTotal(), fresh.GetSecretsTotal()) << what;
+        EXPECT_EQ(loaded.GetItemsTotal(), fresh.GetItemsTotal()) << what;
+        EXPECT_EQ(loaded.GetMonstersFound(), fresh.GetMonstersTotal() > 0 ? 1 : 0) << what;
+        EXPECT_EQ(loaded.GetSecretsFound(), 0) << what;
+        EXPECT_EQ(loaded.GetItemsFound(), 0) << what;
+        EXPECT_EQ(active->GetDifficulty(), difficulty) << what;
+    }
+    const auto totalOf = [&monsters](uint8_t index, int32_t difficulty) { return monsters[{index, difficulty}]; };
+    EXPECT_EQ(totalOf(0, 0), 2);
+    EXPECT_EQ(totalOf(0, 1), 3);
+    EXPECT_EQ(totalOf(0, 2), 4);
+    EXPECT_LT(totalOf(1, 0), totalOf(1, 2));
+}
+
+// A new map file (the tests' game object can change it) is counted anew, even where the
+// new archive takes the place of the old one in memory.
+TEST_F(SavedGamesTest, TotalsKeptFromOneMapFileAreNotTakenForAnother)
+{
+    PlayInHall();
+    ASSERT_TRUE(active->SaveGame("hall"));
+    active->LoadSavedGame("hall");
+    EXPECT_EQ(active->GetStatistics().GetMonstersTotal(), 2);
+
+    MapArchiveWriter::Level crowded = Hall();
+    crowded.floorPlane[9 * 16 + 12] = 20;
+    crowded.floorPlane[9 * 16 + 13] = 20;
+    game.SetMapLevels({crowded, MapArchiveWriter::MakeLevel(1, true)});
+    active->LoadSavedGame("hall");
+    EXPECT_EQ(active->GetStatistics().GetMonstersTotal(), 4);
+    EXPECT_EQ(active->GetStatistics().GetMonstersFound(), 3) << "the saved hall still holds its one living chaser";
 }
 
 // Files of versions 0.3 and 0.4 lack the fog of war, and 0.3 the score as well.
