@@ -172,7 +172,7 @@ int32_t SecretAreasByFilling(const Level& level)
             seen[static_cast<size_t>(y) * width + x] = true;
             for (size_t next = 0; next < queue.size(); next++) {
                 const auto [cx, cy] = queue[next];
-                for (const auto [nx, ny] : {std::pair{cx - 1, cy}, {cx + 1, cy}, {cx, cy - 1}, {cx, cy + 1}}) {
+                for (const auto& [nx, ny] : {std::pair{cx - 1, cy}, {cx + 1, cy}, {cx, cy - 1}, {cx, cy + 1}}) {
                     if (secret(nx, ny) && !seen[static_cast<size_t>(ny) * width + nx]) {
                         seen[static_cast<size_t>(ny) * width + nx] = true;
                         queue.emplace_back(nx, ny);
