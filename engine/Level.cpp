@@ -85,7 +85,6 @@ Level::Level(LevelPlanes planes)
     blockingActors.resize(tiles);
     verticalEdgeVisible.assign(tiles, 0);
     horizontalEdgeVisible.assign(tiles, 0);
-    BuildAreaLabels();
 }
 
 Level::~Level() = default;
@@ -114,7 +113,12 @@ void Level::SetWallTile(uint16_t x, uint16_t y, uint16_t value)
 {
     if (!Contains(x, y))
         OutOfBounds("SetWallTile", x, y, "," + std::to_string(value));
-    wallPlane[Cell(x, y)] = value;
+    uint16_t& wall = wallPlane[Cell(x, y)];
+    // The labels only look at area tiles and the runs of equal area values, so only a change
+    // to or from an area value can move them: they are fixed first, from the walls as built.
+    if (!areaLabelsBuilt && wall != value && (wall > AreaWallValueBase || value > AreaWallValueBase))
+        BuildAreaLabels();
+    wall = value;
 }
 
 void Level::SetFloorTile(uint16_t x, uint16_t y, uint16_t value)
@@ -451,8 +455,16 @@ uint16_t Level::GetHorizontalRun(uint16_t x, uint16_t y) const
     return static_cast<uint16_t>(2 * std::min(left, right) + 1);
 }
 
-void Level::BuildAreaLabels()
+const std::map<uint8_t, AreaLabel>& Level::GetAreaLabels() const
 {
+    if (!areaLabelsBuilt)
+        BuildAreaLabels();
+    return areaLabels;
+}
+
+void Level::BuildAreaLabels() const
+{
+    areaLabelsBuilt = true;
     areaLabels.clear();
     // An area's label goes to its tile with the longest horizontal run, of those the one with
     // the longest vertical run, and of those the first in reading order. Along a horizontal

@@ -199,8 +199,9 @@ public:
     // NoLineOfFire.
     uint16_t GetLineOfFireAngle(const Actor& actor) const;
 
-    // Area labels, keyed by area number (wall value - 180).
-    const std::map<uint8_t, AreaLabel>& GetAreaLabels() const { return areaLabels; }
+    // Area labels, keyed by area number (wall value - 180), as the level's walls placed them
+    // when it was built. Only the automaps read them, so they are worked out on first use.
+    const std::map<uint8_t, AreaLabel>& GetAreaLabels() const;
     uint16_t GetHorizontalRun(uint16_t x, uint16_t y) const;
 
     // Saved games. StoreToFile writes nothing and returns false for a level without a player.
@@ -227,7 +228,7 @@ private:
     // A flat gate lies along the x axis (1) beside a plain wall or another gate west or east
     // of it, else along the y axis (2); an orientation kept in scratch1 wins.
     int32_t GetFlatGateOrientation(const Actor& actor, uint16_t x, uint16_t y) const;
-    void BuildAreaLabels();
+    void BuildAreaLabels() const;
     bool TryDirection(Actor& actor, Direction direction) const;
     // `what` and, unless it is negative, `index` name the record in the fatal error of a
     // failed read.
@@ -251,5 +252,8 @@ private:
     // each tile.
     std::vector<uint8_t> verticalEdgeVisible;
     std::vector<uint8_t> horizontalEdgeVisible;
-    std::map<uint8_t, AreaLabel> areaLabels;
+    // Worked out from the walls on first use, or just before a wall change that could move
+    // them; until then the walls are those the level was built with.
+    mutable std::map<uint8_t, AreaLabel> areaLabels;
+    mutable bool areaLabelsBuilt = false;
 };

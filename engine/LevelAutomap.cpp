@@ -195,7 +195,7 @@ void Level::BuildIsoAutomap(IsoAutomapDrawList& list, GraphicsArchive& graphics,
     if (levelIndex < graphics.GetNumberOfTextChunks()) {
         if (const AreaNames* names = graphics.GetAreaNames(levelIndex)) {
             std::vector<std::string> lines;
-            for (const auto& [key, label] : areaLabels) {
+            for (const auto& [key, label] : GetAreaLabels()) {
                 const std::string& name = names->GetName(key);
                 if (!(explored[Cell(label.x, label.y)] || showAll) || IsHiddenAreaName(name))
                     continue;
@@ -315,7 +315,7 @@ void Level::BuildTopDownAutomap(TopDownAutomapDrawList& list, GraphicsArchive& g
     TextDrawList& texts = list.GetTextDrawList();
     const int32_t colour = LabelColour(ground);
     std::vector<std::string> lines;
-    for (const auto& [key, label] : areaLabels) {
+    for (const auto& [key, label] : GetAreaLabels()) {
         const std::string& name = names->GetName(key);
         if (!(explored[Cell(label.x, label.y)] || showAll) || IsHiddenAreaName(name))
             continue;

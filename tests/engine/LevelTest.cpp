@@ -10,6 +10,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <string>
 
 namespace {
 
@@ -524,22 +525,48 @@ TEST_F(LevelTest, AreaLabelsMatchTheRuleWalkedFromEveryTile)
         {64, 64, [](uint16_t x, uint16_t y) -> uint16_t { return static_cast<uint16_t>(181 + (x * 7 + y * 13) % 300); }, "every key, wrapping"},
         {30, 30, [](uint16_t, uint16_t) -> uint16_t { return 0; }, "no areas"},
     };
+    const auto expectLabels = [](const std::map<uint8_t, AreaLabel>& labels,
+                                 const std::map<uint8_t, AreaLabel>& expected, const std::string& what) {
+        ASSERT_EQ(labels.size(), expected.size()) << what;
+        for (const auto& [key, label] : expected) {
+            const AreaLabel& got = labels.at(key);
+            EXPECT_EQ(got.x, label.x) << what << ", key " << int{key};
+            EXPECT_EQ(got.y, label.y) << what << ", key " << int{key};
+            EXPECT_EQ(got.horizontalRun, label.horizontalRun) << what << ", key " << int{key};
+            EXPECT_EQ(got.verticalRun, label.verticalRun) << what << ", key " << int{key};
+        }
+    };
     for (const auto& c : cases) {
         LevelPlanes planes = TestLevels::Walled(c.width, c.height);
         for (uint16_t y = 0; y < c.height; y++)
             for (uint16_t x = 0; x < c.width; x++)
                 planes.wallPlane[static_cast<size_t>(y) * c.width + x] = c.wall(x, y);
+        LevelPlanes samePlanes = planes;
         const Level level(std::move(planes));
         const std::map<uint8_t, AreaLabel> expected = AreaLabelsByWalking(level);
-        const std::map<uint8_t, AreaLabel>& labels = level.GetAreaLabels();
-        ASSERT_EQ(labels.size(), expected.size()) << c.what;
-        for (const auto& [key, label] : expected) {
-            const AreaLabel& got = labels.at(key);
-            EXPECT_EQ(got.x, label.x) << c.what << ", key " << int{key};
-            EXPECT_EQ(got.y, label.y) << c.what << ", key " << int{key};
-            EXPECT_EQ(got.horizontalRun, label.horizontalRun) << c.what << ", key " << int{key};
-            EXPECT_EQ(got.verticalRun, label.verticalRun) << c.what << ", key " << int{key};
-        }
+        expectLabels(level.GetAreaLabels(), expected, c.what);
+
+        // The labels are those of the walls the level was built with, however the walls change
+        // before they are first read: doors opened, area tiles cleared, new area tiles, one
+        // area's tile turned into another's.
+        Level changed(std::move(samePlanes));
+        const auto changeWalls = [&](bool toAreas) {
+            for (uint16_t y = 0; y < c.height; y++)
+                for (uint16_t x = 0; x < c.width; x++) {
+                    const uint16_t value = changed.GetWallTile(x, y);
+                    if ((x * 5 + y * 3) % 7 != 0 && !(toAreas && (x + y) % 5 == 0))
+                        continue;
+                    if (!toAreas)
+                        changed.SetWallTile(x, y, value > 180 ? 0 : 3);
+                    else
+                        changed.SetWallTile(x, y, static_cast<uint16_t>(value > 180 ? value + 1 : 181 + (x + y) % 4));
+                }
+        };
+        changeWalls(false); // first only away from area values
+        changeWalls(true);
+        expectLabels(changed.GetAreaLabels(), expected, std::string(c.what) + ", walls changed before the first read");
+        changed.SetWallTile(0, 0, 199); // after the first read as well
+        expectLabels(changed.GetAreaLabels(), expected, std::string(c.what) + ", walls changed after the first read");
     }
 }
 
