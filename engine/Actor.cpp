@@ -81,8 +81,10 @@ std::unique_ptr<Actor> Actor::LoadFromStream(ByteReader& stream, const ActorDefi
 
     const auto found = definitions.find(id);
     const ActorDefinition& definition = found != definitions.end() ? found->second : definitions.begin()->second;
-    auto actor = std::make_unique<Actor>(std::bit_cast<float>(xBits), std::bit_cast<float>(yBits), frameStartTime,
-                                         definition);
+    auto actor = std::make_unique<Actor>(RecordTag{}, definition);
+    actor->x = std::bit_cast<float>(xBits);
+    actor->y = std::bit_cast<float>(yBits);
+    actor->frameStartTime = frameStartTime;
     actor->tileX = tileX;
     actor->tileY = tileY;
     actor->solid = solid != 0;
@@ -220,21 +222,17 @@ bool Actor::IsHit(float px, float py, float r) const
     return solid && reach > std::fabs(px - x) && reach > std::fabs(py - y);
 }
 
-bool Actor::IsCountedAsItem() const
+Actor::CountingTraits Actor::GetCountingTraits(const ActorDefinition& definition)
 {
-    if (definition->HasState(ActorState::Touched))
-        return LastFrameRuns(definition->FindAnimation(ActorState::Touched), ActorAction::Remove);
-    if (definition->HasState(ActorState::Dying) && state != ActorState::Dead)
-        return LastFrameRuns(definition->FindAnimation(ActorState::Dying), ActorAction::SpawnActorByValue) &&
-               scratch1 != 0;
-    return false;
-}
-
-bool Actor::IsCountedAsMonster() const
-{
-    if (definition->HasState(ActorState::Attacking) && definition->HasState(ActorState::Dying) && health > 0)
-        return true;
-    const ActorAnimation* appearing = definition->FindAnimation(ActorState::Appearing);
-    return appearing && !appearing->frames.empty() &&
-           appearing->frames.front().action == ActorAction::AdvanceWallSequence;
+    CountingTraits traits{};
+    if (const ActorAnimation* touched = definition.FindAnimation(ActorState::Touched))
+        traits.item = LastFrameRuns(touched, ActorAction::Remove);
+    else
+        traits.itemWhileCarrying =
+            LastFrameRuns(definition.FindAnimation(ActorState::Dying), ActorAction::SpawnActorByValue);
+    traits.monsterWhileAlive = definition.HasState(ActorState::Attacking) && definition.HasState(ActorState::Dying);
+    const ActorAnimation* appearing = definition.FindAnimation(ActorState::Appearing);
+    traits.monster = appearing && !appearing->frames.empty() &&
+                     appearing->frames.front().action == ActorAction::AdvanceWallSequence;
+    return traits;
 }

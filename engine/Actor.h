@@ -85,9 +85,36 @@ public:
     // Whether a square of half side `r` at (px, py) overlaps this solid actor's square.
     bool IsHit(float px, float py, float r) const;
 
-    // The level statistics' tests.
-    bool IsCountedAsItem() const;
-    bool IsCountedAsMonster() const;
+    // The part of the level statistics' tests that depends on the kind alone, so that a count
+    // over many actors of few kinds looks into each kind's animations once.
+    struct CountingTraits {
+        bool item;               // a touched state that ends by removing the actor
+        bool itemWhileCarrying;  // no touched state; dying releases the kind scratch1 names
+        bool monster;            // appears by advancing a wall sequence
+        bool monsterWhileAlive;  // attacks and dies
+    };
+    static CountingTraits GetCountingTraits(const ActorDefinition& definition);
+
+    // The level statistics' tests; `traits` are those of this actor's kind.
+    bool IsCountedAsItem(const CountingTraits& traits) const
+    {
+        return traits.item || (traits.itemWhileCarrying && state != ActorState::Dead && scratch1 != 0);
+    }
+    bool IsCountedAsMonster(const CountingTraits& traits) const
+    {
+        return traits.monster || (traits.monsterWhileAlive && health > 0);
+    }
+    bool IsCountedAsItem() const { return IsCountedAsItem(GetCountingTraits(*definition)); }
+    bool IsCountedAsMonster() const { return IsCountedAsMonster(GetCountingTraits(*definition)); }
+
+private:
+    // Only the definition: a loaded record sets every other field itself.
+    struct RecordTag {
+        explicit RecordTag() = default;
+    };
+
+public:
+    Actor(RecordTag, const ActorDefinition& definition) : definition(&definition) {}
 
 private:
     const AnimationFrame* CurrentFrame() const;

@@ -1,15 +1,42 @@
 #include "engine/LevelStatistics.h"
 
 #include "engine/Level.h"
+#include "engine/OccupiedCells.h"
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <span>
 #include <vector>
 
 namespace {
+
+// The counting traits of the kinds met in one count, each worked out once: a level holds many
+// actors of few kinds, and a kind's traits come from looking up its animations. A kind whose
+// place another kind took is simply worked out again.
+class KindTraits {
+public:
+    const Actor::CountingTraits& Of(const Actor& actor)
+    {
+        const ActorDefinition* kind = &actor.GetDefinition();
+        const auto address = reinterpret_cast<uintptr_t>(kind);
+        Entry& entry = entries[((address >> 4) * 0x9E3779B97F4A7C15ull >> 32) % entries.size()];
+        if (entry.kind != kind) {
+            entry.kind = kind;
+            entry.traits = Actor::GetCountingTraits(*kind);
+        }
+        return entry.traits;
+    }
+
+private:
+    struct Entry {
+        const ActorDefinition* kind = nullptr;
+        Actor::CountingTraits traits{};
+    };
+    std::array<Entry, 64> entries{};
+};
 
 // Visits the blocking actors of the inner tiles (the outer ring never counts), straight from
 // the grid: the tiles are inside the level by construction.
@@ -20,60 +47,27 @@ template <typename Visit> void ForInnerBlockingActors(const Level& level, Visit 
     if (width < 3 || height < 3)
         return;
     const std::span<const std::unique_ptr<Actor>> grid = level.GetBlockingActors();
-    for (size_t y = 1; y + 1 < height; y++) {
-        const std::unique_ptr<Actor>* row = grid.data() + y * width;
-        for (size_t x = 1; x + 1 < width; x++)
-            if (const Actor* actor = row[x].get())
-                visit(*actor);
-    }
+    for (size_t y = 1; y + 1 < height; y++)
+        ForEachOccupiedCell(grid.subspan(y * width + 1, width - 2), [&visit](size_t, const Actor& actor) { visit(actor); });
 }
 
-// Marks the level's secret inner tiles with 1 and returns whether it marked any. A game's
-// wall table names a handful of secret walls: up to eight are compared directly, which lets
-// the pass test many tiles at once; a longer list is looked up tile by tile.
-uint8_t MarkSecretTiles(const Level& level, std::vector<uint8_t>& marks)
+// Marks the inner tiles whose wall is one of `walls` or whose floor holds the secret mark
+// with 1, and returns whether it marked any. A fixed number of comparisons lets the pass test
+// many tiles at once.
+template <size_t Compared>
+uint8_t MarkSecretTilesComparing(const Level& level, const std::array<uint16_t, Compared>& walls,
+                                 std::vector<uint8_t>& marks)
 {
     const size_t width = level.GetWidth();
     const size_t height = level.GetHeight();
-    const uint16_t* walls = level.GetWallPlane().data();
-    const uint16_t* floors = level.GetFloorPlane().data();
-    const std::span<const WallInfo> wallInfos = level.GetWallInfos();
-    constexpr size_t Compared = 8;
-    std::vector<uint16_t> secretWalls;
-    for (size_t value = 0; value < wallInfos.size(); value++)
-        if (Level::IsSecretValue(wallInfos, static_cast<uint16_t>(value), 0))
-            secretWalls.push_back(static_cast<uint16_t>(value));
-    const auto floorMark = [floors](size_t cell) {
-        return static_cast<uint8_t>((floors[cell] >> 8) == Level::SecretFloorMark);
-    };
+    const uint16_t* wallPlane = level.GetWallPlane().data();
+    const uint16_t* floorPlane = level.GetFloorPlane().data();
     uint8_t any = 0;
-    if (secretWalls.size() <= Compared) {
-        // Unused places repeat a secret wall, or without one hold the floor mark's test alone.
-        std::array<uint16_t, Compared> compared{};
-        const bool noWalls = secretWalls.empty();
-        for (size_t i = 0; i < Compared; i++)
-            compared[i] = noWalls ? 0 : secretWalls[std::min(i, secretWalls.size() - 1)];
-        const uint8_t wallsCount = noWalls ? 0 : 1;
-        for (size_t y = 1; y + 1 < height; y++) {
-            for (size_t cell = y * width + 1, end = (y + 1) * width - 1; cell < end; cell++) {
-                uint8_t wall = 0;
-                for (size_t i = 0; i < Compared; i++)
-                    wall |= static_cast<uint8_t>(walls[cell] == compared[i]);
-                const uint8_t mark = static_cast<uint8_t>((wall & wallsCount) | floorMark(cell));
-                marks[cell] = mark;
-                any |= mark;
-            }
-        }
-        return any;
-    }
-    // Every value past the wall table's end shares its last entry, which is never secret.
-    std::vector<uint8_t> secretWall(wallInfos.size() + 1, 0);
-    for (const uint16_t value : secretWalls)
-        secretWall[value] = 1;
-    const size_t pastTable = wallInfos.size();
     for (size_t y = 1; y + 1 < height; y++) {
         for (size_t cell = y * width + 1, end = (y + 1) * width - 1; cell < end; cell++) {
-            const uint8_t mark = static_cast<uint8_t>(secretWall[std::min<size_t>(walls[cell], pastTable)] | floorMark(cell));
+            uint8_t mark = static_cast<uint8_t>((floorPlane[cell] >> 8) == Level::SecretFloorMark);
+            for (size_t i = 0; i < Compared; i++)
+                mark |= static_cast<uint8_t>(wallPlane[cell] == walls[i]);
             marks[cell] = mark;
             any |= mark;
         }
@@ -81,11 +75,63 @@ uint8_t MarkSecretTiles(const Level& level, std::vector<uint8_t>& marks)
     return any;
 }
 
-int32_t CountSlotItems(const Level& level)
+// The secret walls among the first values, padded by repeating the last, for the pass above.
+template <size_t Compared> std::array<uint16_t, Compared> PaddedWalls(const std::vector<uint16_t>& secretWalls)
+{
+    std::array<uint16_t, Compared> walls{};
+    for (size_t i = 0; i < Compared; i++)
+        walls[i] = secretWalls[std::min(i, secretWalls.size() - 1)];
+    return walls;
+}
+
+// Marks the level's secret inner tiles with 1 and returns whether it marked any. A game's
+// wall table names a handful of secret walls: up to eight are compared directly; a longer
+// list is looked up tile by tile.
+uint8_t MarkSecretTiles(const Level& level, std::vector<uint8_t>& marks)
+{
+    const std::span<const WallInfo> wallInfos = level.GetWallInfos();
+    std::vector<uint16_t> secretWalls;
+    for (size_t value = 0; value < wallInfos.size(); value++)
+        if (Level::IsSecretValue(wallInfos, static_cast<uint16_t>(value), 0))
+            secretWalls.push_back(static_cast<uint16_t>(value));
+    switch (secretWalls.size()) {
+    case 0: return MarkSecretTilesComparing<0>(level, {}, marks);
+    case 1: return MarkSecretTilesComparing<1>(level, PaddedWalls<1>(secretWalls), marks);
+    case 2: return MarkSecretTilesComparing<2>(level, PaddedWalls<2>(secretWalls), marks);
+    case 3:
+    case 4: return MarkSecretTilesComparing<4>(level, PaddedWalls<4>(secretWalls), marks);
+    case 5:
+    case 6:
+    case 7:
+    case 8: return MarkSecretTilesComparing<8>(level, PaddedWalls<8>(secretWalls), marks);
+    default: break;
+    }
+    // Every value past the wall table's end shares its last entry, which is never secret.
+    const size_t width = level.GetWidth();
+    const size_t height = level.GetHeight();
+    const uint16_t* walls = level.GetWallPlane().data();
+    const uint16_t* floors = level.GetFloorPlane().data();
+    std::vector<uint8_t> secretWall(wallInfos.size() + 1, 0);
+    for (const uint16_t value : secretWalls)
+        secretWall[value] = 1;
+    const size_t pastTable = wallInfos.size();
+    uint8_t any = 0;
+    for (size_t y = 1; y + 1 < height; y++) {
+        for (size_t cell = y * width + 1, end = (y + 1) * width - 1; cell < end; cell++) {
+            const uint8_t mark = static_cast<uint8_t>(secretWall[std::min<size_t>(walls[cell], pastTable)] |
+                                                      ((floors[cell] >> 8) == Level::SecretFloorMark));
+            marks[cell] = mark;
+            any |= mark;
+        }
+    }
+    return any;
+}
+
+int32_t CountSlotItems(const Level& level, KindTraits& traits)
 {
     int32_t count = 0;
     for (const std::unique_ptr<Actor>& actor : level.GetNonBlockingActors())
-        if (actor && actor->IsCountedAsItem())
+        if (actor && actor->IsCountedAsItem(traits.Of(*actor)))
             count++;
     return count;
 }
@@ -110,29 +156,33 @@ void LevelStatistics::SetTotals(int32_t monsters, int32_t secrets, int32_t items
 void LevelStatistics::Recount(const Level& level)
 {
     // Monsters and the grid's items in one walk over the grid.
+    KindTraits traits;
     int32_t monsters = 0;
     int32_t items = 0;
     ForInnerBlockingActors(level, [&](const Actor& actor) {
-        monsters += actor.IsCountedAsMonster() ? 1 : 0;
-        items += actor.IsCountedAsItem() ? 1 : 0;
+        const Actor::CountingTraits& kind = traits.Of(actor);
+        monsters += actor.IsCountedAsMonster(kind) ? 1 : 0;
+        items += actor.IsCountedAsItem(kind) ? 1 : 0;
     });
     monstersLeft = monsters;
     secretsLeft = CountSecretAreas(level);
-    itemsLeft = items + CountSlotItems(level);
+    itemsLeft = items + CountSlotItems(level, traits);
 }
 
 int32_t LevelStatistics::CountMonsters(const Level& level)
 {
+    KindTraits traits;
     int32_t count = 0;
-    ForInnerBlockingActors(level, [&count](const Actor& actor) { count += actor.IsCountedAsMonster() ? 1 : 0; });
+    ForInnerBlockingActors(level, [&](const Actor& actor) { count += actor.IsCountedAsMonster(traits.Of(actor)) ? 1 : 0; });
     return count;
 }
 
 int32_t LevelStatistics::CountItems(const Level& level)
 {
+    KindTraits traits;
     int32_t count = 0;
-    ForInnerBlockingActors(level, [&count](const Actor& actor) { count += actor.IsCountedAsItem() ? 1 : 0; });
-    return count + CountSlotItems(level);
+    ForInnerBlockingActors(level, [&](const Actor& actor) { count += actor.IsCountedAsItem(traits.Of(actor)) ? 1 : 0; });
+    return count + CountSlotItems(level, traits);
 }
 
 int32_t LevelStatistics::CountSecretAreas(const Level& level)

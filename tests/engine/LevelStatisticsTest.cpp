@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <deque>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -149,6 +151,66 @@ TEST_F(LevelStatisticsTest, RecountingAllThreeAtOnceGivesWhatTheSingleUpdatesGiv
     EXPECT_EQ(statistics.GetMonstersFound(), 7 - 1);
 }
 
+TEST_F(LevelStatisticsTest, MonstersAndItemsAreThoseEachActorsOwnTestsCount)
+{
+    // Every fake kind and many renumbered copies of them, more kinds than a count looks up at
+    // once, in all states, alive or not, with or without a kind to release, on a grid whose
+    // rows are not a multiple of eight cells wide, the outer ring included, and in the slots.
+    std::deque<ActorDefinition> copies;
+    std::vector<const ActorDefinition*> all;
+    for (const auto& [id, kind] : kinds)
+        all.push_back(&kind);
+    for (uint16_t copy = 0; copy < 150; copy++) {
+        ActorDefinition& made = copies.emplace_back(*all[copy % kinds.size()]);
+        made.id = static_cast<uint16_t>(1000 + copy);
+        // Some release a kind when they die, some lose their touched state.
+        const auto dying = made.animations.find(ActorState::Dying);
+        if (copy % 3 == 1 && dying != made.animations.end() && !dying->second.frames.empty())
+            dying->second.frames.back().action = ActorAction::SpawnActorByValue;
+        if (copy % 3 == 2)
+            made.animations.erase(ActorState::Touched);
+        all.push_back(&made);
+    }
+    uint32_t seed = 99;
+    const auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) & 0x7FFF;
+    };
+    const auto makeActor = [&](float x, float y) {
+        auto actor = std::make_unique<Actor>(x, y, 0, *all[next() % all.size()]);
+        actor->SetState(static_cast<ActorState>(next() % 16), 0);
+        actor->SetHealth(static_cast<int16_t>(next() % 3));
+        actor->SetScratch1(static_cast<int16_t>(next() % 2 ? 35 : 0));
+        return actor;
+    };
+    Level level(TestLevels::Walled(37, 23));
+    for (uint16_t y = 0; y < 23; y++)
+        for (uint16_t x = 0; x < 37; x++)
+            if (next() % 3 != 0)
+                level.SetBlockingActor(x, y, makeActor(x + 0.5f, y + 0.5f));
+    for (int slot = 0; slot < 60; slot++)
+        level.AddNonBlockingActor(makeActor(2.5f, 2.5f));
+
+    int32_t monsters = 0;
+    int32_t items = 0;
+    for (uint16_t y = 1; y < 22; y++)
+        for (uint16_t x = 1; x < 36; x++)
+            if (const Actor* actor = level.GetBlockingActor(x, y)) {
+                monsters += actor->IsCountedAsMonster() ? 1 : 0;
+                items += actor->IsCountedAsItem() ? 1 : 0;
+            }
+    for (const std::unique_ptr<Actor>& actor : level.GetNonBlockingActors())
+        items += actor && actor->IsCountedAsItem() ? 1 : 0;
+    ASSERT_GT(monsters, 0);
+    ASSERT_GT(items, 0);
+    EXPECT_EQ(LevelStatistics::CountMonsters(level), monsters);
+    EXPECT_EQ(LevelStatistics::CountItems(level), items);
+    LevelStatistics statistics;
+    statistics.Init(level);
+    EXPECT_EQ(statistics.GetMonstersTotal(), monsters);
+    EXPECT_EQ(statistics.GetItemsTotal(), items);
+}
+
 namespace {
 
 // The secret areas as the rule reads, through the bounds-testing tile test: regions of
@@ -187,14 +249,23 @@ int32_t SecretAreasByFilling(const Level& level)
 
 TEST_F(LevelStatisticsTest, SecretAreasMatchAFillOverEveryTileWhateverTheWallTable)
 {
-    // The test table has one secret wall value; a table with many is looked up another way.
+    // The test table has one secret wall value; tables of up to eight are compared in groups of
+    // one, two, four or eight, and a table with more is looked up another way.
     std::vector<WallInfo> manySecrets(40);
     for (size_t value = 0; value < manySecrets.size(); value++)
         manySecrets[value].wallType = value % 3 == 0 ? WallType::Secret : value % 3 == 1 ? WallType::Plain : WallType::Open;
     std::vector<WallInfo> noSecrets(12);
     for (WallInfo& info : noSecrets)
         info.wallType = WallType::Plain;
-    const std::vector<WallInfo>* tables[] = {&TestLevels::WallTable(), &manySecrets, &noSecrets};
+    // Tables of two, three, five and eight secret values among others.
+    std::vector<std::vector<WallInfo>> fewSecrets;
+    for (const size_t secrets : {2u, 3u, 5u, 8u}) {
+        std::vector<WallInfo>& table = fewSecrets.emplace_back(30);
+        for (size_t i = 0; i < secrets; i++)
+            table[3 + 3 * i].wallType = WallType::Secret;
+    }
+    const std::vector<WallInfo>* tables[] = {&TestLevels::WallTable(), &manySecrets, &noSecrets,     &fewSecrets[0],
+                                             &fewSecrets[1],           &fewSecrets[2], &fewSecrets[3]};
     uint32_t seed = 12345;
     const auto next = [&seed] {
         seed = seed * 1103515245u + 12345u;
