@@ -2,6 +2,7 @@
 
 #include "data/MapArchive.h"
 #include "engine/IGame.h"
+#include "engine/OccupiedCells.h"
 #include "gui/IMenu.h"
 #include "platform/ByteReader.h"
 #include "platform/GameFiles.h"
@@ -83,11 +84,10 @@ void CheckLoadedActors(const Level& level)
     };
     if (const char* wrong = CheckLoadedActor(*level.GetPlayer(), level))
         damaged("the player", wrong);
-    const auto grid = level.GetBlockingActors();
-    for (size_t i = 0; i < grid.size(); i++)
-        if (grid[i])
-            if (const char* wrong = CheckLoadedActor(*grid[i], level))
-                damaged("the blocking actor of cell " + std::to_string(i), wrong);
+    ForEachOccupiedCell(level.GetBlockingActors(), [&](size_t i, Actor& actor) {
+        if (const char* wrong = CheckLoadedActor(actor, level))
+            damaged("the blocking actor of cell " + std::to_string(i), wrong);
+    });
     const auto slots = level.GetNonBlockingActors();
     for (size_t i = 0; i < slots.size(); i++)
         if (slots[i])

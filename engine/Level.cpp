@@ -1,5 +1,6 @@
 #include "engine/Level.h"
 
+#include "engine/OccupiedCells.h"
 #include "platform/ByteReader.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -87,7 +88,13 @@ Level::Level(LevelPlanes planes)
     horizontalEdgeVisible.assign(tiles, 0);
 }
 
-Level::~Level() = default;
+Level::~Level()
+{
+    // The grid's actors first, a group of empty cells at a time, so that the grid's own
+    // destruction only walks empty cells, all alike.
+    std::unique_ptr<Actor>* cells = blockingActors.data();
+    ForEachOccupiedCell(blockingActors, [cells](size_t cell, Actor&) { cells[cell].reset(); });
+}
 
 void Level::OutOfBounds(const char* operation, uint16_t x, uint16_t y, const std::string& extra) const
 {
