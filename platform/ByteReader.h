@@ -1,7 +1,9 @@
 #pragma once
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -46,8 +48,14 @@ public:
         if (count > Remaining() / 2)
             return false;
         const uint8_t* in = data + position;
-        for (size_t i = 0; i < count; i++)
-            out[i] = static_cast<uint16_t>(in[2 * i] | (in[2 * i + 1] << 8));
+        // On a little-endian machine the values are the bytes as they stand.
+        if constexpr (std::endian::native == std::endian::little) {
+            if (count != 0)
+                std::memcpy(out, in, 2 * count);
+        } else {
+            for (size_t i = 0; i < count; i++)
+                out[i] = static_cast<uint16_t>(in[2 * i] | (in[2 * i + 1] << 8));
+        }
         position += 2 * count;
         return true;
     }
