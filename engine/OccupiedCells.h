@@ -16,10 +16,14 @@ template <typename Visit> void ForEachOccupiedCell(std::span<const std::unique_p
     const size_t count = cells.size();
     size_t i = 0;
     for (; i + Group <= count; i += Group) {
-        uintptr_t any = 0;
+        // Pairs, then pairs of pairs: the eight loads do not wait on one another.
+        uintptr_t any[Group];
         for (size_t k = 0; k < Group; k++)
-            any |= reinterpret_cast<uintptr_t>(cell[i + k].get());
-        if (any == 0)
+            any[k] = reinterpret_cast<uintptr_t>(cell[i + k].get());
+        for (size_t width = Group / 2; width > 0; width /= 2)
+            for (size_t k = 0; k < width; k++)
+                any[k] |= any[k + width];
+        if (any[0] == 0)
             continue;
         for (size_t k = 0; k < Group; k++)
             if (Actor* actor = cell[i + k].get())
