@@ -16,19 +16,24 @@
 //   initial totals kept from an earlier load), the old level and its actors destroyed.
 // - plain_read_ms: the plain file read into a fresh vector with ReadWholeFile, which shares its
 //   code with the load's own read (ReadFileStart); load_ratio = load / plain read.
-// The three writes, and the load and the read, take turns at going first, so that none of them
-// always runs on a core left cold by the flush that ends a save, or always right after the
-// other warmed the caches; both files are written in the same iteration before they are read,
-// so both are read from the page cache. Besides the ratios of the means, the *_median_ratio
-// counters give the ratio of the medians of the single operations, which a busy shared
-// machine disturbs less.
+// - floor_ms: what any load must do while the level owns each actor, with no file at all: a
+//   level of the same size built from planes in memory and given the same 600 actors one by
+//   one, in place of the previous one, which is destroyed with its actors; floor_ratio =
+//   floor / plain read. A load reads the file as well, so load_ratio cannot come much below
+//   1 + floor_ratio.
+// The three writes, and the load, the read and the floor, take turns at going first, so that
+// none of them always runs on a core left cold by the flush that ends a save, or always right
+// after another warmed the caches; both files are written in the same iteration before they
+// are read, so both are read from the page cache. Besides the ratios of the means, the
+// *_median_ratio counters give the ratio of the medians of the single operations, which a busy
+// shared machine disturbs less.
 // - first_load_ms: a load in a new game that has not counted this level's totals yet (a fresh
 //   copy of the level from the map file, filled and counted, besides the load); statistics_ms
 //   that counting alone.
 //
-// BM_LoadBesidePlainRead128By128With600Actors: the load and the plain read in turn with
-// nothing else in between, so both run with warm caches; also the loop to profile a load in
-// (perf record).
+// BM_LoadBesidePlainRead128By128With600Actors: the load, the plain read and the floor in turn
+// with nothing else in between, so all run with warm caches; also the loop to profile a load
+// in (perf record).
 //
 // Run against a release build: build-release/bench/bench_saved_games
 #include "data/MapArchive.h"
@@ -129,6 +134,41 @@ public:
         WritePlain();
         // Counted once, as a game counts a level's totals on its first load.
         active->LoadSavedGameFile(saved);
+
+        planes = *game.GetMapArchive()->GetLevelFromStart(0);
+        const Level& loaded = *active->GetLevel();
+        const auto place = [this](const Actor& actor, bool grid, bool player) {
+            placedActors.push_back({actor.GetX(), actor.GetY(), &actor.GetDefinition(), grid, player});
+        };
+        place(*loaded.GetPlayer(), false, true);
+        for (const std::unique_ptr<Actor>& actor : loaded.GetBlockingActors())
+            if (actor)
+                place(*actor, true, false);
+        for (const std::unique_ptr<Actor>& actor : loaded.GetNonBlockingActors())
+            if (actor)
+                place(*actor, false, false);
+        BuildFloorLevel();
+    }
+
+    // What any load must do under the level's ownership of its actors, with no file: a level
+    // of the same size built from planes in memory, given 600 actors of the same kinds one by
+    // one, in place of the previous one, which goes with its actors.
+    void BuildFloorLevel()
+    {
+        auto level = std::make_unique<Level>(LevelPlanes(planes));
+        for (const PlacedActor& placed : placedActors) {
+            auto actor = std::make_unique<Actor>(placed.x, placed.y, 0, *placed.kind);
+            const uint8_t x = actor->GetTileX();
+            const uint8_t y = actor->GetTileY();
+            if (placed.grid)
+                level->SetBlockingActor(x, y, std::move(actor));
+            else if (placed.player)
+                level->SetPlayer(std::move(actor));
+            else
+                level->AddNonBlockingActor(std::move(actor));
+        }
+        floorLevel = std::move(level);
+        benchmark::DoNotOptimize(floorLevel.get());
     }
 
     void WritePlain() const
@@ -162,6 +202,17 @@ public:
     const std::filesystem::path saved = config.Path() / "bench.sav";
     const std::filesystem::path plain = config.Path() / "plain.bin";
     std::vector<uint8_t> bytes;
+
+    struct PlacedActor {
+        float x;
+        float y;
+        const ActorDefinition* kind;
+        bool grid;
+        bool player;
+    };
+    LevelPlanes planes;
+    std::vector<PlacedActor> placedActors;
+    std::unique_ptr<Level> floorLevel;
 };
 
 void BM_SaveAndLoad128By128With600Actors(benchmark::State& state)
@@ -187,6 +238,7 @@ void BM_SaveAndLoad128By128With600Actors(benchmark::State& state)
     }};
     Timed load{[&] { active.LoadSavedGameFile(setup.saved); }};
     Timed read{[&] { setup.ReadPlain(); }};
+    Timed floor{[&] { setup.BuildFloorLevel(); }};
     // What a load spends on the level's statistics the first time: a fresh copy of the level
     // from the map file, filled as the game starts it, counted, and the loaded level counted.
     Timed statistics{[&] {
@@ -202,7 +254,7 @@ void BM_SaveAndLoad128By128With600Actors(benchmark::State& state)
     size_t turn = 0;
     for (auto _ : state) {
         RunInTurn({&save, &write, &durableWrite}, turn);
-        RunInTurn({&load, &read}, turn);
+        RunInTurn({&load, &read, &floor}, turn);
         RunInTurn({&statistics}, 0);
         // A load in a game that has not counted this level's totals yet.
         {
@@ -229,6 +281,8 @@ void BM_SaveAndLoad128By128With600Actors(benchmark::State& state)
     state.counters["plain_read_ms"] = read.MeanMs(n);
     state.counters["load_ratio"] = load.MeanMs(n) / read.MeanMs(n);
     state.counters["load_median_ratio"] = load.MedianMs() / read.MedianMs();
+    state.counters["floor_ms"] = floor.MeanMs(n);
+    state.counters["floor_ratio"] = floor.MeanMs(n) / read.MeanMs(n);
     const double firstLoadMs = std::chrono::duration<double, std::milli>(firstLoadTime).count() / n;
     state.counters["first_load_ms"] = firstLoadMs;
     state.counters["first_load_ratio"] = firstLoadMs / read.MeanMs(n);
@@ -241,9 +295,10 @@ void BM_LoadBesidePlainRead128By128With600Actors(benchmark::State& state)
     ActiveGame& active = *setup.active;
     Timed load{[&] { active.LoadSavedGameFile(setup.saved); }};
     Timed read{[&] { setup.ReadPlain(); }};
+    Timed floor{[&] { setup.BuildFloorLevel(); }};
     size_t turn = 0;
     for (auto _ : state) {
-        RunInTurn({&load, &read}, turn++);
+        RunInTurn({&load, &read, &floor}, turn++);
         Log::Instance().ClearMessages();
     }
     if (!setup.SavedFileUnchanged())
@@ -253,6 +308,8 @@ void BM_LoadBesidePlainRead128By128With600Actors(benchmark::State& state)
     state.counters["plain_read_ms"] = read.MeanMs(n);
     state.counters["load_ratio"] = load.MeanMs(n) / read.MeanMs(n);
     state.counters["load_median_ratio"] = load.MedianMs() / read.MedianMs();
+    state.counters["floor_ms"] = floor.MeanMs(n);
+    state.counters["floor_ratio"] = floor.MeanMs(n) / read.MeanMs(n);
 }
 
 } // namespace
