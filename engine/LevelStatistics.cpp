@@ -75,7 +75,7 @@ uint8_t MarkSecretTilesComparing(const Level& level, const std::array<uint16_t, 
     return any;
 }
 
-// The secret walls among the first values, padded by repeating the last, for the pass above.
+// The secret wall values, the last repeated up to the number the pass above compares.
 template <size_t Compared> std::array<uint16_t, Compared> PaddedWalls(const std::vector<uint16_t>& secretWalls)
 {
     std::array<uint16_t, Compared> walls{};
