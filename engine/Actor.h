@@ -114,6 +114,7 @@ private:
     };
 
 public:
+    // Public for std::make_unique; only Actor can name the tag.
     Actor(RecordTag, const ActorDefinition& definition) : definition(&definition) {}
 
 private:
