@@ -12,8 +12,12 @@ export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 xvfb="xvfb-run -a -s \"-screen 0 1920x1080x24\""
+# Sanitizers want little optimisation and stack traces want only line tables: -O1 -g1 builds
+# in half the time of -O2 -g, which keeps the whole command within CI's time on two cores.
+# The benchmarks are built and run in release builds (tools/run.sh), not here.
+flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g1")
 
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHOLLOWDEEP_SANITIZE=address,undefined
+cmake -S . -B build-test -G Ninja "${flags[@]}" -DHOLLOWDEEP_SANITIZE=address,undefined -DHOLLOWDEEP_BENCHMARKS=OFF
 cmake --build build-test -j"$jobs"
 eval "$xvfb" ctest --test-dir build-test --output-on-failure -j"$jobs" --timeout 600 | tee build-test/ctest.log
 passed=$(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' build-test/ctest.log | tail -n1)
@@ -44,7 +48,7 @@ if [ "$(id -u)" -eq 0 ] && grep -q '[^[:space:]]' tests/permission-tests.txt 2>/
 fi
 
 if compgen -G "tests/fuzz/fuzz_*.cpp" >/dev/null; then
-  CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHOLLOWDEEP_FUZZ=ON \
+  CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja "${flags[@]}" -DHOLLOWDEEP_FUZZ=ON \
     -DHOLLOWDEEP_FUZZ_SECONDS="${HOLLOWDEEP_FUZZ_SECONDS:-5}"
   cmake --build build-fuzz -j"$jobs" --target fuzz_all
   ctest --test-dir build-fuzz --output-on-failure -j"$jobs" | tee build-fuzz/ctest.log
@@ -54,7 +58,7 @@ fi
 
 # tests/thread-tests.txt: one "program gtest-filter" per line, run under ThreadSanitizer.
 if grep -q '[^[:space:]]' tests/thread-tests.txt 2>/dev/null; then
-  cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHOLLOWDEEP_SANITIZE=thread
+  cmake -S . -B build-tsan -G Ninja "${flags[@]}" -DHOLLOWDEEP_SANITIZE=thread -DHOLLOWDEEP_BENCHMARKS=OFF
   while read -r program filter; do
     [ -n "$program" ] || continue
     cmake --build build-tsan -j"$jobs" --target "$program"
