@@ -712,6 +712,28 @@ void ActiveGame::HandleEnterKey()
     }
 }
 
+void ActiveGame::ApplyLevelFixes(uint8_t index)
+{
+    const int32_t gameId = game->GetId();
+    const bool preventSoftlock = settings->GetBool(SettingPreventSoftlock).IsEnabled();
+    const auto applies = [&](const LevelFix& fix) {
+        return fix.gameId == gameId && fix.levelIndex == index && (!fix.preventSoftlock || preventSoftlock);
+    };
+    // The fixes of a level belong together and are for the original's size: a smaller level
+    // keeps all its tiles, and the log says why.
+    for (const LevelFix& fix : LevelFixes) {
+        if (applies(fix) && (fix.x >= level->GetWidth() || fix.y >= level->GetHeight())) {
+            Log::Instance().Append("WARNING: Level " + std::to_string(index) + " of " +
+                                   game->GetMapArchive()->GetFileName() + " is too small for its fix at (" +
+                                   std::to_string(fix.x) + "," + std::to_string(fix.y) + "); it is left as it is");
+            return;
+        }
+    }
+    for (const LevelFix& fix : LevelFixes)
+        if (applies(fix))
+            level->SetFloorTile(fix.x, fix.y, fix.floorValue);
+}
+
 void ActiveGame::StartLevel(uint8_t index)
 {
     if (!LevelExists(index))
@@ -721,14 +743,7 @@ void ActiveGame::StartLevel(uint8_t index)
     level.reset();
     level = std::make_unique<Level>(std::move(*game->GetMapArchive()->GetLevelFromStart(index)));
 
-    const int32_t gameId = game->GetId();
-    const bool preventSoftlock = settings->GetBool(SettingPreventSoftlock).IsEnabled();
-    for (const LevelFix& fix : LevelFixes) {
-        // A level smaller than the original keeps its tiles: the fix is for the original's.
-        if (fix.gameId == gameId && fix.levelIndex == index && (!fix.preventSoftlock || preventSoftlock) &&
-            fix.x < level->GetWidth() && fix.y < level->GetHeight())
-            level->SetFloorTile(fix.x, fix.y, fix.floorValue);
-    }
+    ApplyLevelFixes(index);
 
     game->SpawnActors(*level, difficulty);
     if (Actor* player = level->GetPlayer()) {

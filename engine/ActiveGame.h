@@ -221,6 +221,8 @@ private:
     void StopMusic();
     void ResumeTimerUnlessChestOpen();
     bool LevelExists(uint8_t index);
+    // The fixes of the level just built that keep the player from being stuck.
+    void ApplyLevelFixes(uint8_t index);
 
     // The 48 actions, one function each (ActiveGameActions.cpp).
     friend class ActorActionRunner;

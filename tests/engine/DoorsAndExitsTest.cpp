@@ -378,6 +378,7 @@ TEST(LevelStart, LevelFixes)
         uint8_t level;
         uint16_t size;
         std::vector<std::tuple<uint16_t, uint16_t, uint16_t>> tiles; // x, y, floor after the start
+        bool tooSmall = false; // the level cannot take its fix: a warning, and no tile changes
     };
     const Case cases[] = {
         {"Wyrmfallow level 0", 2, true, 0, 32, {{29, 24, 8}, {2, 19, 256}}},
@@ -386,7 +387,8 @@ TEST(LevelStart, LevelFixes)
         {"Ossel v1.24 level 5", 1, true, 5, 20, {{7, 17, 0}}},
         {"Thornreach level 5", 3, true, 5, 20, {{7, 17, Marked}}},
         {"Ossel level 4", 1, true, 4, 20, {{7, 17, Marked}}},
-        {"Ossel level 5, too small", 1, true, 5, 10, {}},
+        {"Ossel level 5, too small", 1, true, 5, 10, {}, true},
+        {"Wyrmfallow level 0, too narrow for one of its two tiles", 2, true, 0, 25, {{2, 19, Marked}}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -394,18 +396,23 @@ TEST(LevelStart, LevelFixes)
         setup.gameId = c.gameId;
         for (uint16_t i = 0; i < 6; i++) {
             MapArchiveWriter::Level level = Hall(c.size, c.size, 1, 1);
-            if (c.size > 29) {
+            if (c.size > 29)
                 SetTile(level, 29, 24, Wall::Open, Marked);
+            if (c.size > 19)
                 SetTile(level, 2, 19, Wall::Open, Marked);
-            }
             if (c.size > 17)
                 SetTile(level, 7, 17, Wall::Open, Marked);
             setup.levels.push_back(level);
         }
         RunningGameHarness run(setup);
         run.GameSettings().GetBool(SettingPreventSoftlock).SetEnabled(c.preventSoftlock);
+        const size_t logged = Log::Instance().GetMessages().size();
         run.Active().StartLevel(c.level);
         for (const auto& [x, y, floor] : c.tiles)
             EXPECT_EQ(run.CurrentLevel().GetFloorTile(x, y), floor) << x << "," << y;
+        const auto& messages = Log::Instance().GetMessages();
+        const bool warned = std::any_of(messages.begin() + static_cast<std::ptrdiff_t>(logged), messages.end(),
+                                        [](const std::string& m) { return m.rfind("WARNING: Level ", 0) == 0; });
+        EXPECT_EQ(warned, c.tooSmall);
     }
 }
