@@ -1,13 +1,8 @@
 #include "engine/PlayerInventory.h"
 
-#include "engine/DosSavedGameLayout.h"
-#include "engine/IGame.h"
-#include "engine/ShotChargeMeterLayout.h"
-#include "gui/ExtraMenuContent.h"
-#include "gui/IMenu.h"
 #include "platform/ByteReader.h"
 #include "platform/Random.h"
-#include "render/ViewArea.h"
+#include "tests/support/engine/FakeGame.h"
 
 #include <algorithm>
 #include <array>
@@ -16,91 +11,11 @@
 #include <vector>
 
 namespace {
-// A game object that only records the sounds it is asked to play, by name.
-class SoundRecordingGame : public IGame {
-public:
-    std::vector<std::string> sounds;
-
-    void SpawnActors(Level&, int32_t) override {}
-    const ActorDefinition& GetExplosionActorDefinition() const override { return definition; }
-    const ActorDefinition& GetExplodingWallActorDefinition() const override { return definition; }
-    const ActorDefinition& GetPlayerActorDefinition() const override { return definition; }
-    void DrawStatusBar(uint16_t, const std::string&, const PlayerInventory&, uint16_t, float, uint8_t, uint16_t,
-        uint32_t) override
-    {
-    }
-    void DrawScrollPage(uint8_t) override {}
-    void DrawEndingPicture() override {}
-    MapArchive* GetMapArchive() override { return nullptr; }
-    GraphicsArchive* GetGraphicsArchive() override { return nullptr; }
-    AudioArchive* GetAudioArchive() override { return nullptr; }
-    AudioPlayer* GetAudioPlayer() override { return nullptr; }
-    IIntroView* GetIntroView() override { return nullptr; }
-    std::unique_ptr<IMenu> CreateMenu(Settings&, PlayerInput&, std::vector<std::string>&, DosSavedGameList*) override
-    {
-        return nullptr;
-    }
-    void DrawHelpPage() override {}
-    bool ProcessHelpPageInput(PlayerInput&) override { return true; }
-    const ActorDefinitionMap& GetActorDefinitions() const override { return definitions; }
-    const std::string& GetName() const override { return name; }
-    int32_t GetId() const override { return 2; }
-    uint16_t GetMenuCursorPicture() const override { return 0; }
-    uint16_t GetRadarNeedleSprite() const override { return 0; }
-    std::string GetSavedGameSubfolderName() const override { return name; }
-    const WallTileSequences& GetWallTileSequences() const override { return wallTileSequences; }
-    int32_t GetCheatModifierKey() const override { return 8; }
-
-    void PlayActorSoundA() override { sounds.push_back("ActorSoundA"); }
-    void PlaySoundDoorLocked() override { sounds.push_back("DoorLocked"); }
-    void PlaySoundPlayerHurt(int32_t health) override { sounds.push_back("PlayerHurt " + std::to_string(health)); }
-    void PlaySoundPotionPickUp() override { sounds.push_back("PotionPickUp"); }
-    void PlaySoundPotionUsed() override { sounds.push_back("PotionUsed"); }
-    void PlaySoundItemNotAvailable() override { sounds.push_back("ItemNotAvailable"); }
-    void PlaySoundZapperPickUp() override { sounds.push_back("ZapperPickUp"); }
-    void PlaySoundXterminatorPickUp() override { sounds.push_back("XterminatorPickUp"); }
-    void PlaySoundScrollPickUp(uint8_t i) override { sounds.push_back("ScrollPickUp " + std::to_string(i)); }
-    void PlaySoundGemPickUp(uint8_t i) override { sounds.push_back("GemPickUp " + std::to_string(i)); }
-    void PlaySoundKeyPickUp(uint8_t k) override { sounds.push_back("KeyPickUp " + std::to_string(k)); }
-    void PlaySoundPointsAdded() override { sounds.push_back("PointsAdded"); }
-    void PlaySoundKeyUsed() override { sounds.push_back("KeyUsed"); }
-    void PlaySoundZapperFired() override { sounds.push_back("ZapperFired"); }
-    void PlaySoundXterminatorFired() override { sounds.push_back("XterminatorFired"); }
-    void PlaySoundTimeStopStarted() override { sounds.push_back("TimeStopStarted"); }
-    void PlaySoundTimeStopTick(int32_t n) override { sounds.push_back("TimeStopTick " + std::to_string(n)); }
-    void PlaySoundFootstep(bool even) override { sounds.push_back(even ? "Footstep even" : "Footstep odd"); }
-    void PlaySoundActorSpawned() override { sounds.push_back("ActorSpawned"); }
-    void PlaySoundShotFired() override { sounds.push_back("ShotFired"); }
-    void PlaySoundMissileBlocked() override { sounds.push_back("MissileBlocked"); }
-    void PlaySoundChargedShot() override { sounds.push_back("ChargedShot"); }
-    void PlayActorSoundB() override { sounds.push_back("ActorSoundB"); }
-    void PlayActorSoundC() override { sounds.push_back("ActorSoundC"); }
-    void PlaySoundMenuToggled(bool opened) override { sounds.push_back(opened ? "MenuOpened" : "MenuClosed"); }
-    void PlaySoundTeleport() override { sounds.push_back("Teleport"); }
-    void PlayActorSoundD() override { sounds.push_back("ActorSoundD"); }
-
-    const ViewArea& GetClassicViewArea() const override { return viewArea; }
-    const ShotChargeMeterLayout& GetShotChargeMeterLayout() const override { return meterLayout; }
-    const ExtraMenuContent& GetExtraMenuContent() const override { return extraMenuContent; }
-    const DosSavedGameLayout& GetDosSavedGameLayout() const override { return dosSavedGameLayout; }
-    ISavedGameConverter* GetSavedGameConverter() override { return nullptr; }
-
-private:
-    ActorDefinition definition {};
-    ActorDefinitionMap definitions;
-    std::string name = "Test game";
-    WallTileSequences wallTileSequences { { 0 } };
-    ViewArea viewArea { 0, 120, 320, 120 };
-    ShotChargeMeterLayout meterLayout { 160, 114, 11, 3 };
-    ExtraMenuContent extraMenuContent;
-    DosSavedGameLayout dosSavedGameLayout;
-};
-
 using Sounds = std::vector<std::string>;
 
 class PlayerInventoryTest : public testing::Test {
 protected:
-    SoundRecordingGame game;
+    FakeGame game;
     PlayerInventory inventory { game };
 
     std::vector<uint8_t> Stored() const
@@ -116,7 +31,7 @@ TEST_F(PlayerInventoryTest, StartsEmpty)
 {
     EXPECT_EQ(Stored(), std::vector<uint8_t>(PlayerInventory::RecordSize, 0));
     EXPECT_FALSE(inventory.HasPendingItems());
-    EXPECT_TRUE(game.sounds.empty());
+    EXPECT_TRUE(game.GetSounds().empty());
 }
 
 TEST_F(PlayerInventoryTest, ItemCountsStopAt99AndOnlyAnItemReallyAddedMakesASound)
@@ -127,23 +42,24 @@ TEST_F(PlayerInventoryTest, ItemCountsStopAt99AndOnlyAnItemReallyAddedMakesASoun
         uint8_t (PlayerInventory::*get)() const;
         const char* sound;
     } cases[] = {
-        { "Zapper", &PlayerInventory::AddZapper, &PlayerInventory::GetZappers, "ZapperPickUp" },
-        { "Xterminator", &PlayerInventory::AddXterminator, &PlayerInventory::GetXterminators, "XterminatorPickUp" },
-        { "potion", &PlayerInventory::AddPotion, &PlayerInventory::GetPotions, "PotionPickUp" },
+        { "Zapper", &PlayerInventory::AddZapper, &PlayerInventory::GetZappers, "PlaySoundZapperPickUp" },
+        { "Xterminator", &PlayerInventory::AddXterminator, &PlayerInventory::GetXterminators,
+            "PlaySoundXterminatorPickUp" },
+        { "potion", &PlayerInventory::AddPotion, &PlayerInventory::GetPotions, "PlaySoundPotionPickUp" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.item);
-        SoundRecordingGame game;
+        FakeGame game;
         PlayerInventory inventory(game);
         for (int i = 0; i < 98; ++i)
             (inventory.*c.add)();
-        game.sounds.clear();
+        game.ClearRecords();
         (inventory.*c.add)();
         EXPECT_EQ((inventory.*c.get)(), 99);
-        EXPECT_EQ(game.sounds, Sounds { c.sound });
+        EXPECT_EQ(game.GetSounds(), Sounds { c.sound });
         (inventory.*c.add)();
         EXPECT_EQ((inventory.*c.get)(), 99);
-        EXPECT_EQ(game.sounds, Sounds { c.sound }) << "nothing added, so no sound";
+        EXPECT_EQ(game.GetSounds(), Sounds { c.sound }) << "nothing added, so no sound";
     }
 }
 
@@ -163,12 +79,13 @@ TEST_F(PlayerInventoryTest, KeysByColourWithFourStandingForRed)
         { 255, { 0, 0, 0, 0 } },
     };
     for (const auto& c : cases) {
-        SoundRecordingGame game;
+        FakeGame game;
         PlayerInventory inventory(game);
         inventory.AddKey(c.colour);
         for (uint8_t k = 0; k < 4; ++k)
             EXPECT_EQ(inventory.GetKey(k), c.keys[k]) << "key " << int(c.colour) << ", colour " << int(k);
-        EXPECT_EQ(game.sounds, Sounds { "KeyPickUp " + std::to_string(c.colour) }) << "the sound plays in every case";
+        EXPECT_EQ(game.GetSounds(), Sounds { "PlaySoundKeyPickUp(" + std::to_string(c.colour) + ")" })
+            << "the sound plays in every case";
     }
 }
 
@@ -193,7 +110,8 @@ TEST_F(PlayerInventoryTest, ScrollsAndGemsAreFlagsWithinTheirRange)
     EXPECT_EQ(inventory.GetScroll(8), 0);
     EXPECT_EQ(inventory.GetGem(4), 1);
     EXPECT_EQ(inventory.GetGem(5), 0);
-    EXPECT_EQ(game.sounds, (Sounds { "ScrollPickUp 7", "ScrollPickUp 7", "GemPickUp 4" }));
+    EXPECT_EQ(game.GetSounds(),
+        (Sounds { "PlaySoundScrollPickUp(7)", "PlaySoundScrollPickUp(7)", "PlaySoundGemPickUp(4)" }));
     EXPECT_EQ(inventory.GetKey(4), 0);
     EXPECT_EQ(inventory.GetKey(200), 0);
 }
@@ -202,19 +120,19 @@ TEST_F(PlayerInventoryTest, UsingItems)
 {
     EXPECT_FALSE(inventory.UseZapper());
     EXPECT_FALSE(inventory.UseXterminator());
-    EXPECT_TRUE(game.sounds.empty()) << "the caller plays the not-available sound for the weapons";
+    EXPECT_TRUE(game.GetSounds().empty()) << "the caller plays the not-available sound for the weapons";
     EXPECT_FALSE(inventory.UsePotion());
-    EXPECT_EQ(game.sounds, Sounds { "ItemNotAvailable" });
+    EXPECT_EQ(game.GetSounds(), Sounds { "PlaySoundItemNotAvailable" });
 
     inventory.AddZapper();
     inventory.AddXterminator();
     inventory.AddPotion();
     inventory.AddKey(1);
-    game.sounds.clear();
+    game.ClearRecords();
     EXPECT_TRUE(inventory.UseZapper());
     EXPECT_TRUE(inventory.UseXterminator());
     EXPECT_TRUE(inventory.UsePotion());
-    EXPECT_EQ(game.sounds, Sounds { "PotionUsed" });
+    EXPECT_EQ(game.GetSounds(), Sounds { "PlaySoundPotionUsed" });
     EXPECT_FALSE(inventory.UseZapper());
     EXPECT_FALSE(inventory.UseXterminator());
     EXPECT_EQ(inventory.GetZappers(), 0);
@@ -248,31 +166,31 @@ TEST_F(PlayerInventoryTest, ChestHandsOutZappersThenXterminatorsThenPotionsOneAt
         return false;
     };
     ASSERT_TRUE(fillChest(2, 0, 1));
-    const Sounds expected { "ZapperPickUp", "ZapperPickUp", "PotionPickUp" };
+    const Sounds expected { "PlaySoundZapperPickUp", "PlaySoundZapperPickUp", "PlaySoundPotionPickUp" };
     for (size_t i = 0; i < expected.size(); ++i) {
         ASSERT_TRUE(inventory.HasPendingItems());
         inventory.GiveOnePendingItem();
-        EXPECT_EQ(game.sounds.size(), i + 1);
+        EXPECT_EQ(game.GetSounds().size(), i + 1);
     }
     EXPECT_FALSE(inventory.HasPendingItems());
     inventory.GiveOnePendingItem();
-    EXPECT_EQ(game.sounds, expected);
+    EXPECT_EQ(game.GetSounds(), expected);
     EXPECT_EQ(inventory.GetZappers(), 2);
     EXPECT_EQ(inventory.GetXterminators(), 0);
     EXPECT_EQ(inventory.GetPotions(), 1);
 
     ASSERT_TRUE(fillChest(0, 3, 0));
-    game.sounds.clear();
+    game.ClearRecords();
     while (inventory.HasPendingItems())
         inventory.GiveOnePendingItem();
-    EXPECT_EQ(game.sounds, Sounds(3, "XterminatorPickUp"));
+    EXPECT_EQ(game.GetSounds(), Sounds(3, "PlaySoundXterminatorPickUp"));
 }
 
 TEST(PlayerInventoryChestTest, ContentsStayWithinTheirRangesAndReachEveryCount)
 {
     std::array<int, 3> most {};
     for (uint32_t seed = 0; seed < 500; ++seed) {
-        SoundRecordingGame game;
+        FakeGame game;
         PlayerInventory inventory(game);
         Random::Seed(seed);
         inventory.RandomChestContents();
@@ -283,7 +201,7 @@ TEST(PlayerInventoryChestTest, ContentsStayWithinTheirRangesAndReachEveryCount)
         ASSERT_LE(counts[0], 4);
         ASSERT_LE(counts[1], 3);
         ASSERT_LE(counts[2], 2);
-        ASSERT_EQ(game.sounds.size(), size_t(counts[0] + counts[1] + counts[2]));
+        ASSERT_EQ(game.GetSounds().size(), size_t(counts[0] + counts[1] + counts[2]));
         for (size_t i = 0; i < 3; ++i)
             most[i] = std::max(most[i], counts[i]);
     }
@@ -297,7 +215,7 @@ TEST_F(PlayerInventoryTest, APendingItemThatWouldPass99IsDroppedSilently)
         inventory.AddXterminator();
         inventory.AddPotion();
     }
-    game.sounds.clear();
+    game.ClearRecords();
     Random::Seed(3);
     for (int chest = 0; chest < 20; ++chest) {
         inventory.RandomChestContents();
@@ -305,7 +223,7 @@ TEST_F(PlayerInventoryTest, APendingItemThatWouldPass99IsDroppedSilently)
             inventory.GiveOnePendingItem();
         EXPECT_FALSE(inventory.HasPendingItems());
     }
-    EXPECT_TRUE(game.sounds.empty());
+    EXPECT_TRUE(game.GetSounds().empty());
     EXPECT_EQ(inventory.GetZappers(), 99);
     EXPECT_EQ(inventory.GetXterminators(), 99);
     EXPECT_EQ(inventory.GetPotions(), 99);
@@ -331,7 +249,7 @@ TEST_F(PlayerInventoryTest, TheSavedRecordIsTwentyBytesInItsOrderAndLoadsBack)
     ASSERT_EQ(bytes.size(), 21u);
     EXPECT_EQ(std::vector<uint8_t>(bytes.begin() + 1, bytes.end()), expected);
 
-    SoundRecordingGame otherGame;
+    FakeGame otherGame;
     PlayerInventory loaded(otherGame);
     ByteReader reader(expected);
     EXPECT_TRUE(loaded.Load(reader));
@@ -339,7 +257,7 @@ TEST_F(PlayerInventoryTest, TheSavedRecordIsTwentyBytesInItsOrderAndLoadsBack)
     std::vector<uint8_t> again;
     loaded.Store(again);
     EXPECT_EQ(again, expected);
-    EXPECT_TRUE(otherGame.sounds.empty()) << "loading is not picking up";
+    EXPECT_TRUE(otherGame.GetSounds().empty()) << "loading is not picking up";
 }
 
 TEST_F(PlayerInventoryTest, AShortRecordLoadsNothing)

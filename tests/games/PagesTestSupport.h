@@ -2,17 +2,12 @@
 // What the page tests share: a game's own graphics archive as the generator writes it, a
 // player inventory of chosen contents, and recorded drawing calls told in short.
 #include "data/GraphicsArchive.h"
-#include "engine/DosSavedGameLayout.h"
-#include "engine/IGame.h"
 #include "engine/PlayerInventory.h"
-#include "engine/ShotChargeMeterLayout.h"
-#include "gui/ExtraMenuContent.h"
-#include "gui/IMenu.h"
 #include "platform/ByteReader.h"
 #include "render/Font.h"
 #include "render/Picture.h"
-#include "render/ViewArea.h"
 #include "tests/support/RecordingRenderer.h"
+#include "tests/support/engine/FakeGame.h"
 #include "tools/forge/FittedGraphicsWriter.h"
 
 #include <array>
@@ -22,82 +17,6 @@
 #include <vector>
 
 namespace PagesTest {
-
-// A game object that does nothing: the inventory only needs one to play its sounds through.
-class SilentGame : public IGame {
-public:
-    void SpawnActors(Level&, int32_t) override {}
-    const ActorDefinition& GetExplosionActorDefinition() const override { return definition; }
-    const ActorDefinition& GetExplodingWallActorDefinition() const override { return definition; }
-    const ActorDefinition& GetPlayerActorDefinition() const override { return definition; }
-    void DrawStatusBar(uint16_t, const std::string&, const PlayerInventory&, uint16_t, float, uint8_t, uint16_t,
-                       uint32_t) override
-    {
-    }
-    void DrawScrollPage(uint8_t) override {}
-    void DrawEndingPicture() override {}
-    MapArchive* GetMapArchive() override { return nullptr; }
-    GraphicsArchive* GetGraphicsArchive() override { return nullptr; }
-    AudioArchive* GetAudioArchive() override { return nullptr; }
-    AudioPlayer* GetAudioPlayer() override { return nullptr; }
-    IIntroView* GetIntroView() override { return nullptr; }
-    std::unique_ptr<IMenu> CreateMenu(Settings&, PlayerInput&, std::vector<std::string>&, DosSavedGameList*) override
-    {
-        return nullptr;
-    }
-    void DrawHelpPage() override {}
-    bool ProcessHelpPageInput(PlayerInput&) override { return true; }
-    const ActorDefinitionMap& GetActorDefinitions() const override { return definitions; }
-    const std::string& GetName() const override { return name; }
-    int32_t GetId() const override { return 0; }
-    uint16_t GetMenuCursorPicture() const override { return 0; }
-    uint16_t GetRadarNeedleSprite() const override { return 0; }
-    std::string GetSavedGameSubfolderName() const override { return name; }
-    const WallTileSequences& GetWallTileSequences() const override { return wallTileSequences; }
-    int32_t GetCheatModifierKey() const override { return 0; }
-    void PlayActorSoundA() override {}
-    void PlaySoundDoorLocked() override {}
-    void PlaySoundPlayerHurt(int32_t) override {}
-    void PlaySoundPotionPickUp() override {}
-    void PlaySoundPotionUsed() override {}
-    void PlaySoundItemNotAvailable() override {}
-    void PlaySoundZapperPickUp() override {}
-    void PlaySoundXterminatorPickUp() override {}
-    void PlaySoundScrollPickUp(uint8_t) override {}
-    void PlaySoundGemPickUp(uint8_t) override {}
-    void PlaySoundKeyPickUp(uint8_t) override {}
-    void PlaySoundPointsAdded() override {}
-    void PlaySoundKeyUsed() override {}
-    void PlaySoundZapperFired() override {}
-    void PlaySoundXterminatorFired() override {}
-    void PlaySoundTimeStopStarted() override {}
-    void PlaySoundTimeStopTick(int32_t) override {}
-    void PlaySoundFootstep(bool) override {}
-    void PlaySoundActorSpawned() override {}
-    void PlaySoundShotFired() override {}
-    void PlaySoundMissileBlocked() override {}
-    void PlaySoundChargedShot() override {}
-    void PlayActorSoundB() override {}
-    void PlayActorSoundC() override {}
-    void PlaySoundMenuToggled(bool) override {}
-    void PlaySoundTeleport() override {}
-    void PlayActorSoundD() override {}
-    const ViewArea& GetClassicViewArea() const override { return viewArea; }
-    const ShotChargeMeterLayout& GetShotChargeMeterLayout() const override { return meterLayout; }
-    const ExtraMenuContent& GetExtraMenuContent() const override { return extraMenuContent; }
-    const DosSavedGameLayout& GetDosSavedGameLayout() const override { return dosLayout; }
-    ISavedGameConverter* GetSavedGameConverter() override { return nullptr; }
-
-private:
-    ActorDefinition definition{};
-    ActorDefinitionMap definitions;
-    std::string name = "Silent";
-    WallTileSequences wallTileSequences;
-    ViewArea viewArea{};
-    ShotChargeMeterLayout meterLayout{};
-    ExtraMenuContent extraMenuContent;
-    DosSavedGameLayout dosLayout;
-};
 
 struct Contents {
     uint8_t zappers = 0;
@@ -111,7 +30,7 @@ struct Contents {
 // An inventory holding `contents`, as a saved game would give it (counts are not capped).
 inline std::unique_ptr<PlayerInventory> MakeInventory(const Contents& contents)
 {
-    static SilentGame game;
+    static FakeGame game; // the inventory only needs a game to play its sounds through
     std::vector<uint8_t> record{contents.zappers, contents.xterminators, contents.potions};
     record.insert(record.end(), contents.keys.begin(), contents.keys.end());
     record.insert(record.end(), contents.scrolls.begin(), contents.scrolls.end());
