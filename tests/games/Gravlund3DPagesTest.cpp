@@ -278,10 +278,7 @@ TEST(Gravlund3DPagesPixels, ClassicAspect)
     Contents contents;
     contents.xterminators = 1;
     const auto inventory = MakeInventory(contents);
-    window.BeginFrame();
-    gl.Prepare2DRendering(false);
-    pages.DrawStatusBar(real.archive, 50, "", *inventory, 0, 90.0f, 0, 56, 1234);
-    gl.Unprepare2DRendering();
+    Draw2DFrame(window, [&] { pages.DrawStatusBar(real.archive, 50, "", *inventory, 0, 90.0f, 0, 56, 1234); });
     const LogicalScreen screen(window, false);
 
     EXPECT_EQ(screen.At(1, 145), Ega(FillColour(25)));           // the bar's left part
@@ -315,10 +312,7 @@ TEST(Gravlund3DPagesPixels, WideScreenMargins)
         Gravlund3DPages pages(gl);
         const int w = real.archive.GetPicture(26)->GetImageWidth();
         const auto inventory = MakeInventory({});
-        window.BeginFrame();
-        gl.Prepare2DRendering(false);
-        pages.DrawStatusBar(real.archive, 0, "", *inventory, margin, 0.0f, 0, 0, 0);
-        gl.Unprepare2DRendering();
+        Draw2DFrame(window, [&] { pages.DrawStatusBar(real.archive, 0, "", *inventory, margin, 0.0f, 0, 0, 0); });
         const LogicalScreen screen(window, false);
 
         EXPECT_EQ(screen.At(320 - w + margin + 1, 1), Ega(FillColour(26))) << "margin " << margin;

@@ -65,19 +65,8 @@ TEST_P(OsselPagesTest, FaceAndHealthNumberFollowTheHealth)
         int face;
     };
     const Case cases[] = {{0, 16}, {1, 21}, {25, 21}, {26, 20}, {50, 20}, {51, 19}, {75, 19}, {76, 18}, {100, 18}};
-    for (const Case& c : cases) {
-        const auto calls = DrawStatusBar(c.health, "", {});
-        const auto drawn = Describe(calls, graphics);
-        ASSERT_GE(drawn.size(), 2u);
-        EXPECT_EQ(drawn[1], "Picture " + std::to_string(c.face) + " at 64,134") << "health " << c.health;
-        const auto* tiles = Only(calls, "RenderTiles");
-        ASSERT_NE(tiles, nullptr);
-        const auto health = NumberTiles(std::to_string(c.health), 96, 177);
-        const auto placed = TilesOf(*tiles);
-        ASSERT_GE(placed.size(), health.size());
-        EXPECT_EQ(std::vector<PlacedTile>(placed.begin(), placed.begin() + health.size()), health)
-            << "health " << c.health;
-    }
+    for (const Case& c : cases)
+        ExpectFaceAndHealthNumber(DrawStatusBar(c.health, "", {}), graphics, c.health, c.face, "64,134", 96);
 }
 
 TEST_P(OsselPagesTest, PicturesThenScrollDigitsAndTextThenCountersInTiles)
@@ -311,10 +300,7 @@ TEST_P(OsselPagesTest, StatusBarPixels)
     Contents contents;
     contents.gems = {1, 0, 0, 0, 1};
     const auto inventory = MakeInventory(contents);
-    window.BeginFrame();
-    gl.Prepare2DRendering(false);
-    realPages.DrawStatusBar(real.archive, 100, "Hall", *inventory);
-    gl.Unprepare2DRendering();
+    Draw2DFrame(window, [&] { realPages.DrawStatusBar(real.archive, 100, "Hall", *inventory); });
     const LogicalScreen screen(window, false);
 
     EXPECT_EQ(screen.At(1, 121), Ega(FillColour(5)));     // background

@@ -12,6 +12,7 @@
 
 #include <array>
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -184,6 +185,25 @@ inline std::vector<PlacedTile> NumberTiles(const std::string& digits, int rightX
     return tiles;
 }
 
+// Checks a status bar's face and health number as `calls` drew them: the second drawing is
+// face picture `face` at `faceAt` ("x,y"), and the tiles begin with the digits of `health`,
+// the last ending at healthRightX on row 177.
+inline void ExpectFaceAndHealthNumber(const std::vector<RecordingRenderer::Call>& calls,
+                                      const GameGraphics& graphics, uint16_t health, int face,
+                                      const std::string& faceAt, int healthRightX)
+{
+    SCOPED_TRACE("health " + std::to_string(health));
+    const auto drawn = Describe(calls, graphics);
+    ASSERT_GE(drawn.size(), 2u);
+    EXPECT_EQ(drawn[1], "Picture " + std::to_string(face) + " at " + faceAt);
+    const auto* tiles = Only(calls, "RenderTiles");
+    ASSERT_NE(tiles, nullptr);
+    const auto number = NumberTiles(std::to_string(health), healthRightX, 177);
+    const auto placed = TilesOf(*tiles);
+    ASSERT_GE(placed.size(), number.size());
+    EXPECT_EQ(std::vector<PlacedTile>(placed.begin(), placed.begin() + number.size()), number);
+}
+
 } // namespace PagesTest
 
 #include "render/EgaPalette.h"
@@ -245,5 +265,16 @@ private:
     GlTestWindow& window;
     bool wide;
 };
+
+// One frame of 2-D drawing on the window's context: what `draw` draws, then the frame is
+// ready to read.
+template <typename F>
+void Draw2DFrame(GlTestWindow& window, F&& draw)
+{
+    window.BeginFrame();
+    window.Renderer().Prepare2DRendering(false);
+    draw();
+    window.Renderer().Unprepare2DRendering();
+}
 
 } // namespace PagesTest

@@ -52,19 +52,8 @@ TEST_P(SharedPages, FaceAndHealthNumberFollowTheHealth)
     };
     const Case cases[] = {{0, 6},  {1, 11}, {25, 11}, {26, 10}, {50, 10},
                           {51, 9}, {75, 9}, {76, 8},  {100, 8}, {250, 8}};
-    for (const Case& c : cases) {
-        const auto calls = DrawStatusBar(c.health, "", {});
-        const auto drawn = Describe(calls, graphics);
-        ASSERT_GE(drawn.size(), 2u);
-        EXPECT_EQ(drawn[1], "Picture " + std::to_string(c.face) + " at 80,134") << "health " << c.health;
-        const auto* tiles = Only(calls, "RenderTiles");
-        ASSERT_NE(tiles, nullptr);
-        const auto health = NumberTiles(std::to_string(c.health), 112, 177);
-        const auto placed = TilesOf(*tiles);
-        ASSERT_GE(placed.size(), health.size());
-        EXPECT_EQ(std::vector<PlacedTile>(placed.begin(), placed.begin() + health.size()), health)
-            << "health " << c.health;
-    }
+    for (const Case& c : cases)
+        ExpectFaceAndHealthNumber(DrawStatusBar(c.health, "", {}), graphics, c.health, c.face, "80,134", 112);
 }
 
 TEST_P(SharedPages, PicturesThenTextThenEveryCounterInTiles)
@@ -219,10 +208,7 @@ TEST_P(SharedPages, StatusBarPixels)
     Contents contents;
     contents.gems = {1, 0, 0, 0, 0};
     const auto inventory = MakeInventory(contents);
-    window.BeginFrame();
-    gl.Prepare2DRendering(false);
-    realPages.DrawStatusBar(real.archive, 100, "Hall", *inventory);
-    gl.Unprepare2DRendering();
+    Draw2DFrame(window, [&] { realPages.DrawStatusBar(real.archive, 100, "Hall", *inventory); });
     const LogicalScreen screen(window, false);
 
     EXPECT_EQ(screen.At(1, 121), Ega(FillColour(5)));     // background
