@@ -5,6 +5,7 @@
 #include "platform/Random.h"
 
 #include <cmath>
+#include <optional>
 
 // The walking operations of the actors' actions. Walkers go from tile centre to tile centre:
 // between centres they only move along their direction; at a centre they leave the grid
@@ -82,6 +83,41 @@ void WalkTileByTile(Level& level, Actor& actor, float distance, bool noDirection
     }
 }
 
+// What one frame's walk needs; none without a level, a player or a distance to walk.
+struct Walk {
+    Level& level;
+    const Actor& player;
+    float distance;
+};
+
+std::optional<Walk> StartWalk(Level* level, uint32_t frameMs, uint16_t speed)
+{
+    if (!level || !level->GetPlayer())
+        return std::nullopt;
+    const float distance = ActorFrameStep::Tiles(frameMs, speed);
+    if (!(distance > 0.0f))
+        return std::nullopt;
+    return Walk{*level, *level->GetPlayer(), distance};
+}
+
+bool Touches(const Actor& actor, const Actor& player)
+{
+    return actor.IsHit(player.GetX(), player.GetY(), TouchReach);
+}
+
+// A walk at the kind's own speed that stops when the walker touches the player; `atCentre`
+// chooses and takes the next tile on the level it is given.
+template <typename AtCentre>
+void WalkUntilTouching(Level* level, Actor& actor, uint32_t frameMs, AtCentre atCentre)
+{
+    const auto walk = StartWalk(level, frameMs, actor.GetDefinition().speed);
+    if (!walk)
+        return;
+    WalkTileByTile(
+        walk->level, actor, walk->distance, true, [&] { return !Touches(actor, walk->player); },
+        [&] { atCentre(walk->level); });
+}
+
 Direction Reversed(Direction direction)
 {
     switch (direction) {
@@ -155,20 +191,17 @@ int16_t NewSidestepBudget()
 
 void ActiveGame::MoveChase(Actor& actor, bool primaryFirst, ChaseTarget target)
 {
-    if (!level || !level->GetPlayer())
-        return;
     const uint32_t dt = ActorFrameStep::FrameMs(gameMs, previousGameMs);
-    const float distance = ActorFrameStep::Tiles(dt, ChaseSpeedOf(actor, game->GetId()));
-    if (!(distance > 0.0f))
+    const auto walk = StartWalk(level.get(), dt, ChaseSpeedOf(actor, game->GetId()));
+    if (!walk)
         return;
-    Level& walked = *level;
-    const Actor& player = *level->GetPlayer();
+    Level& walked = walk->level;
     const ActorDefinition& kind = actor.GetDefinition();
     const bool firstGame = game->GetId() == FirstGameId;
     WalkTileByTile(
-        walked, actor, distance, true,
+        walked, actor, walk->distance, true,
         [&] {
-            const bool touching = actor.IsHit(player.GetX(), player.GetY(), TouchReach);
+            const bool touching = Touches(actor, walk->player);
             const ActorState state = actor.GetState();
             if (state == ActorState::Walking || state == ActorState::Pain) {
                 if (kind.damage > 0) {
@@ -190,56 +223,34 @@ void ActiveGame::MoveChase(Actor& actor, bool primaryFirst, ChaseTarget target)
 
 void ActiveGame::MoveFlee(Actor& actor)
 {
-    if (!level || !level->GetPlayer())
-        return;
-    const float distance =
-        ActorFrameStep::Tiles(ActorFrameStep::FrameMs(gameMs, previousGameMs), actor.GetDefinition().speed);
-    if (!(distance > 0.0f))
-        return;
-    Level& walked = *level;
-    const Actor& player = *level->GetPlayer();
-    WalkTileByTile(
-        walked, actor, distance, true, [&] { return !actor.IsHit(player.GetX(), player.GetY(), TouchReach); },
-        [&] { walked.ChooseFleeDirection(actor); });
+    WalkUntilTouching(level.get(), actor, ActorFrameStep::FrameMs(gameMs, previousGameMs),
+                      [&](Level& walked) { walked.ChooseFleeDirection(actor); });
 }
 
 void ActiveGame::MoveAlongFloorHints(Actor& actor)
 {
-    if (!level || !level->GetPlayer())
-        return;
-    const float distance =
-        ActorFrameStep::Tiles(ActorFrameStep::FrameMs(gameMs, previousGameMs), actor.GetDefinition().speed);
-    if (!(distance > 0.0f))
-        return;
-    Level& walked = *level;
-    const Actor& player = *level->GetPlayer();
-    WalkTileByTile(
-        walked, actor, distance, true, [&] { return !actor.IsHit(player.GetX(), player.GetY(), TouchReach); },
-        [&] {
-            // A hint stays in force until a tile with another one.
-            const auto hint = static_cast<uint16_t>(walked.GetFloorTile(actor.GetTileX(), actor.GetTileY()) >> 8);
-            if (hint != 0)
-                actor.SetScratch2(hint);
-            actor.SetDirection(FloorHintDirection(actor.GetScratch2()));
-            walked.TryWalk(actor);
-        });
+    WalkUntilTouching(level.get(), actor, ActorFrameStep::FrameMs(gameMs, previousGameMs), [&](Level& walked) {
+        // A hint stays in force until a tile with another one.
+        const auto hint = static_cast<uint16_t>(walked.GetFloorTile(actor.GetTileX(), actor.GetTileY()) >> 8);
+        if (hint != 0)
+            actor.SetScratch2(hint);
+        actor.SetDirection(FloorHintDirection(actor.GetScratch2()));
+        walked.TryWalk(actor);
+    });
 }
 
 void ActiveGame::MoveBounce(Actor& actor)
 {
-    if (!level || !level->GetPlayer())
+    const auto walk =
+        StartWalk(level.get(), ActorFrameStep::FrameMs(gameMs, previousGameMs), actor.GetDefinition().speed);
+    if (!walk)
         return;
-    const float distance =
-        ActorFrameStep::Tiles(ActorFrameStep::FrameMs(gameMs, previousGameMs), actor.GetDefinition().speed);
-    if (!(distance > 0.0f))
-        return;
-    Level& walked = *level;
-    const Actor& player = *level->GetPlayer();
+    Level& walked = walk->level;
     WalkTileByTile(
-        walked, actor, distance, false,
+        walked, actor, walk->distance, false,
         [&] {
             // One attack per contact: scratch2 holds the contact until the next turn.
-            if (actor.IsHit(player.GetX(), player.GetY(), TouchReach) && actor.GetScratch2() == 0) {
+            if (Touches(actor, walk->player) && actor.GetScratch2() == 0) {
                 actor.SetScratch2(1);
                 actor.SetState(ActorState::Attacking, gameMs);
             }
