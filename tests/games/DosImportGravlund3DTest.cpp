@@ -64,22 +64,11 @@ TEST(DosImportGravlund3D, StatesAndFramesThroughTheRunningGame)
     DosImportGame running(GameIdGravlund3D);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Level* level = running.Load({MakeDosObject(
-            {.objectClass = c.objectClass, .state16 = c.state16, .scratch1 = c.scratch1, .tileX = TileX, .tileY = TileY})});
-        ASSERT_NE(level, nullptr);
-        const size_t inGrid = CountBlockingActors(*level);
-        const size_t inSlots = CountNonBlockingActors(*level);
-        if (c.kind == 0) {
-            EXPECT_EQ(inGrid + inSlots, 0u);
-            continue;
-        }
-        EXPECT_EQ(inGrid, c.inSlot ? 0u : 1u);
-        EXPECT_EQ(inSlots, c.inSlot ? 1u : 0u);
-        const Actor* actor = c.inSlot ? level->GetNonBlockingActor(0) : level->GetBlockingActor(TileX, TileY);
-        EXPECT_NE(actor, nullptr);
+        const DosRecord record{
+            .objectClass = c.objectClass, .state16 = c.state16, .scratch1 = c.scratch1, .tileX = TileX, .tileY = TileY};
+        const Actor* actor = LoadAlone(running, record, c.kind, c.inSlot);
         if (!actor)
             continue;
-        EXPECT_EQ(actor->GetDefinition().id, c.kind);
         EXPECT_EQ(actor->GetState(), c.state);
         EXPECT_EQ(actor->GetFrameIndex(), c.frame);
         EXPECT_EQ(actor->GetX(), TileX + 0.5f);

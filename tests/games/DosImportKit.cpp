@@ -116,3 +116,25 @@ const Level* DosImportGame::Load(const std::vector<DosSavedGameObject>& objects)
         return nullptr;
     return active->GetLevel();
 }
+
+const Actor* LoadAlone(DosImportGame& running, const DosRecord& record, uint16_t kind, bool inSlot)
+{
+    const Level* level = running.Load({MakeDosObject(record)});
+    EXPECT_NE(level, nullptr);
+    if (!level)
+        return nullptr;
+    const size_t inGrid = CountBlockingActors(*level);
+    const size_t inSlots = CountNonBlockingActors(*level);
+    if (kind == 0) {
+        EXPECT_EQ(inGrid + inSlots, 0u);
+        return nullptr;
+    }
+    EXPECT_EQ(inGrid, inSlot ? 0u : 1u);
+    EXPECT_EQ(inSlots, inSlot ? 1u : 0u);
+    const Actor* actor = inSlot ? level->GetNonBlockingActor(0) : level->GetBlockingActor(record.tileX, record.tileY);
+    EXPECT_NE(actor, nullptr);
+    if (actor) {
+        EXPECT_EQ(actor->GetDefinition().id, kind);
+    }
+    return actor;
+}

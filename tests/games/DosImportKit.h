@@ -40,6 +40,13 @@ DosSavedGameObject MakeDosObject(const DosRecord& record);
 std::unique_ptr<Level> ImportIntoOpenLevel(const ISavedGameConverter& converter, const ActorDefinitionMap& kinds,
                                            const std::vector<DosSavedGameObject>& objects);
 
+class DosImportGame;
+
+// The one record, loaded alone by `running`, checked against what it should become: no actor
+// when `kind` is 0, else the only actor, of that kind, in a slot or on its tile's cell as
+// `inSlot` says. The actor for further checks; null when there is none.
+const Actor* LoadAlone(DosImportGame& running, const DosRecord& record, uint16_t kind, bool inSlot);
+
 // An edition's game object as the registry makes it over the generator's folder, and a running
 // game of it on a clock that stands still. One at a time: the clock is process-wide.
 class DosImportGame {

@@ -44,22 +44,11 @@ TEST(DosImportThornreach, ObjectsThroughTheRunningGame)
     DosImportGame running(GameIdThornreach);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Level* level = running.Load(
-            {MakeDosObject({.objectClass = c.objectClass, .state32 = c.state32, .tileX = TileX, .tileY = TileY})});
-        ASSERT_NE(level, nullptr);
-        const size_t inGrid = CountBlockingActors(*level);
-        const size_t inSlots = CountNonBlockingActors(*level);
-        if (c.kind == 0) {
-            EXPECT_EQ(inGrid + inSlots, 0u);
-            continue;
-        }
-        EXPECT_EQ(inGrid, c.inSlot ? 0u : 1u);
-        EXPECT_EQ(inSlots, c.inSlot ? 1u : 0u);
-        const Actor* actor = c.inSlot ? level->GetNonBlockingActor(0) : level->GetBlockingActor(TileX, TileY);
-        EXPECT_NE(actor, nullptr);
+        const Actor* actor = LoadAlone(
+            running, {.objectClass = c.objectClass, .state32 = c.state32, .tileX = TileX, .tileY = TileY}, c.kind,
+            c.inSlot);
         if (!actor)
             continue;
-        EXPECT_EQ(actor->GetDefinition().id, c.kind);
         EXPECT_EQ(actor->GetState(), c.state);
         EXPECT_EQ(actor->GetFrameIndex(), 0);
     }
