@@ -3,7 +3,6 @@
 #include "games/ossel/GameOssel.h"
 #include "platform/Random.h"
 #include "tests/games/GameObjectKit.h"
-#include "tests/support/FatalErrorTrap.h"
 
 #include <gtest/gtest.h>
 
@@ -137,14 +136,11 @@ TEST_F(OsselSpawn, DelaysBAndDCarryOneTotalAcrossLevels)
     game.SpawnActors(*first, 0);
     game.SpawnActors(*second, 0);
 
-    Random::Seed(seed);
-    uint16_t total = 0;
-    bool restarted = false;
+    const CarriedDelays expected = DrawCarriedDelays(seed, 24);
+    size_t drawn = 0;
     for (Level* level : {first.get(), second.get()}) {
         for (uint16_t x = 0; x < 12; x++) {
-            const uint16_t delay = static_cast<uint16_t>(Random::Next() % 240 + 120 + total);
-            total = delay > 480 ? 0 : delay;
-            restarted = restarted || total == 0;
+            const uint16_t delay = expected.delays[drawn++];
             const Actor* actor = ActorAt(*level, x, 1);
             ASSERT_NE(actor, nullptr) << x;
             EXPECT_EQ(actor->GetDefinition().id, x % 4 == 3 ? 52 : 50) << x;
@@ -152,8 +148,8 @@ TEST_F(OsselSpawn, DelaysBAndDCarryOneTotalAcrossLevels)
             EXPECT_LE(delay, 839);
         }
     }
-    EXPECT_TRUE(restarted);
-    EXPECT_EQ(game.StartDelayTotal(), total);
+    EXPECT_TRUE(expected.restarted);
+    EXPECT_EQ(game.StartDelayTotal(), expected.total);
 }
 
 TEST_F(OsselSpawn, DelayBTakesTheTileBelowWithoutTouchingTheTotal)
@@ -198,12 +194,8 @@ TEST_F(OsselSpawn, WallChangerReadsTheFirstChangingWallNorthSouthWestEast)
 
 TEST_F(OsselSpawn, ChestByGroundColourAndKeyLeavingMonster)
 {
-    auto dark = MakeLevel(3, 3, {{1, 1, 21}}, {}, 1);
-    auto light = MakeLevel(3, 3, {{1, 1, 21}}, {}, 2);
-    game.SpawnActors(*dark, 0);
-    game.SpawnActors(*light, 0);
-    EXPECT_EQ(ActorAt(*dark, 1, 1)->GetDefinition().id, 25);
-    EXPECT_EQ(ActorAt(*light, 1, 1)->GetDefinition().id, 24);
+    EXPECT_EQ(KindPlacedOnGround(game, 21, 1), 25);
+    EXPECT_EQ(KindPlacedOnGround(game, 21, 2), 24);
 
     auto level = MakeLevel(3, 3, {{1, 1, 28}});
     game.SpawnActors(*level, 0);
@@ -213,15 +205,14 @@ TEST_F(OsselSpawn, ChestByGroundColourAndKeyLeavingMonster)
 
 TEST_F(OsselSpawn, CodesThatReadANeighbourOutsideTheLevelEndInTheFatalError)
 {
-    const auto fatal = [&](std::unique_ptr<Level> level) {
-        return CatchFatal([&] { game.SpawnActors(*level, 2); });
-    };
-    EXPECT_EQ(fatal(MakeLevel(3, 3, {{1, 2, 49}})).rfind("GetFloorTile(1,3)", 0), 0u);
-    EXPECT_EQ(fatal(MakeLevel(3, 3, {{1, 2, 53}})).rfind("GetFloorTile(1,3)", 0), 0u);
-    EXPECT_EQ(fatal(MakeLevel(3, 3, {{1, 0, 69}})).rfind("GetWallTile(1,65535)", 0), 0u);
-    EXPECT_EQ(fatal(MakeLevel(3, 3, {{2, 1, 71}})).rfind("GetWallTile(3,1)", 0), 0u);
+    // At the hardest difficulty, where every code places its kind.
+    const auto fatal = [&](const std::vector<TileValue>& floor) { return SpawnFatalError(game, floor, 2); };
+    EXPECT_EQ(fatal({{1, 2, 49}}).rfind("GetFloorTile(1,3)", 0), 0u);
+    EXPECT_EQ(fatal({{1, 2, 53}}).rfind("GetFloorTile(1,3)", 0), 0u);
+    EXPECT_EQ(fatal({{1, 0, 69}}).rfind("GetWallTile(1,65535)", 0), 0u);
+    EXPECT_EQ(fatal({{2, 1, 71}}).rfind("GetWallTile(3,1)", 0), 0u);
     // Delay C reads no tile: the last row is fine.
-    EXPECT_EQ(fatal(MakeLevel(3, 3, {{1, 2, 63}})), "");
+    EXPECT_EQ(fatal({{1, 2, 63}}), "");
 }
 
 } // namespace

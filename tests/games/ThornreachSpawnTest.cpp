@@ -3,7 +3,6 @@
 #include "games/thornreach/GameThornreach.h"
 #include "platform/Random.h"
 #include "tests/games/GameObjectKit.h"
-#include "tests/support/FatalErrorTrap.h"
 
 #include <gtest/gtest.h>
 
@@ -31,33 +30,7 @@ TEST_F(ThornreachSpawn, TheCodesPlaceTheirKindsTheSameAtEveryDifficulty)
     for (const auto& [code, kind] : kindOfCode)
         codes += kind != 0;
     ASSERT_EQ(codes, 46u);
-    std::vector<TileValue> floor;
-    std::map<uint16_t, std::pair<uint16_t, uint16_t>> at;
-    uint16_t i = 0;
-    for (const auto& [code, kind] : kindOfCode) {
-        const uint16_t x = static_cast<uint16_t>(1 + 2 * (i % 10));
-        const uint16_t y = static_cast<uint16_t>(1 + 2 * (i / 10));
-        floor.push_back({x, y, code});
-        at[code] = {x, y};
-        i++;
-    }
-    for (int32_t difficulty = 0; difficulty <= 2; difficulty++) {
-        auto level = MakeLevel(21, 11, floor);
-        game.SpawnActors(*level, difficulty);
-        for (const auto& [code, kind] : kindOfCode) {
-            const Actor* actor = ActorAt(*level, at[code].first, at[code].second);
-            if (kind == 0) {
-                EXPECT_EQ(actor, nullptr) << "code " << code;
-                continue;
-            }
-            ASSERT_NE(actor, nullptr) << "code " << code;
-            EXPECT_EQ(actor->GetDefinition().id, kind) << "code " << code;
-            EXPECT_EQ(actor->GetX(), at[code].first + 0.5f);
-            EXPECT_EQ(actor->GetY(), at[code].second + 0.5f);
-        }
-        EXPECT_EQ(CountBlockingActors(*level), 46u);
-        EXPECT_EQ(CountNonBlockingActors(*level), 0u);
-    }
+    ExpectEveryCodeOnItsTile(game, kindOfCode);
 }
 
 TEST_F(ThornreachSpawn, StartTilesMarkerAndValuesThatPlaceNothing)
@@ -100,13 +73,7 @@ TEST_F(ThornreachSpawn, RandomDrawsReplayFromTheSeededSource)
 
 TEST_F(ThornreachSpawn, NeighbourParametersOfTheStrongMonster)
 {
-    struct Case {
-        uint16_t east, south;
-        int16_t scratch1;
-        uint16_t scratch2;
-        int16_t health;
-    };
-    const Case cases[] = {
+    const NeighbourParameters cases[] = {
         {0, 0, 0, 0, 100},
         {0x0200, 0x0700, 0, 21, 70},
         {0x0100, 0, 35, 0, 100},
@@ -114,16 +81,8 @@ TEST_F(ThornreachSpawn, NeighbourParametersOfTheStrongMonster)
         // 3 x 200 does not fit the damage byte: held at 255.
         {0, 0xC800, 0, 255, 2000},
     };
-    for (const Case& c : cases) {
-        auto level = MakeLevel(3, 3, {{1, 1, 26}, {2, 1, c.east}, {1, 2, c.south}});
-        game.SpawnActors(*level, 0);
-        const Actor* actor = ActorAt(*level, 1, 1);
-        ASSERT_NE(actor, nullptr);
-        EXPECT_EQ(actor->GetDefinition().id, 52);
-        EXPECT_EQ(actor->GetScratch1(), c.scratch1) << c.east << " " << c.south;
-        EXPECT_EQ(actor->GetScratch2(), c.scratch2) << c.east << " " << c.south;
-        EXPECT_EQ(actor->GetHealth(), c.health) << c.east << " " << c.south;
-    }
+    for (const NeighbourParameters& c : cases)
+        ExpectNeighbourParameters(game, 26, 52, c);
 }
 
 TEST_F(ThornreachSpawn, ValuesTakenFromTheTileAndItsNeighbours)
@@ -150,21 +109,14 @@ TEST_F(ThornreachSpawn, ValuesTakenFromTheTileAndItsNeighbours)
 
 TEST_F(ThornreachSpawn, ChestByGroundColour)
 {
-    auto dark = MakeLevel(3, 3, {{1, 1, 49}, {0, 0, 48}}, {}, 1);
-    auto light = MakeLevel(3, 3, {{1, 1, 49}, {0, 0, 48}}, {}, 6);
-    game.SpawnActors(*dark, 0);
-    game.SpawnActors(*light, 0);
-    EXPECT_EQ(ActorAt(*dark, 1, 1)->GetDefinition().id, 25);
-    EXPECT_EQ(ActorAt(*light, 1, 1)->GetDefinition().id, 24);
-    EXPECT_EQ(ActorAt(*dark, 0, 0)->GetDefinition().id, 27);
+    EXPECT_EQ(KindPlacedOnGround(game, 49, 1), 25);
+    EXPECT_EQ(KindPlacedOnGround(game, 49, 6), 24);
+    EXPECT_EQ(KindPlacedOnGround(game, 48, 1), 27);
 }
 
 TEST_F(ThornreachSpawn, CodesThatReadANeighbourOutsideTheLevelEndInTheFatalError)
 {
-    const auto fatal = [&](std::vector<TileValue> floor) {
-        auto level = MakeLevel(3, 3, floor);
-        return CatchFatal([&] { game.SpawnActors(*level, 0); });
-    };
+    const auto fatal = [&](const std::vector<TileValue>& floor) { return SpawnFatalError(game, floor); };
     EXPECT_EQ(fatal({{2, 1, 26}}).rfind("GetFloorTile(3,1)", 0), 0u);
     EXPECT_EQ(fatal({{2, 1, 38}}).rfind("GetFloorTile(3,1)", 0), 0u);
     EXPECT_EQ(fatal({{2, 1, 0xFA00}}).rfind("SetFloorTile(3,1,0)", 0), 0u);

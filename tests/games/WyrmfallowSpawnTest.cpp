@@ -4,7 +4,6 @@
 #include "games/wyrmfallow/GameWyrmfallow.h"
 #include "platform/Random.h"
 #include "tests/games/GameObjectKit.h"
-#include "tests/support/FatalErrorTrap.h"
 
 #include <gtest/gtest.h>
 
@@ -31,38 +30,8 @@ protected:
 TEST_F(WyrmfallowSpawn, EveryCodeOnItsTileAtEveryDifficulty)
 {
     ASSERT_EQ(kindOfCode.size(), 67u);
-    // Codes two tiles apart in both directions, each with a changing wall (66) north of it,
-    // so neighbours read 0 and the wall changer finds its wall.
-    std::vector<TileValue> floor, walls;
-    std::map<uint16_t, std::pair<uint16_t, uint16_t>> at;
-    uint16_t i = 0;
-    for (const auto& [code, kind] : kindOfCode) {
-        const uint16_t x = static_cast<uint16_t>(1 + 2 * (i % 10));
-        const uint16_t y = static_cast<uint16_t>(1 + 2 * (i / 10));
-        floor.push_back({x, y, code});
-        walls.push_back({x, static_cast<uint16_t>(y - 1), 66});
-        at[code] = {x, y};
-        i++;
-    }
-    for (int32_t difficulty = 0; difficulty <= 2; difficulty++) {
-        auto level = MakeLevel(21, 16, floor, walls);
-        game.SpawnActors(*level, difficulty);
-        size_t placed = 0;
-        for (const auto& [code, kind] : kindOfCode) {
-            const Actor* actor = ActorAt(*level, at[code].first, at[code].second);
-            if (kind == 0) {
-                EXPECT_EQ(actor, nullptr) << "code " << code;
-                continue;
-            }
-            placed++;
-            ASSERT_NE(actor, nullptr) << "code " << code;
-            EXPECT_EQ(actor->GetDefinition().id, kind) << "code " << code;
-            EXPECT_EQ(actor->GetX(), at[code].first + 0.5f);
-            EXPECT_EQ(actor->GetY(), at[code].second + 0.5f);
-        }
-        EXPECT_EQ(CountBlockingActors(*level), placed);
-        EXPECT_EQ(CountNonBlockingActors(*level), 0u);
-    }
+    // A changing wall (66) north of each code, so the wall changer finds its wall.
+    ExpectEveryCodeOnItsTile(game, kindOfCode, 66);
 }
 
 TEST_F(WyrmfallowSpawn, StartTilesAndValuesThatPlaceNothing)
@@ -113,19 +82,13 @@ TEST_F(WyrmfallowSpawn, RuleAIsTheTileBelowOrTheCarriedDelay)
     auto second = MakeLevel(13, 3, codes, walls);
     game.SpawnActors(*first, 0);
     game.SpawnActors(*second, 0);
-    Random::Seed(seed);
-    uint16_t total = 0;
-    bool restarted = false;
-    for (Level* level : {first.get(), second.get()}) {
-        for (const TileValue& tile : codes) {
-            const uint16_t delay = static_cast<uint16_t>(Random::Next() % 240 + 120 + total);
-            total = delay > 480 ? 0 : delay;
-            restarted = restarted || total == 0;
-            EXPECT_EQ(ActorAt(*level, tile.x, tile.y)->GetScratch2(), delay) << tile.x;
-        }
-    }
-    EXPECT_TRUE(restarted);
-    EXPECT_EQ(game.StartDelayTotal(), total);
+    const CarriedDelays expected = DrawCarriedDelays(seed, 2 * codes.size());
+    size_t drawn = 0;
+    for (Level* level : {first.get(), second.get()})
+        for (const TileValue& tile : codes)
+            EXPECT_EQ(ActorAt(*level, tile.x, tile.y)->GetScratch2(), expected.delays[drawn++]) << tile.x;
+    EXPECT_TRUE(expected.restarted);
+    EXPECT_EQ(game.StartDelayTotal(), expected.total);
 }
 
 TEST_F(WyrmfallowSpawn, RandomRulesReplayFromTheSeededSource)
@@ -160,13 +123,7 @@ TEST_F(WyrmfallowSpawn, RandomRulesReplayFromTheSeededSource)
 TEST_F(WyrmfallowSpawn, RuleDTakesTheNeighboursEastAndSouth)
 {
     const int16_t initialHealth = static_cast<int16_t>(game.GetActorDefinitions().at(62).initialHealth);
-    struct Case {
-        uint16_t east, south;
-        int16_t scratch1;
-        uint16_t scratch2;
-        int16_t health;
-    };
-    const Case cases[] = {
+    const NeighbourParameters cases[] = {
         {0x0100, 0x0200, 35, 6, 20},
         {0, 0, 0, 0, initialHealth},
         {0x0200, 0x0007, 0, 0, initialHealth}, // low bytes are no parameters
@@ -175,15 +132,8 @@ TEST_F(WyrmfallowSpawn, RuleDTakesTheNeighboursEastAndSouth)
         {0, 0x5500, 0, 255, 850},
         {0, 0x5400, 0, 252, 840},
     };
-    for (const Case& c : cases) {
-        auto level = MakeLevel(3, 3, {{1, 1, 28}, {2, 1, c.east}, {1, 2, c.south}});
-        game.SpawnActors(*level, 0);
-        const Actor* actor = ActorAt(*level, 1, 1);
-        ASSERT_NE(actor, nullptr);
-        EXPECT_EQ(actor->GetScratch1(), c.scratch1) << c.east << " " << c.south;
-        EXPECT_EQ(actor->GetScratch2(), c.scratch2) << c.east << " " << c.south;
-        EXPECT_EQ(actor->GetHealth(), c.health) << c.east << " " << c.south;
-    }
+    for (const NeighbourParameters& c : cases)
+        ExpectNeighbourParameters(game, 28, 62, c);
 }
 
 TEST_F(WyrmfallowSpawn, RuleENeedsAChangingWallBesideIt)
@@ -202,20 +152,13 @@ TEST_F(WyrmfallowSpawn, RuleENeedsAChangingWallBesideIt)
 
 TEST_F(WyrmfallowSpawn, ChestByGroundColour)
 {
-    auto dark = MakeLevel(3, 3, {{1, 1, 49}}, {}, 1);
-    auto light = MakeLevel(3, 3, {{1, 1, 49}}, {}, 7);
-    game.SpawnActors(*dark, 0);
-    game.SpawnActors(*light, 0);
-    EXPECT_EQ(ActorAt(*dark, 1, 1)->GetDefinition().id, 25);
-    EXPECT_EQ(ActorAt(*light, 1, 1)->GetDefinition().id, 24);
+    EXPECT_EQ(KindPlacedOnGround(game, 49, 1), 25);
+    EXPECT_EQ(KindPlacedOnGround(game, 49, 7), 24);
 }
 
 TEST_F(WyrmfallowSpawn, CodesThatReadANeighbourOutsideTheLevelEndInTheFatalError)
 {
-    const auto fatal = [&](std::vector<TileValue> floor) {
-        auto level = MakeLevel(3, 3, floor);
-        return CatchFatal([&] { game.SpawnActors(*level, 0); });
-    };
+    const auto fatal = [&](const std::vector<TileValue>& floor) { return SpawnFatalError(game, floor); };
     for (uint16_t code : {21, 28, 30, 36, 50, 65})
         EXPECT_EQ(fatal({{1, 2, code}}).rfind("GetFloorTile(", 0), 0u) << code;
     EXPECT_EQ(fatal({{2, 1, 28}}).rfind("GetFloorTile(3,1)", 0), 0u);
