@@ -10,6 +10,7 @@
 #include "render/Font.h"
 #include "render/Picture.h"
 #include "render/TextureAtlas.h"
+#include "tests/games/GameObjectKit.h"
 #include "tests/support/FatalErrorTrap.h"
 #include "tests/support/RecordingRenderer.h"
 #include "tests/support/TempFolder.h"
@@ -33,18 +34,6 @@ const GameFileSizeTable& FilesOf(GameId id)
     return *FindGameEdition(id)->files;
 }
 
-// Each edition's folder is written once for the whole program.
-const std::filesystem::path& EditionFolder(GameId id)
-{
-    static std::map<GameId, std::unique_ptr<TempFolder>> folders;
-    auto& folder = folders[id];
-    if (!folder) {
-        folder = std::make_unique<TempFolder>();
-        EditionFolderWriter::Write(GetEditionFiles(id), folder->Path());
-    }
-    return folder->Path();
-}
-
 uint16_t Score(GameId id, const std::filesystem::path& folder)
 {
     GameDetection detection;
@@ -58,14 +47,14 @@ TEST_P(GeneratedFolder, IsDetectedAsItsEdition)
 {
     const GameId id = GetParam();
     GameDetection detection;
-    detection.CheckGameFolder(id, EditionFolder(id), FilesOf(id));
+    detection.CheckGameFolder(id, GeneratedEditionFolder(id), FilesOf(id));
     EXPECT_EQ(detection.GetBest().score, 0) << detection.GetBest().report;
 }
 
 TEST(GeneratedFolders, OsselEditionsScoreFiveInEachOthersFolder)
 {
-    EXPECT_EQ(Score(GameIdOsselV113, EditionFolder(GameIdOsselV124)), 5);
-    EXPECT_EQ(Score(GameIdOsselV124, EditionFolder(GameIdOsselV113)), 5);
+    EXPECT_EQ(Score(GameIdOsselV113, GeneratedEditionFolder(GameIdOsselV124)), 5);
+    EXPECT_EQ(Score(GameIdOsselV124, GeneratedEditionFolder(GameIdOsselV113)), 5);
 }
 
 TEST_P(GeneratedFolder, GraphicsArchiveDecodesEveryItem)
@@ -75,7 +64,7 @@ TEST_P(GeneratedFolder, GraphicsArchiveDecodesEveryItem)
     const FittedGraphicsWriter::Result written = FittedGraphicsWriter::Write(layout);
     RecordingRenderer renderer;
     FatalErrorTrap trap;
-    GraphicsArchive archive(layout, EditionFolder(GetParam()), &renderer);
+    GraphicsArchive archive(layout, GeneratedEditionFolder(GetParam()), &renderer);
     const auto expectPicture = [&](Picture* picture, uint16_t chunk, bool masked) {
         ASSERT_NE(picture, nullptr) << "chunk " << chunk;
         const auto size = written.sizes[chunk];
@@ -127,7 +116,7 @@ TEST_P(GeneratedFolder, MapArchiveDecodesEveryLevelAsPlanned)
     const EditionFiles files = GetEditionFiles(GetParam());
     const FittedMapWriter::Result written = FittedMapWriter::Write(*files.map);
     FatalErrorTrap trap;
-    MapArchive archive(*files.map, EditionFolder(GetParam()));
+    MapArchive archive(*files.map, GeneratedEditionFolder(GetParam()));
     ASSERT_EQ(archive.GetNumberOfLevels(), files.map->levelInfos.size());
     for (uint16_t level = 0; level < archive.GetNumberOfLevels(); level++) {
         const std::unique_ptr<LevelPlanes> planes = archive.GetLevelFromStart(static_cast<uint8_t>(level));
@@ -154,7 +143,7 @@ TEST_P(GeneratedFolder, SoundArchiveDecodesEverySoundAndTheTune)
     const AudioArchiveLayout& layout = *files.audio;
     const FittedAudioWriter::Result written = FittedAudioWriter::Write(layout);
     FatalErrorTrap trap;
-    AudioArchive archive(layout, EditionFolder(GetParam()));
+    AudioArchive archive(layout, GeneratedEditionFolder(GetParam()));
     ASSERT_EQ(written.pcSpeakerLengths.size(), static_cast<size_t>(layout.soundCount));
     ASSERT_EQ(written.adlibLengths.size(), static_cast<size_t>(layout.soundCount));
     for (int32_t i = 0; i < layout.soundCount; i++) {
@@ -190,7 +179,7 @@ TEST_P(GeneratedFolder, PicturesPagesAndHelpTextLoad)
     RecordingRenderer renderer;
     for (const std::string& name : pictures) {
         Shape shape(&renderer);
-        ASSERT_TRUE(shape.LoadFromFile(EditionFolder(id) / name)) << name;
+        ASSERT_TRUE(shape.LoadFromFile(GeneratedEditionFolder(id) / name)) << name;
         const Picture* picture = shape.GetPicture();
         ASSERT_NE(picture, nullptr) << name;
         EXPECT_GE(picture->GetImageWidth(), 8u) << name;
@@ -199,7 +188,7 @@ TEST_P(GeneratedFolder, PicturesPagesAndHelpTextLoad)
         EXPECT_EQ(shape.GetOriginX() + picture->GetImageWidth() / 2, 160) << name;
         EXPECT_EQ(shape.GetOriginY() + picture->GetImageHeight() / 2, 100) << name;
     }
-    const std::filesystem::path help = EditionFolder(id) / "HELP.TXT";
+    const std::filesystem::path help = GeneratedEditionFolder(id) / "HELP.TXT";
     EXPECT_EQ(std::filesystem::exists(help), files.helpText);
     if (files.helpText) {
         const TextPages pages(ReadFileText(help));
@@ -218,7 +207,7 @@ TEST_P(GeneratedFolder, IsTheSameEveryTime)
     TempFolder again;
     EditionFolderWriter::Write(GetEditionFiles(id), again.Path());
     size_t files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(EditionFolder(id))) {
+    for (const auto& entry : std::filesystem::directory_iterator(GeneratedEditionFolder(id))) {
         files++;
         EXPECT_EQ(ReadFileBytes(entry.path()), ReadFileBytes(again.Path() / entry.path().filename()))
             << entry.path().filename();

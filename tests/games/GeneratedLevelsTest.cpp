@@ -5,8 +5,8 @@
 // the last and none on the last, the monsters out of reach until a key door opens, and level
 // 0's straight walk from the start to its exit.
 #include "data/MapArchive.h"
+#include "tests/games/GameObjectKit.h"
 #include "tests/support/FatalErrorTrap.h"
-#include "tests/support/TempFolder.h"
 #include "tools/forge/FittedMapWriter.h"
 #include "tools/forge/command/Editions.h"
 
@@ -118,7 +118,6 @@ struct DecodedLevel {
 };
 
 struct DecodedEdition {
-    TempFolder folder;
     std::unique_ptr<MapArchive> archive;
     FittedMapWriter::Result written;
     std::vector<DecodedLevel> levels;
@@ -151,10 +150,9 @@ const DecodedEdition& Decoded(const Rules& rules)
     if (!edition) {
         edition = std::make_unique<DecodedEdition>();
         const EditionFiles files = GetEditionFiles(rules.id);
-        EditionFolderWriter::Write(files, edition->folder.Path());
         edition->written = FittedMapWriter::Write(*files.map);
         FatalErrorTrap trap;
-        edition->archive = std::make_unique<MapArchive>(*files.map, edition->folder.Path());
+        edition->archive = std::make_unique<MapArchive>(*files.map, GeneratedEditionFolder(rules.id));
         for (uint16_t level = 0; level < edition->archive->GetNumberOfLevels(); level++) {
             DecodedLevel decoded;
             decoded.planes = edition->archive->GetLevelFromStart(static_cast<uint8_t>(level));

@@ -4,8 +4,7 @@
 #include "audio/SoundManager.h"
 #include "games/gravlund3d/Gravlund3DDataFiles.h"
 #include "gui/GuiKeys.h"
-#include "tests/support/TempFolder.h"
-#include "tools/forge/command/Editions.h"
+#include "tests/games/GameObjectKit.h"
 
 std::ostream& operator<<(std::ostream& out, const DrawCall& call)
 {
@@ -51,21 +50,11 @@ std::vector<TileAt> TilesAt(const std::vector<TileItem>& tiles)
     return out;
 }
 
-const std::filesystem::path& Gravlund3DFolder()
-{
-    static const TempFolder folder;
-    static const bool written = [] {
-        EditionFolderWriter::Write(GetEditionFiles(GameIdGravlund3D), folder.Path());
-        return true;
-    }();
-    (void)written;
-    return folder.Path();
-}
-
 Gravlund3DMenuKit::Gravlund3DMenuKit(IRenderer& renderer)
-    : graphics(std::make_unique<GraphicsArchive>(Gravlund3DDataFiles::GetGraphicsArchiveLayout(), Gravlund3DFolder(),
-                                                 &renderer)),
-      audioArchive(std::make_unique<AudioArchive>(Gravlund3DDataFiles::GetAudioArchiveLayout(), Gravlund3DFolder())),
+    : graphics(std::make_unique<GraphicsArchive>(Gravlund3DDataFiles::GetGraphicsArchiveLayout(),
+                                                 GeneratedEditionFolder(GameIdGravlund3D), &renderer)),
+      audioArchive(std::make_unique<AudioArchive>(Gravlund3DDataFiles::GetAudioArchiveLayout(),
+                                                  GeneratedEditionFolder(GameIdGravlund3D))),
       audioPlayer(std::make_unique<AudioPlayer>(audioArchive.get()))
 {
     // As the game object does when it makes its graphics archive.

@@ -44,9 +44,6 @@ TextRun CentredRun(const Font& font, const std::string& text, int32_t centreX, i
 using TileAt = std::array<int32_t, 3>;
 std::vector<TileAt> TilesAt(const std::vector<TileItem>& tiles);
 
-// Written once per test program.
-const std::filesystem::path& Gravlund3DFolder();
-
 struct Gravlund3DMenuKit {
     explicit Gravlund3DMenuKit(IRenderer& renderer);
 
