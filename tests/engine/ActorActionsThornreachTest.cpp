@@ -1,5 +1,5 @@
 // Thornreach's kinds (game id 3) through the real action dispatcher: the exit gate, the
-// hazard, break-up and vanish, kind 66's attack, and the kinds the engine singles out.
+// hazard, a shot that vanishes, kind 66's attack, and the kinds the engine singles out.
 #include "engine/Level.h"
 #include "games/thornreach/ThornreachActorKinds.h"
 #include "tests/support/engine/RunningGameHarness.h"
@@ -67,31 +67,20 @@ TEST(ThornreachActions, TheHazardHurtsInEveryFrame)
     }
 }
 
-// A shot item breaks up ("Item destroyed", four explosions); a player shot at a wall vanishes
-// without either.
-TEST(ThornreachActions, BreakUpAndVanish)
+// A player shot at a wall vanishes without a status message or explosions (a shot item breaks
+// up as in the other games: Missiles.AShotItemShatters).
+TEST(ThornreachActions, AShotAtAWallVanishes)
 {
     auto play = Thornreach();
     Level& level = play->UseWalledLevel(16, 12, 2.5f, 10.5f);
-    play->PlaceBlocking(22, 8.5f, 5.5f);
-    play->PlaceNonBlocking(70, 8.0f, 5.5f).SetAngle(90);
-    play->ActorFrame(20);
-    EXPECT_STREQ(play->Active().GetStatusMessage(), "Item destroyed");
-    int explosions = 0;
-    for (const auto& slot : level.GetNonBlockingActors())
-        explosions += slot && slot->GetDefinition().id == 20 ? 1 : 0;
-    EXPECT_EQ(explosions, 4);
-
-    auto quiet = Thornreach();
-    Level& walled = quiet->UseWalledLevel(16, 12, 2.5f, 10.5f);
-    Actor& shot = quiet->PlaceNonBlocking(70, 14.9f, 5.5f);
+    Actor& shot = play->PlaceNonBlocking(70, 14.9f, 5.5f);
     shot.SetAngle(90);
-    quiet->ActorFrame(20);
+    play->ActorFrame(20);
     EXPECT_EQ(shot.GetState(), ActorState::Dying);
-    ASSERT_TRUE(quiet->ActorFramesUntil([&] { return walled.GetNonBlockingActor(0) == nullptr; }));
-    for (const auto& slot : walled.GetNonBlockingActors())
+    ASSERT_TRUE(play->ActorFramesUntil([&] { return level.GetNonBlockingActor(0) == nullptr; }));
+    for (const auto& slot : level.GetNonBlockingActors())
         EXPECT_EQ(slot, nullptr);
-    EXPECT_EQ(quiet->Active().GetStatusMessage(), nullptr);
+    EXPECT_EQ(play->Active().GetStatusMessage(), nullptr);
 }
 
 // Kind 66 fires kind 79 along the line to the player, and its attack ends in pain (state 2)

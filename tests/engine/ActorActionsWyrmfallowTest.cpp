@@ -132,20 +132,6 @@ TEST(WyrmfallowActions, KilledMonstersLeaveOrStayAndBurn)
     }
 }
 
-TEST(WyrmfallowActions, AShotItemShattersIntoFourExplosions)
-{
-    auto play = Wyrmfallow();
-    Level& level = play->UseWalledLevel(16, 12, 2.5f, 10.5f);
-    play->PlaceBlocking(21, 8.5f, 5.5f);
-    play->PlaceNonBlocking(70, 8.0f, 5.5f).SetAngle(90);
-    play->ActorFrame(20);
-    EXPECT_STREQ(play->Active().GetStatusMessage(), "Item destroyed");
-    int explosions = 0;
-    for (const auto& slot : level.GetNonBlockingActors())
-        explosions += slot && slot->GetDefinition().id == 20 ? 1 : 0;
-    EXPECT_EQ(explosions, 4);
-}
-
 TEST(WyrmfallowActions, QuarterDamageAtDifficultyZero)
 {
     for (const int32_t difficulty : {0, 1}) {

@@ -1,7 +1,10 @@
 // Missiles on Ossel's kinds: flight, walls and secret tiles, hits on actors (damage, pain,
-// death, items shattered) and on the player (damage by kind, scratch2, difficulty and game).
+// death, items shattered, also with the later games' items) and on the player (damage by
+// kind, scratch2, difficulty and game).
 #include "engine/Level.h"
 #include "games/ossel/OsselActorKinds.h"
+#include "games/thornreach/ThornreachActorKinds.h"
+#include "games/wyrmfallow/WyrmfallowActorKinds.h"
 #include "tests/support/engine/RunningGameHarness.h"
 
 #include <gtest/gtest.h>
@@ -214,42 +217,56 @@ TEST(Missiles, AKilledMonsterMovesToTheSlots)
 }
 
 // A shot item shatters: "Item destroyed" for 1120 ms, the border at 62 for 228 ms, and four
-// explosions (kind 20) within half a tile, each waiting under 12 tics before it bursts.
+// explosions (kind 20) within half a tile, each waiting under 12 tics before it bursts; in
+// Ossel and in the later games that share the rule.
 TEST(Missiles, AShotItemShatters)
 {
-    for (const uint16_t item : {21, 22, 23, 24, 25, 26}) {
-        SCOPED_TRACE(item);
-        RunningGameHarness play(GetOsselActorDefinitions());
-        Level& level = play.UseWalledLevel(16, 12, 2.5f, 10.5f);
-        play.PlaceBlocking(item, 8.5f, 5.5f);
-        play.Active().GetStatistics().Init(level);
-        Launch(play, 70, 8.0f, 5.5f, 90);
-        play.ActorFrame(20);
-        ASSERT_NE(play.Active().GetStatusMessage(), nullptr);
-        EXPECT_STREQ(play.Active().GetStatusMessage(), "Item destroyed");
-        EXPECT_EQ(play.Active().GetStatusMessageEnd(), play.ActualMs() + 1120);
-        // Palette value 62 is colour 14.
-        EXPECT_EQ(play.Active().GetBorderFlash().GetColour(play.Now() + 228), 14u);
-        EXPECT_EQ(play.Active().GetBorderFlash().GetColour(play.Now() + 229), 0u);
-        int explosions = 0;
-        for (const auto& slot : level.GetNonBlockingActors()) {
-            if (!slot || slot->GetDefinition().id != 20)
-                continue;
-            explosions++;
-            EXPECT_LE(std::fabs(slot->GetX() - 8.5f), 0.5f);
-            EXPECT_LE(std::fabs(slot->GetY() - 5.5f), 0.5f);
-            EXPECT_LT(slot->GetScratch2(), 12);
+    struct Items {
+        const char* game;
+        const ActorDefinitionMap& kinds;
+        int32_t gameId;
+        std::vector<uint16_t> items;
+    };
+    const Items games[] = {
+        {"Ossel", GetOsselActorDefinitions(), 1, {21, 22, 23, 24, 25, 26}},
+        {"Wyrmfallow", GetWyrmfallowActorDefinitions(), 2, {21}},
+        {"Thornreach", GetThornreachActorDefinitions(), 3, {22}},
+    };
+    for (const Items& game : games) {
+        for (const uint16_t item : game.items) {
+            SCOPED_TRACE(testing::Message() << game.game << " item " << item);
+            RunningGameHarness play(game.kinds, game.gameId);
+            Level& level = play.UseWalledLevel(16, 12, 2.5f, 10.5f);
+            play.PlaceBlocking(item, 8.5f, 5.5f);
+            play.Active().GetStatistics().Init(level);
+            Launch(play, 70, 8.0f, 5.5f, 90);
+            play.ActorFrame(20);
+            ASSERT_NE(play.Active().GetStatusMessage(), nullptr);
+            EXPECT_STREQ(play.Active().GetStatusMessage(), "Item destroyed");
+            EXPECT_EQ(play.Active().GetStatusMessageEnd(), play.ActualMs() + 1120);
+            // Palette value 62 is colour 14.
+            EXPECT_EQ(play.Active().GetBorderFlash().GetColour(play.Now() + 228), 14u);
+            EXPECT_EQ(play.Active().GetBorderFlash().GetColour(play.Now() + 229), 0u);
+            int explosions = 0;
+            for (const auto& slot : level.GetNonBlockingActors()) {
+                if (!slot || slot->GetDefinition().id != 20)
+                    continue;
+                explosions++;
+                EXPECT_LE(std::fabs(slot->GetX() - 8.5f), 0.5f);
+                EXPECT_LE(std::fabs(slot->GetY() - 5.5f), 0.5f);
+                EXPECT_LT(slot->GetScratch2(), 12);
+            }
+            EXPECT_EQ(explosions, 4);
+            // The explosions burst and go, the item too; it counts as found.
+            ASSERT_TRUE(play.ActorFramesUntil([&] {
+                for (const auto& slot : level.GetNonBlockingActors())
+                    if (slot)
+                        return false;
+                return true;
+            }));
+            EXPECT_EQ(CountOf(play.Game().GetSounds(), "PlaySoundChargedShot"), 4);
+            EXPECT_EQ(play.Active().GetStatistics().GetItemsFound(), 1);
         }
-        EXPECT_EQ(explosions, 4);
-        // The explosions burst and go, the item too; it counts as found.
-        ASSERT_TRUE(play.ActorFramesUntil([&] {
-            for (const auto& slot : level.GetNonBlockingActors())
-                if (slot)
-                    return false;
-            return true;
-        }));
-        EXPECT_EQ(CountOf(play.Game().GetSounds(), "PlaySoundChargedShot"), 4);
-        EXPECT_EQ(play.Active().GetStatistics().GetItemsFound(), 1);
     }
 }
 
