@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "platform/PlayerInput.h"
 #include "platform/Settings.h"
+#include "tests/support/BytePatch.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/engine/FakeGame.h"
 #include "tests/support/engine/FakeMenu.h"
@@ -42,33 +43,22 @@ struct Record {
     uint16_t scratch2 = 0;
 };
 
-void Put16(std::vector<uint8_t>& bytes, size_t offset, uint16_t value)
-{
-    bytes[offset] = static_cast<uint8_t>(value);
-    bytes[offset + 1] = static_cast<uint8_t>(value >> 8);
-}
-void Put32(std::vector<uint8_t>& bytes, size_t offset, uint32_t value)
-{
-    Put16(bytes, offset, static_cast<uint16_t>(value));
-    Put16(bytes, offset + 2, static_cast<uint16_t>(value >> 16));
-}
-
 // The record's 80 bytes with every byte it does not set at 0xEE, read back as a record is.
 DosSavedGameObject Object(const Record& r)
 {
     std::vector<uint8_t> bytes(DosSavedGameObject::RecordSize, 0xEE);
-    Put16(bytes, 0, r.active);
-    Put16(bytes, 4, r.objectClass);
-    Put16(bytes, 6, r.state);
-    Put32(bytes, 8, r.frame);
-    Put32(bytes, 28, static_cast<uint32_t>(static_cast<int32_t>(std::lround(r.x * 65536.0f))));
-    Put32(bytes, 32, static_cast<uint32_t>(static_cast<int32_t>(std::lround(r.y * 65536.0f))));
-    Put16(bytes, 36, r.tileX);
-    Put16(bytes, 38, r.tileY);
-    Put16(bytes, 44, static_cast<uint16_t>(r.angle));
-    Put16(bytes, 46, r.hitPoints);
-    Put16(bytes, 72, r.scratch1);
-    Put16(bytes, 74, r.scratch2);
+    PutU16LE(bytes, 0, r.active);
+    PutU16LE(bytes, 4, r.objectClass);
+    PutU16LE(bytes, 6, r.state);
+    PutU32LE(bytes, 8, r.frame);
+    PutU32LE(bytes, 28, static_cast<uint32_t>(static_cast<int32_t>(std::lround(r.x * 65536.0f))));
+    PutU32LE(bytes, 32, static_cast<uint32_t>(static_cast<int32_t>(std::lround(r.y * 65536.0f))));
+    PutU16LE(bytes, 36, r.tileX);
+    PutU16LE(bytes, 38, r.tileY);
+    PutU16LE(bytes, 44, static_cast<uint16_t>(r.angle));
+    PutU16LE(bytes, 46, r.hitPoints);
+    PutU16LE(bytes, 72, r.scratch1);
+    PutU16LE(bytes, 74, r.scratch2);
     ByteReader reader(bytes);
     DosSavedGameObject object;
     EXPECT_TRUE(DosSavedGameObject::Read(reader, object));

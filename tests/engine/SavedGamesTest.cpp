@@ -10,6 +10,7 @@
 #include "platform/Log.h"
 #include "platform/PlayerInput.h"
 #include "platform/Settings.h"
+#include "tests/support/BytePatch.h"
 #include "tests/support/FatalErrorTrap.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/engine/FakeGame.h"
@@ -32,17 +33,6 @@ uint32_t ClockNow() { return clockNow; }
 
 uint16_t U16At(const std::vector<uint8_t>& bytes, size_t offset) { return LoadU16LE(bytes.data() + offset); }
 uint32_t U32At(const std::vector<uint8_t>& bytes, size_t offset) { return LoadU32LE(bytes.data() + offset); }
-void PutU16(std::vector<uint8_t>& bytes, size_t offset, uint16_t value)
-{
-    bytes[offset] = static_cast<uint8_t>(value);
-    bytes[offset + 1] = static_cast<uint8_t>(value >> 8);
-}
-void PutU32(std::vector<uint8_t>& bytes, size_t offset, uint32_t value)
-{
-    PutU16(bytes, offset, static_cast<uint16_t>(value));
-    PutU16(bytes, offset + 2, static_cast<uint16_t>(value >> 16));
-}
-
 // A walled 16 x 12 hall with the player's start, two chasers and an item in its floor plane,
 // so the statistics' totals of a fresh copy are known: two monsters, one item.
 MapArchiveWriter::Level Hall()
@@ -463,26 +453,27 @@ TEST_F(SavedGamesTest, DamagedFilesEndWithTheirFatalErrorAndChangeNothing)
         {"cut after the header", [](auto& f) { f.resize(11); }, "Failed to read level index from saved game"},
         {"a level index past the map's", [](auto& f) { f[39] = 2; },
          "Read level index 2 from saved game, but GAMEMAPS.TST contains only 2 levels"},
-        {"a width above 128", [](auto& f) { PutU16(f, 40, 129); }, "Map width (129) too large for saved game"},
+        {"a width above 128", [](auto& f) { PutU16LE(f, 40, 129); }, "Map width (129) too large for saved game"},
         {"planes cut short", [](auto& f) { f.resize(44 + 3 * wh); }, "Failed to read plane info from saved game"},
         {"no grid count", [player](auto& f) { f.resize(player + 37); },
          "Failed to read number of blocking actors from saved game"},
-        {"the player west of the level", [player](auto& f) { PutU32(f, player + 2, std::bit_cast<uint32_t>(-0.5f)); },
+        {"the player west of the level", [player](auto& f) { PutU32LE(f, player + 2, std::bit_cast<uint32_t>(-0.5f)); },
          "Damaged saved game: the player lies outside the level"},
-        {"the player on the east edge", [player](auto& f) { PutU32(f, player + 2, std::bit_cast<uint32_t>(16.0f)); },
+        {"the player on the east edge", [player](auto& f) { PutU32LE(f, player + 2, std::bit_cast<uint32_t>(16.0f)); },
          "Damaged saved game: the player lies outside the level"},
-        {"the player nowhere", [player, nan](auto& f) { PutU32(f, player + 6, std::bit_cast<uint32_t>(nan)); },
+        {"the player nowhere", [player, nan](auto& f) { PutU32LE(f, player + 6, std::bit_cast<uint32_t>(nan)); },
          "Damaged saved game: the player lies outside the level"},
         {"the player's tile outside", [player](auto& f) { f[player + 11] = 12; },
          "Damaged saved game: the player lies outside the level"},
-        {"the player facing no angle", [player, nan](auto& f) { PutU32(f, player + 33, std::bit_cast<uint32_t>(nan)); },
+        {"the player facing no angle",
+         [player, nan](auto& f) { PutU32LE(f, player + 33, std::bit_cast<uint32_t>(nan)); },
          "Damaged saved game: the player faces no angle"},
         {"a grid actor's tile outside", [grid](auto& f) { f[grid + 10] = 200; },
          "SetBlockingActor(200,5) is outside of bounds (16,12)"},
-        {"a grid actor's place outside", [grid](auto& f) { PutU32(f, grid + 6, std::bit_cast<uint32_t>(99.0f)); },
+        {"a grid actor's place outside", [grid](auto& f) { PutU32LE(f, grid + 6, std::bit_cast<uint32_t>(99.0f)); },
          "Damaged saved game: the blocking actor of cell 88 lies outside the level"},
         {"a slot actor's place outside",
-         [slotCount](auto& f) { PutU32(f, slotCount + 2 + 2, std::bit_cast<uint32_t>(-3.0f)); },
+         [slotCount](auto& f) { PutU32LE(f, slotCount + 2 + 2, std::bit_cast<uint32_t>(-3.0f)); },
          "Damaged saved game: the non-blocking actor of slot 0 lies outside the level"},
         {"the fog cut short", [wh](auto& f) { f.resize(f.size() - 16 - wh / 2); },
          "Failed to read fog of war map from saved game"},
@@ -508,7 +499,7 @@ TEST_F(SavedGamesTest, LoadedDirectionsStatesAndFramesThatDoNotExistAreMadeSafe)
     file[grid + 23] = 200;     // the first grid actor's direction
     file[grid + 37 + 23] = 7;  // the second keeps its own
     file[grid + 37 + 25] = 99; // but gets a state its kind lacks
-    PutU16(file, grid + 2 * 37 + 26, 500); // and the third a frame past its state's
+    PutU16LE(file, grid + 2 * 37 + 26, 500); // and the third a frame past its state's
     active->LoadSavedGameFile(config.Write("directions.sav", file));
     const Level& level = *active->GetLevel();
     EXPECT_EQ(level.GetBlockingActor(8, 5)->GetDirection(), Direction::None);
@@ -527,7 +518,7 @@ TEST_F(SavedGamesTest, ShortTimerAndScoreCountAsZeroAndADifficultyOutOfRangeIsHa
 {
     PlayInHall();
     std::vector<uint8_t> file = SaveBytes();
-    PutU32(file, 14, 7);
+    PutU32LE(file, 14, 7);
     file.resize(file.size() - 10); // two bytes of the timer's total and the score
     active->GetScore() = PlayerScore(5);
     active->LoadSavedGameFile(config.Write("short.sav", file));

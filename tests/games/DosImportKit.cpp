@@ -8,6 +8,7 @@
 #include "platform/ByteReader.h"
 #include "platform/Log.h"
 #include "tests/games/GameObjectKit.h"
+#include "tests/support/BytePatch.h"
 
 #include <gtest/gtest.h>
 
@@ -15,18 +16,6 @@ namespace {
 
 constexpr uint8_t Noise = 0xA5;
 constexpr uint16_t OpenSide = 8;
-
-void Put16(std::vector<uint8_t>& bytes, size_t offset, uint16_t value)
-{
-    bytes[offset] = static_cast<uint8_t>(value);
-    bytes[offset + 1] = static_cast<uint8_t>(value >> 8);
-}
-
-void Put32(std::vector<uint8_t>& bytes, size_t offset, uint32_t value)
-{
-    Put16(bytes, offset, static_cast<uint16_t>(value));
-    Put16(bytes, offset + 2, static_cast<uint16_t>(value >> 16));
-}
 
 std::vector<DosSavedGameObject> WithPlayer(const std::vector<DosSavedGameObject>& objects)
 {
@@ -56,19 +45,19 @@ uint32_t StandingClock() { return 30000; }
 DosSavedGameObject MakeDosObject(const DosRecord& record)
 {
     std::vector<uint8_t> bytes(DosSavedGameObject::RecordSize, Noise);
-    Put16(bytes, 0, 1);
-    Put16(bytes, 4, record.objectClass);
-    Put16(bytes, 6, record.state16);
-    Put32(bytes, 8, record.state32);
+    PutU16LE(bytes, 0, 1);
+    PutU16LE(bytes, 4, record.objectClass);
+    PutU16LE(bytes, 6, record.state16);
+    PutU32LE(bytes, 8, record.state32);
     // Whole tiles in the high word, plus half a tile.
-    Put32(bytes, 28, static_cast<uint32_t>(record.tileX) << 16 | 0x8000);
-    Put32(bytes, 32, static_cast<uint32_t>(record.tileY) << 16 | 0x8000);
-    Put16(bytes, 36, record.tileX);
-    Put16(bytes, 38, record.tileY);
-    Put16(bytes, 44, 0);
-    Put16(bytes, 46, record.hitPoints);
-    Put16(bytes, 72, record.scratch1);
-    Put16(bytes, 74, 0);
+    PutU32LE(bytes, 28, static_cast<uint32_t>(record.tileX) << 16 | 0x8000);
+    PutU32LE(bytes, 32, static_cast<uint32_t>(record.tileY) << 16 | 0x8000);
+    PutU16LE(bytes, 36, record.tileX);
+    PutU16LE(bytes, 38, record.tileY);
+    PutU16LE(bytes, 44, 0);
+    PutU16LE(bytes, 46, record.hitPoints);
+    PutU16LE(bytes, 72, record.scratch1);
+    PutU16LE(bytes, 74, 0);
     ByteReader reader(bytes);
     DosSavedGameObject object;
     EXPECT_TRUE(DosSavedGameObject::Read(reader, object));

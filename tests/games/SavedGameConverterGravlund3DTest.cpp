@@ -5,6 +5,7 @@
 #include "games/gravlund3d/Gravlund3DDosSavedGames.h"
 #include "games/gravlund3d/SavedGameConverterGravlund3D.h"
 #include "platform/ByteReader.h"
+#include "tests/support/BytePatch.h"
 
 #include <gtest/gtest.h>
 
@@ -138,12 +139,6 @@ const Case cases[]{
     {4, 0xFFFF, 0, 58, Walking, 0},
 };
 
-void PutU16(std::vector<uint8_t>& bytes, size_t at, uint16_t value)
-{
-    bytes[at] = static_cast<uint8_t>(value);
-    bytes[at + 1] = static_cast<uint8_t>(value >> 8);
-}
-
 // One record per case, the fields the converter must not read filled with values that would
 // change the answers if it did.
 std::vector<uint8_t> Records()
@@ -151,13 +146,13 @@ std::vector<uint8_t> Records()
     std::vector<uint8_t> bytes(std::size(cases) * DosSavedGameObject::RecordSize, 0);
     for (size_t i = 0; i < std::size(cases); i++) {
         const size_t at = i * DosSavedGameObject::RecordSize;
-        PutU16(bytes, at + 0, 1);
-        PutU16(bytes, at + 4, cases[i].objectClass);
-        PutU16(bytes, at + 6, cases[i].state16);
-        PutU16(bytes, at + 8, 6904); // state32
-        PutU16(bytes, at + 46, 7);
-        PutU16(bytes, at + 72, cases[i].scratch1);
-        PutU16(bytes, at + 74, 13);
+        PutU16LE(bytes, at + 0, 1);
+        PutU16LE(bytes, at + 4, cases[i].objectClass);
+        PutU16LE(bytes, at + 6, cases[i].state16);
+        PutU16LE(bytes, at + 8, 6904); // state32
+        PutU16LE(bytes, at + 46, 7);
+        PutU16LE(bytes, at + 72, cases[i].scratch1);
+        PutU16LE(bytes, at + 74, 13);
     }
     return bytes;
 }

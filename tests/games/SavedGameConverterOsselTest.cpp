@@ -7,6 +7,7 @@
 #include "games/ossel/OsselDosStateTable.h"
 #include "games/ossel/SavedGameConverterOssel.h"
 #include "platform/ByteReader.h"
+#include "tests/support/BytePatch.h"
 
 #include <gtest/gtest.h>
 
@@ -20,19 +21,13 @@ namespace {
 constexpr int32_t V113 = 0;
 constexpr int32_t V124 = 1;
 
-void PutU16(std::vector<uint8_t>& bytes, size_t offset, uint16_t value)
-{
-    bytes[offset] = static_cast<uint8_t>(value);
-    bytes[offset + 1] = static_cast<uint8_t>(value >> 8);
-}
-
 // A record whose other bytes are all set, so that reading any field but these three shows.
 DosSavedGameObject Record(uint16_t objectClass, uint16_t statePointer, uint16_t scratch1 = 0)
 {
     std::vector<uint8_t> bytes(DosSavedGameObject::RecordSize, 0xEE);
-    PutU16(bytes, 4, objectClass);
-    PutU16(bytes, 6, statePointer);
-    PutU16(bytes, 72, scratch1);
+    PutU16LE(bytes, 4, objectClass);
+    PutU16LE(bytes, 6, statePointer);
+    PutU16LE(bytes, 72, scratch1);
     ByteReader reader(bytes);
     DosSavedGameObject object;
     EXPECT_TRUE(DosSavedGameObject::Read(reader, object));

@@ -5,6 +5,7 @@
 #include "engine/DosSavedGameObject.h"
 #include "games/wyrmfallow/WyrmfallowActorKinds.h"
 #include "platform/ByteReader.h"
+#include "tests/support/BytePatch.h"
 
 #include <gtest/gtest.h>
 
@@ -12,21 +13,15 @@
 
 namespace {
 
-void PutU16(std::vector<uint8_t>& bytes, size_t at, uint16_t value)
-{
-    bytes[at] = static_cast<uint8_t>(value);
-    bytes[at + 1] = static_cast<uint8_t>(value >> 8);
-}
-
 // One 80-byte record with the three fields the converter reads; every other byte holds noise
 // that must not matter.
 std::vector<uint8_t> Record(uint16_t objectClass, uint32_t state, uint16_t scratch1)
 {
     std::vector<uint8_t> bytes(DosSavedGameObject::RecordSize, 0xA5);
-    PutU16(bytes, 4, objectClass);
-    PutU16(bytes, 8, static_cast<uint16_t>(state));
-    PutU16(bytes, 10, static_cast<uint16_t>(state >> 16));
-    PutU16(bytes, 72, scratch1);
+    PutU16LE(bytes, 4, objectClass);
+    PutU16LE(bytes, 8, static_cast<uint16_t>(state));
+    PutU16LE(bytes, 10, static_cast<uint16_t>(state >> 16));
+    PutU16LE(bytes, 72, scratch1);
     return bytes;
 }
 
