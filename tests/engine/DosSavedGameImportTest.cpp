@@ -4,13 +4,12 @@
 #include "data/MapArchive.h"
 #include "engine/ActiveGame.h"
 #include "engine/DosSavedGame.h"
-#include "platform/ByteReader.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
 #include "platform/PlayerInput.h"
 #include "platform/Settings.h"
-#include "tests/support/BytePatch.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/engine/DosObjectRecord.h"
 #include "tests/support/engine/FakeGame.h"
 #include "tests/support/engine/FakeMenu.h"
 #include "tests/support/engine/FakeSystem.h"
@@ -28,42 +27,8 @@ constexpr uint16_t Width = 16;
 constexpr uint16_t Height = 12;
 constexpr uint16_t NonBlockingKind = 12; // the class the fake converter sends to the slots
 
-struct Record {
-    uint16_t objectClass = 0;
-    float x = 0; // tiles
-    float y = 0;
-    uint16_t tileX = 0;
-    uint16_t tileY = 0;
-    uint16_t active = 1;
-    uint16_t state = 0;
-    uint32_t frame = 0;
-    int16_t angle = 0;
-    uint16_t hitPoints = 0;
-    uint16_t scratch1 = 0;
-    uint16_t scratch2 = 0;
-};
-
-// The record's 80 bytes with every byte it does not set at 0xEE, read back as a record is.
-DosSavedGameObject Object(const Record& r)
-{
-    std::vector<uint8_t> bytes(DosSavedGameObject::RecordSize, 0xEE);
-    PutU16LE(bytes, 0, r.active);
-    PutU16LE(bytes, 4, r.objectClass);
-    PutU16LE(bytes, 6, r.state);
-    PutU32LE(bytes, 8, r.frame);
-    PutU32LE(bytes, 28, static_cast<uint32_t>(static_cast<int32_t>(std::lround(r.x * 65536.0f))));
-    PutU32LE(bytes, 32, static_cast<uint32_t>(static_cast<int32_t>(std::lround(r.y * 65536.0f))));
-    PutU16LE(bytes, 36, r.tileX);
-    PutU16LE(bytes, 38, r.tileY);
-    PutU16LE(bytes, 44, static_cast<uint16_t>(r.angle));
-    PutU16LE(bytes, 46, r.hitPoints);
-    PutU16LE(bytes, 72, r.scratch1);
-    PutU16LE(bytes, 74, r.scratch2);
-    ByteReader reader(bytes);
-    DosSavedGameObject object;
-    EXPECT_TRUE(DosSavedGameObject::Read(reader, object));
-    return object;
-}
+// The fake converter reads state16 as the state and state32 as the frame.
+using Record = DosObjectRecord;
 
 MapArchiveWriter::Level Hall()
 {
@@ -113,9 +78,9 @@ protected:
         const MapArchiveWriter::Level hall = Hall();
         save->wallPlane = hall.wallPlane;
         save->floorPlane = hall.floorPlane;
-        save->objects.push_back(Object({1, 3.5f, 4.5f, 3, 4, 1, 0, 0, -30, 5}));
+        save->objects.push_back(MakeDosSavedGameObject({1, 3.5f, 4.5f, 3, 4, 1, 0, 0, -30, 5}));
         for (const Record& record : others)
-            save->objects.push_back(Object(record));
+            save->objects.push_back(MakeDosSavedGameObject(record));
         return save;
     }
     void Load(std::unique_ptr<DosSavedGame> save)
@@ -317,7 +282,7 @@ TEST_F(DosSavedGameImportTest, UnusableSavesAreRefusedWithTheErrorLine)
     auto withoutRecords = Save({}, "EMPTY");
     withoutRecords->objects.clear();
     auto outside = Save({}, "OUTSIDE");
-    outside->objects[0] = Object({1, 30.5f, 4.5f, 30, 4});
+    outside->objects[0] = MakeDosSavedGameObject({1, 30.5f, 4.5f, 30, 4});
     auto pastTheLevels = Save({}, "PAST");
     pastTheLevels->levelIndex = 2;
     active->GetDosSavedGames().Add(std::move(withoutRecords));

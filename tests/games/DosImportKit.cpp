@@ -5,16 +5,14 @@
 #include "engine/DosSavedGame.h"
 #include "engine/IGame.h"
 #include "games/GameEditions.h"
-#include "platform/ByteReader.h"
 #include "platform/Log.h"
 #include "tests/games/GameObjectKit.h"
-#include "tests/support/BytePatch.h"
+#include "tests/support/engine/DosObjectRecord.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-constexpr uint8_t Noise = 0xA5;
 constexpr uint16_t OpenSide = 8;
 
 std::vector<DosSavedGameObject> WithPlayer(const std::vector<DosSavedGameObject>& objects)
@@ -44,24 +42,15 @@ uint32_t StandingClock() { return 30000; }
 
 DosSavedGameObject MakeDosObject(const DosRecord& record)
 {
-    std::vector<uint8_t> bytes(DosSavedGameObject::RecordSize, Noise);
-    PutU16LE(bytes, 0, 1);
-    PutU16LE(bytes, 4, record.objectClass);
-    PutU16LE(bytes, 6, record.state16);
-    PutU32LE(bytes, 8, record.state32);
-    // Whole tiles in the high word, plus half a tile.
-    PutU32LE(bytes, 28, static_cast<uint32_t>(record.tileX) << 16 | 0x8000);
-    PutU32LE(bytes, 32, static_cast<uint32_t>(record.tileY) << 16 | 0x8000);
-    PutU16LE(bytes, 36, record.tileX);
-    PutU16LE(bytes, 38, record.tileY);
-    PutU16LE(bytes, 44, 0);
-    PutU16LE(bytes, 46, record.hitPoints);
-    PutU16LE(bytes, 72, record.scratch1);
-    PutU16LE(bytes, 74, 0);
-    ByteReader reader(bytes);
-    DosSavedGameObject object;
-    EXPECT_TRUE(DosSavedGameObject::Read(reader, object));
-    return object;
+    return MakeDosSavedGameObject({.objectClass = record.objectClass,
+                                   .x = record.tileX + 0.5f,
+                                   .y = record.tileY + 0.5f,
+                                   .tileX = record.tileX,
+                                   .tileY = record.tileY,
+                                   .state16 = record.state16,
+                                   .state32 = record.state32,
+                                   .hitPoints = record.hitPoints,
+                                   .scratch1 = record.scratch1});
 }
 
 std::unique_ptr<Level> ImportIntoOpenLevel(const ISavedGameConverter& converter, const ActorDefinitionMap& kinds,

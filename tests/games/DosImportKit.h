@@ -31,8 +31,7 @@ struct DosRecord {
     uint16_t hitPoints = 30;
 };
 
-// The record as 80 bytes, active, every byte it does not set holding noise that must not
-// matter, read back through the record reader.
+// The record as 80 bytes (MakeDosSavedGameObject), active, read back through the record reader.
 DosSavedGameObject MakeDosObject(const DosRecord& record);
 
 // The player at tile (1, 1) and the objects, imported into a fresh open 8 x 8 level through
