@@ -4,15 +4,9 @@
 #include "data/MapArchive.h"
 #include "engine/ActiveGame.h"
 #include "engine/DosSavedGame.h"
-#include "platform/Clock.h"
-#include "platform/Log.h"
-#include "platform/PlayerInput.h"
-#include "platform/Settings.h"
-#include "tests/support/TempFolder.h"
+#include "tests/support/LogMessages.h"
 #include "tests/support/engine/DosObjectRecord.h"
-#include "tests/support/engine/FakeGame.h"
-#include "tests/support/engine/FakeMenu.h"
-#include "tests/support/engine/FakeSystem.h"
+#include "tests/support/engine/RunningGameHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -20,54 +14,21 @@
 
 namespace {
 
-uint32_t clockNow = 30000;
-uint32_t ClockNow() { return clockNow; }
-
-constexpr uint16_t Width = 16;
-constexpr uint16_t Height = 12;
 constexpr uint16_t NonBlockingKind = 12; // the class the fake converter sends to the slots
 
 // The fake converter reads state16 as the state and state32 as the frame.
 using Record = DosObjectRecord;
 
-MapArchiveWriter::Level Hall()
+// A non-blocking kind for class 12: the item's animations under id 12.
+void AddNonBlockingKind(FakeGame& game)
 {
-    MapArchiveWriter::Level hall;
-    hall.width = Width;
-    hall.height = Height;
-    for (uint16_t y = 0; y < Height; y++)
-        for (uint16_t x = 0; x < Width; x++) {
-            hall.wallPlane.push_back(x == 0 || y == 0 || x + 1 == Width || y + 1 == Height ? 1 : 0);
-            hall.floorPlane.push_back(0);
-        }
-    hall.floorPlane[2 * Width + 2] = 1;
-    hall.floorPlane[5 * Width + 8] = 20; // two chasers and an item when the game starts the level
-    hall.floorPlane[6 * Width + 9] = 20;
-    hall.floorPlane[7 * Width + 3] = 5;
-    return hall;
-}
-
-size_t MessageCount() { return Log::Instance().GetMessages().size(); }
-std::vector<std::string> MessagesSince(size_t count)
-{
-    const auto& all = Log::Instance().GetMessages();
-    return std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(count), all.end());
+    ActorDefinition slotKind = game.Definitions().at(FakeKind::Item);
+    slotKind.id = NonBlockingKind;
+    game.Definitions().emplace(NonBlockingKind, slotKind);
 }
 
 class DosSavedGameImportTest : public ::testing::Test {
 protected:
-    DosSavedGameImportTest() : previousClock(Clock::SetSource(&ClockNow))
-    {
-        clockNow = 30000;
-        game.SetMapLevels({Hall(), Hall()});
-        // A non-blocking kind for class 12: the item's animations under id 12.
-        ActorDefinition slotKind = game.Definitions().at(FakeKind::Item);
-        slotKind.id = NonBlockingKind;
-        game.Definitions().emplace(NonBlockingKind, slotKind);
-        active = std::make_unique<ActiveGame>(game, system, input, settings);
-    }
-    ~DosSavedGameImportTest() override { Clock::SetSource(previousClock); }
-
     // A save of the hall with the player at (3.5, 4.5) and the given other records.
     std::unique_ptr<DosSavedGame> Save(const std::vector<Record>& others, const std::string& name = "GAME1")
     {
@@ -75,7 +36,7 @@ protected:
         save->name = name;
         save->difficulty = 2;
         save->playerHealth = 77;
-        const MapArchiveWriter::Level hall = Hall();
+        const MapArchiveWriter::Level hall = HandMadeLevels::HallWithChasersAndItem();
         save->wallPlane = hall.wallPlane;
         save->floorPlane = hall.floorPlane;
         save->objects.push_back(MakeDosSavedGameObject({1, 3.5f, 4.5f, 3, 4, 1, 0, 0, -30, 5}));
@@ -100,13 +61,13 @@ protected:
         return count;
     }
 
-    Clock::Source previousClock;
-    TempFolder config;
-    FakeSystem system{config.Path()};
-    FakeGame game;
-    PlayerInput input;
-    Settings settings;
-    std::unique_ptr<ActiveGame> active;
+    // Two chasers and an item on both levels when the game starts them.
+    RunningGameHarness play{
+        {.levels = {HandMadeLevels::HallWithChasersAndItem(), HandMadeLevels::HallWithChasersAndItem()},
+         .prepare = AddNonBlockingKind,
+         .startTicks = 30000}};
+    FakeGame& game = play.Game();
+    ActiveGame* const active = &play.Active();
 };
 
 TEST_F(DosSavedGameImportTest, RecordsBecomeActorsWhereThePartPutsThem)
@@ -239,7 +200,7 @@ TEST_F(DosSavedGameImportTest, TheGameContinuesWithTheSavesItemsScoreAndAFreshCl
 
     active->SetGodMode(true);
     active->GetScore().AddPoints(999);
-    clockNow += 5000;
+    play.Advance(5000);
     active->GetTimer().StartTimeStop();
     game.GetMenu()->SetActive(true);
     game.GetMenu()->ClearCalls();

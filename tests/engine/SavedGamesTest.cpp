@@ -6,16 +6,12 @@
 #include "engine/IGame.h"
 #include "games/GameEditions.h"
 #include "platform/ByteReader.h"
-#include "platform/Clock.h"
 #include "platform/Log.h"
-#include "platform/PlayerInput.h"
-#include "platform/Settings.h"
 #include "tests/support/BytePatch.h"
 #include "tests/support/FatalErrorTrap.h"
+#include "tests/support/LogMessages.h"
 #include "tests/support/TempFolder.h"
-#include "tests/support/engine/FakeGame.h"
-#include "tests/support/engine/FakeMenu.h"
-#include "tests/support/engine/FakeSystem.h"
+#include "tests/support/engine/RunningGameHarness.h"
 #include "tools/forge/FittedMapWriter.h"
 
 #include <gtest/gtest.h>
@@ -28,53 +24,17 @@
 
 namespace {
 
-uint32_t clockNow = 50000;
-uint32_t ClockNow() { return clockNow; }
-
 uint16_t U16At(const std::vector<uint8_t>& bytes, size_t offset) { return LoadU16LE(bytes.data() + offset); }
 uint32_t U32At(const std::vector<uint8_t>& bytes, size_t offset) { return LoadU32LE(bytes.data() + offset); }
-// A walled 16 x 12 hall with the player's start, two chasers and an item in its floor plane,
-// so the statistics' totals of a fresh copy are known: two monsters, one item.
-MapArchiveWriter::Level Hall()
-{
-    MapArchiveWriter::Level hall;
-    hall.width = 16;
-    hall.height = 12;
-    for (uint16_t y = 0; y < hall.height; y++)
-        for (uint16_t x = 0; x < hall.width; x++) {
-            const bool edge = x == 0 || y == 0 || x + 1 == hall.width || y + 1 == hall.height;
-            hall.wallPlane.push_back(edge ? 1 : 0);
-            hall.floorPlane.push_back(0);
-        }
-    hall.floorPlane[2 * 16 + 2] = 1; // player start facing north
-    hall.floorPlane[5 * 16 + 8] = 20; // chaser
-    hall.floorPlane[6 * 16 + 9] = 20; // chaser
-    hall.floorPlane[7 * 16 + 3] = 5;  // item
-    return hall;
-}
 
 std::vector<MapArchiveWriter::Level> TestMap()
 {
-    return {Hall(), MapArchiveWriter::MakeLevel(1, true)}; // level 1 is 64 x 64
-}
-
-size_t MessageCount() { return Log::Instance().GetMessages().size(); }
-std::vector<std::string> MessagesSince(size_t count)
-{
-    const auto& all = Log::Instance().GetMessages();
-    return std::vector<std::string>(all.begin() + static_cast<std::ptrdiff_t>(std::min(count, all.size())), all.end());
+    // Level 0's totals are known (two monsters, one item); level 1 is 64 x 64.
+    return {HandMadeLevels::HallWithChasersAndItem(), MapArchiveWriter::MakeLevel(1, true)};
 }
 
 class SavedGamesTest : public ::testing::Test {
 protected:
-    SavedGamesTest() : previousClock(Clock::SetSource(&ClockNow))
-    {
-        clockNow = 50000;
-        game.SetMapLevels(TestMap());
-        active = std::make_unique<ActiveGame>(game, system, input, settings);
-    }
-    ~SavedGamesTest() override { Clock::SetSource(previousClock); }
-
     const ActorDefinition& Kind(uint16_t id) { return game.GetActorDefinitions().at(id); }
     std::unique_ptr<Actor> Make(uint16_t kind, float x, float y) { return std::make_unique<Actor>(x, y, 0, Kind(kind)); }
 
@@ -136,9 +96,9 @@ protected:
         inventory.AddGem(4);
         active->GetScore() = PlayerScore(1234);
         active->GetScore().AddPoints(250);
-        clockNow += 10000; // actual time 10000
+        play.Advance(10000); // actual time 10000
         active->GetTimer().StartTimeStop();
-        clockNow += 10000; // actual time 20000
+        play.Advance(10000); // actual time 20000
         active->SetState(ActiveGameState::Playing);
     }
 
@@ -155,13 +115,10 @@ protected:
         return bytes;
     }
 
-    Clock::Source previousClock;
-    TempFolder config;
-    FakeSystem system{config.Path()};
-    FakeGame game;
-    PlayerInput input;
-    Settings settings;
-    std::unique_ptr<ActiveGame> active;
+    RunningGameHarness play{{.levels = TestMap(), .startTicks = 50000}};
+    FakeGame& game = play.Game();
+    ActiveGame* const active = &play.Active();
+    const TempFolder& config = play.Configuration();
 };
 
 TEST_F(SavedGamesTest, TheFileHoldsEveryPartInItsPlaceAndA64By64LevelWith43ActorsIs22176Bytes)
@@ -228,7 +185,7 @@ TEST_F(SavedGamesTest, SaveLoadSaveGivesTheSameBytesAndPlayStartsAfresh)
     active->SetStatusMessage("Curing", 999999);
     game.GetMenu()->SetActive(true);
     game.GetMenu()->ClearCalls();
-    clockNow += 7777; // the timer's own time moves on; the loaded one starts at its saved time
+    play.Advance(7777); // the timer's own time moves on; the loaded one starts at its saved time
 
     active->LoadSavedGame("first");
     ASSERT_NE(active->GetLevel(), nullptr);
@@ -271,7 +228,7 @@ TEST_F(SavedGamesTest, LoadingCountsTheTotalsOfAFreshLevelAndWhatIsLeft)
 TEST_F(SavedGamesTest, ALoadedGameHasTheTotalsOfItsLevelStartedFreshWhateverWasLoadedBefore)
 {
     // The hall with a chaser from difficulty 1 on, one at difficulty 2 and a secret wall.
-    MapArchiveWriter::Level hall = Hall();
+    MapArchiveWriter::Level hall = HandMadeLevels::HallWithChasersAndItem();
     hall.floorPlane[3 * 16 + 12] = 24;
     hall.floorPlane[9 * 16 + 12] = 30;
     hall.wallPlane[9 * 16 + 6] = 6;
@@ -280,36 +237,37 @@ TEST_F(SavedGamesTest, ALoadedGameHasTheTotalsOfItsLevelStartedFreshWhateverWasL
     large.floorPlane[10 * 64 + 10] = 2;
     for (uint16_t i = 0; i < 30; i++)
         large.floorPlane[(5 + i) * 64u + 3 + i % 9] = static_cast<uint16_t>(i % 3 == 0 ? 5 : i % 3 == 1 ? 20 : 30);
-    game.SetMapLevels({hall, large});
-    active = std::make_unique<ActiveGame>(game, system, input, settings);
+    // A running game of its own over this map file.
+    RunningGameHarness own({.levels = {hall, large}});
+    ActiveGame& running = own.Active();
 
     const std::pair<uint8_t, int32_t> order[] = {{0, 2}, {1, 0}, {0, 0}, {0, 2}, {1, 2}, {0, 1}, {1, 0}, {0, 0}, {1, 1}};
     std::map<std::pair<uint8_t, int32_t>, int32_t> monsters;
     for (const auto& [index, difficulty] : order) {
         const std::string what = "level " + std::to_string(index) + " at difficulty " + std::to_string(difficulty);
-        active->SetDifficulty(difficulty);
-        active->StartLevel(index);
-        const LevelStatistics fresh = active->GetStatistics();
+        running.SetDifficulty(difficulty);
+        running.StartLevel(index);
+        const LevelStatistics fresh = running.GetStatistics();
         monsters[{index, difficulty}] = fresh.GetMonstersTotal();
         // Play changes what is left, never the totals.
-        Level& level = *active->GetLevel();
+        Level& level = *running.GetLevel();
         for (const std::unique_ptr<Actor>& actor : level.GetBlockingActors())
             if (actor && actor->IsCountedAsMonster()) {
                 actor->SetHealth(0);
                 break;
             }
-        active->SetState(ActiveGameState::Playing);
-        ASSERT_TRUE(active->SaveGame("order"));
-        active->GetStatistics() = LevelStatistics();
-        active->LoadSavedGame("order");
-        const LevelStatistics& loaded = active->GetStatistics();
+        running.SetState(ActiveGameState::Playing);
+        ASSERT_TRUE(running.SaveGame("order"));
+        running.GetStatistics() = LevelStatistics();
+        running.LoadSavedGame("order");
+        const LevelStatistics& loaded = running.GetStatistics();
         EXPECT_EQ(loaded.GetMonstersTotal(), fresh.GetMonstersTotal()) << what;
         EXPECT_EQ(loaded.GetSecretsTotal(), fresh.GetSecretsTotal()) << what;
         EXPECT_EQ(loaded.GetItemsTotal(), fresh.GetItemsTotal()) << what;
         EXPECT_EQ(loaded.GetMonstersFound(), fresh.GetMonstersTotal() > 0 ? 1 : 0) << what;
         EXPECT_EQ(loaded.GetSecretsFound(), 0) << what;
         EXPECT_EQ(loaded.GetItemsFound(), 0) << what;
-        EXPECT_EQ(active->GetDifficulty(), difficulty) << what;
+        EXPECT_EQ(running.GetDifficulty(), difficulty) << what;
     }
     const auto totalOf = [&monsters](uint8_t index, int32_t difficulty) { return monsters[{index, difficulty}]; };
     EXPECT_EQ(totalOf(0, 0), 2);
@@ -327,7 +285,7 @@ TEST_F(SavedGamesTest, TotalsKeptFromOneMapFileAreNotTakenForAnother)
     active->LoadSavedGame("hall");
     EXPECT_EQ(active->GetStatistics().GetMonstersTotal(), 2);
 
-    MapArchiveWriter::Level crowded = Hall();
+    MapArchiveWriter::Level crowded = HandMadeLevels::HallWithChasersAndItem();
     crowded.floorPlane[9 * 16 + 12] = 20;
     crowded.floorPlane[9 * 16 + 13] = 20;
     game.SetMapLevels({crowded, MapArchiveWriter::MakeLevel(1, true)});
@@ -610,15 +568,11 @@ private:
 
 TEST(SavedGamesOfGeneratedEditions, EveryLevelOfEveryEditionSavesAndLoadsBackByteForByte)
 {
-    const Clock::Source previous = Clock::SetSource(&ClockNow);
-    clockNow = 90000;
-    TempFolder config;
-    FakeSystem system(config.Path());
-    PlayerInput input;
-    Settings settings;
     for (const GameEdition& edition : GetGameEditions()) {
-        EditionMapGame game(edition);
-        ActiveGame active(game, system, input, settings);
+        RunningGameHarness play(
+            {.startTicks = 90000, .makeGame = [&] { return std::make_unique<EditionMapGame>(edition); }});
+        FakeGame& game = play.Game();
+        ActiveGame& active = play.Active();
         const uint16_t levels = game.GetMapArchive()->GetNumberOfLevels();
         ASSERT_GT(levels, 0);
         for (uint16_t index = 0; index < levels; index++) {
@@ -631,7 +585,7 @@ TEST(SavedGamesOfGeneratedEditions, EveryLevelOfEveryEditionSavesAndLoadsBackByt
             for (const auto& actor : level->GetBlockingActors())
                 actors += actor ? 1 : 0;
             active.SetLevel(std::move(level));
-            const std::filesystem::path path = config.Path() / "edition.sav";
+            const std::filesystem::path path = play.Configuration().Path() / "edition.sav";
             ASSERT_TRUE(active.SaveGameFile(path));
             const std::vector<uint8_t> first = ReadFileBytes(path);
             EXPECT_EQ(first.size(), 105 + 5 * tiles + 37 * actors);
@@ -644,7 +598,6 @@ TEST(SavedGamesOfGeneratedEditions, EveryLevelOfEveryEditionSavesAndLoadsBackByt
         }
         Log::Instance().ClearMessages();
     }
-    Clock::SetSource(previous);
 }
 
 }

@@ -25,7 +25,9 @@ RunningGameHarness::RunningGameHarness() : RunningGameHarness(Setup{}) {}
 
 RunningGameHarness::RunningGameHarness(Setup setup) : system(configuration.Path()), drawn(setup.drawn)
 {
-    if (drawn) {
+    if (setup.makeGame) {
+        game = setup.makeGame();
+    } else if (drawn) {
         auto withGraphics = std::make_unique<FakeGameWithGraphics>(renderer, setup.gameId);
         withGraphics->RecordDrawingInto(&renderer);
         game = std::move(withGraphics);
@@ -202,6 +204,15 @@ MapArchiveWriter::Level HandMadeLevels::Hall(uint16_t width, uint16_t height, ui
     level.floorPlane.assign(static_cast<size_t>(width) * height, 0);
     level.floorPlane[static_cast<size_t>(playerY) * width + playerX] = facingCode;
     return level;
+}
+
+MapArchiveWriter::Level HandMadeLevels::HallWithChasersAndItem()
+{
+    MapArchiveWriter::Level hall = Hall(16, 12, 2, 2);
+    SetTile(hall, 8, 5, Wall::Open, 20);
+    SetTile(hall, 9, 6, Wall::Open, 20);
+    SetTile(hall, 3, 7, Wall::Open, 5);
+    return hall;
 }
 
 void HandMadeLevels::SetTile(MapArchiveWriter::Level& level, uint16_t x, uint16_t y, uint16_t wall, uint16_t floor)

@@ -46,9 +46,9 @@ public:
         std::vector<MapArchiveWriter::Level> levels = {};
         // The game's kinds, which hold the player, explosion and exploding-wall kinds under
         // FakeGame's ids 11, 20 and 4 (as every game's do); none keeps FakeGame's small table.
-        std::optional<ActorDefinitionMap> kinds;
+        std::optional<ActorDefinitionMap> kinds = {};
         // The wall changers' sequences; none keeps FakeGame's.
-        std::optional<WallTileSequences> wallTileSequences;
+        std::optional<WallTileSequences> wallTileSequences = {};
         // Runs on the game before the running game is built.
         std::function<void(FakeGame&)> prepare = {};
         // The clock's value when the first living harness is built; the running game takes
@@ -58,6 +58,9 @@ public:
         // graphics (FakeGameWithGraphics) over the harness's recording renderer: the camera
         // the drawing sets is where sight and teleports look from, and a fade holds the clock.
         bool drawn = false;
+        // Makes the game in place of a FakeGame of gameId: one of the test's own FakeGame kind
+        // (over another map archive, say). Not for drawn setups.
+        std::function<std::unique_ptr<FakeGame>()> makeGame = {};
     };
 
     RunningGameHarness();
@@ -75,6 +78,8 @@ public:
     PlayerInput& Input() { return input; }
     Settings& GameSettings() { return settings; }
     FakeMenu& Menu() { return *game->GetMenu(); }
+    // The configuration folder, where the running game keeps its saved games.
+    const TempFolder& Configuration() const { return configuration; }
     // The current level and its player; a test failure (and a null dereference) without.
     Level& CurrentLevel();
     Actor& Player();
@@ -191,5 +196,8 @@ constexpr uint16_t KeyHint(uint8_t key) { return static_cast<uint16_t>((key + 1)
 // facing (facingCode - 1) x 90 degrees (codes 1-4: north, east, south, west).
 MapArchiveWriter::Level Hall(uint16_t width, uint16_t height, uint16_t playerX, uint16_t playerY,
                              uint16_t facingCode = 1);
+// A 16 x 12 Hall, the start at (2, 2) facing north, with FakeGame's melee chasers (spawn code
+// 20) at (8, 5) and (9, 6) and its item (code 5) at (3, 7): two monsters and an item to find.
+MapArchiveWriter::Level HallWithChasersAndItem();
 void SetTile(MapArchiveWriter::Level& level, uint16_t x, uint16_t y, uint16_t wall, uint16_t floor = 0);
 } // namespace HandMadeLevels
