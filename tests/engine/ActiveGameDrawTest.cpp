@@ -5,15 +5,12 @@
 #include "data/GraphicsArchive.h"
 #include "engine/ActiveGame.h"
 #include "engine/StatusDrawing.h"
-#include "platform/Clock.h"
-#include "platform/PlayerInput.h"
 #include "platform/Settings.h"
 #include "render/Picture.h"
 #include "tests/support/RecordingRenderer.h"
-#include "tests/support/TempFolder.h"
 #include "tests/support/engine/FakeGameWithGraphics.h"
 #include "tests/support/engine/FakeMenu.h"
-#include "tests/support/engine/FakeSystem.h"
+#include "tests/support/engine/RunningGameHarness.h"
 #include "tests/support/engine/TestLevels.h"
 
 #include <gtest/gtest.h>
@@ -23,9 +20,6 @@
 namespace {
 
 using State = ActiveGameState;
-
-uint32_t clockNow = 100000;
-uint32_t ClockNow() { return clockNow; }
 
 std::string Join(const std::vector<int64_t>& values)
 {
@@ -37,24 +31,13 @@ std::string Join(const std::vector<int64_t>& values)
 
 class ActiveGameDrawTest : public ::testing::Test {
 protected:
-    ActiveGameDrawTest() : previousClock(Clock::SetSource(&ClockNow)), game(renderer)
-    {
-        clockNow = 100000;
-        game.RecordDrawingInto(&renderer);
-        active = std::make_unique<ActiveGame>(game, system, input, settings);
-        font = game.Graphics().GetFont(3);
-    }
-    ~ActiveGameDrawTest() override { Clock::SetSource(previousClock); }
-
     // A walled 20 x 15 level named by `info` with the player at (5.5, 6.5) facing north.
     void PlaceInLevel(const LevelInfo* info = nullptr)
     {
         LevelPlanes planes = TestLevels::Walled(20, 15);
         if (info)
             planes.levelInfo = info;
-        auto level = std::make_unique<Level>(std::move(planes));
-        level->SetPlayer(std::make_unique<Actor>(5.5f, 6.5f, 0, game.GetPlayerActorDefinition()));
-        active->SetLevel(std::move(level));
+        play.UseLevel(std::move(planes), 5.5f, 6.5f);
     }
     Actor& Player() { return *active->GetLevel()->GetPlayer(); }
 
@@ -126,15 +109,13 @@ protected:
         return Bar(-4, -3, wide ? 648 : 328, 3, colour);
     }
 
-    Clock::Source previousClock;
-    RecordingRenderer renderer;
-    FakeGameWithGraphics game;
-    TempFolder config;
-    FakeSystem system{config.Path()};
-    PlayerInput input;
-    Settings settings;
-    std::unique_ptr<ActiveGame> active;
-    const Font* font = nullptr;
+    // The game's own drawing is recorded among the renderer's calls.
+    RunningGameHarness play{{.startTicks = 100000, .drawn = true}};
+    RecordingRenderer& renderer = play.Renderer();
+    FakeGameWithGraphics& game = play.DrawnGame();
+    Settings& settings = play.GameSettings();
+    ActiveGame* const active = &play.Active();
+    const Font* font = game.Graphics().GetFont(3);
 };
 
 // Whether `expected` appears in `trace` in this order (other calls may lie between).
@@ -489,16 +470,16 @@ TEST_F(ActiveGameDrawTest, TheTimeStopCountsDownFrom99WithATickPerNumber)
     active->SetState(State::Playing);
     Frame();
     EXPECT_TRUE(game.GetSounds().empty()) << "no stop: the number stays 0";
-    clockNow += 1000;
+    play.Advance(1000);
     active->GetTimer().StartTimeStop();
     EXPECT_TRUE(InOrder(Frame(), {Centred("Time Stopped: 99", 14, 156, 189)}));
     Frame();
     EXPECT_EQ(game.GetSounds(), std::vector<std::string>{"PlaySoundTimeStopTick(99)"});
-    clockNow += 429; // 42428 ms left: 98
+    play.Advance(429); // 42428 ms left: 98
     EXPECT_TRUE(InOrder(Frame(), {Centred("Time Stopped: 98", 14, 156, 189)}));
     EXPECT_EQ(game.GetSounds().back(), "PlaySoundTimeStopTick(98)");
     // Over: the view's game-time query ends the stop before the status line is drawn.
-    clockNow += 42857;
+    play.Advance(42857);
     EXPECT_TRUE(InOrder(Frame(), {Centred(active->GetPlayerActions().GetCurrentActionName(), 14, 156, 189)}));
     EXPECT_EQ(game.GetSounds().back(), "PlaySoundTimeStopTick(0)");
 }
@@ -510,9 +491,9 @@ TEST_F(ActiveGameDrawTest, ARunOutStopNotYetNoticedShowsItsNegativeRemainder)
     PlaceInLevel();
     active->SetState(State::Automap);
     settings.GetEnum(SettingAutomapMode).SetIndex(1);
-    clockNow += 1000;
+    play.Advance(1000);
     active->GetTimer().StartTimeStop();
-    clockNow += 42857 + 429;
+    play.Advance(42857 + 429);
     EXPECT_TRUE(InOrder(Frame(), {Centred("Time Stopped: -1", 14, 156, 189)}));
 }
 
@@ -527,9 +508,9 @@ TEST_F(ActiveGameDrawTest, AFlaggedAreaFlashesTheBorderOnceUntilAnUnflaggedAreaI
     const auto standOn = [&](uint16_t x) { Player().SetX(x + 0.5f); };
 
     EXPECT_TRUE(InOrder(Frame(), {"DrawStatusBar(100,Hall 0)", Border(15)}));
-    clockNow += 285;
+    play.Advance(285);
     EXPECT_TRUE(InOrder(Frame(), {Border(15)})) << "the flash's last millisecond";
-    clockNow += 1;
+    play.Advance(1);
     EXPECT_TRUE(InOrder(Frame(), {"DrawStatusBar(100,Hall 0)", Border(0)})) << "still there: no second flash";
     standOn(7);
     Frame();
@@ -545,13 +526,13 @@ TEST_F(ActiveGameDrawTest, TheBorderShowsAHitsFlashFor228Ms)
 {
     PlaceInLevel();
     active->SetState(State::Playing);
-    active->GetBorderFlash().Start(clockNow, 12, 228);
+    active->GetBorderFlash().Start(play.Now(), 12, 228);
     const std::vector<std::string> border = {Bar(-4, -3, 328, 3, 4), Bar(-4, 200, 328, 3, 4), Bar(-4, 0, 4, 200, 4),
                                              Bar(320, 0, 4, 200, 4)};
     EXPECT_TRUE(InOrder(Frame(), border));
-    clockNow += 228;
+    play.Advance(228);
     EXPECT_TRUE(InOrder(Frame(), {Border(4)}));
-    clockNow += 1;
+    play.Advance(1);
     EXPECT_TRUE(InOrder(Frame(), {Border(0)}));
 }
 
@@ -567,14 +548,14 @@ TEST_F(ActiveGameDrawTest, AFadeRunsForASecondAndTheTimerWaitsForNothingToHoldTh
     EXPECT_EQ(active->GetFadeStart(), 100000u);
     EXPECT_TRUE(active->GetTimer().IsPaused());
 
-    clockNow += 16;
+    play.Advance(16);
     EXPECT_TRUE(InOrder(Frame(), {"RenderFadeMask(1024)", "RenderPictureOutsideFadeMask"}));
-    clockNow += 983; // 999 ms: the fade's last frame
+    play.Advance(983); // 999 ms: the fade's last frame
     EXPECT_TRUE(InOrder(Frame(), {"RenderPictureOutsideFadeMask"}));
     EXPECT_TRUE(active->GetTimer().IsPaused());
 
     // Afterwards the menu holds the timer; once it is closed the timer runs on.
-    clockNow += 1;
+    play.Advance(1);
     game.GetMenu()->SetActive(true);
     trace = Frame();
     EXPECT_TRUE(NoneStartsWith(trace, {"RenderFadeMask", "RenderPictureOutsideFadeMask"}));
@@ -593,11 +574,11 @@ TEST_F(ActiveGameDrawTest, NoFadeIsDrawnWhenNoneHasStarted)
     active->SetState(State::Playing);
     active->RequestFade();
     Frame();
-    clockNow += 1000;
+    play.Advance(1000);
     Frame();
     ASSERT_EQ(active->GetFadeStart(), 0u) << "the earlier fade is over";
     for (uint32_t now : {1u, 500u, 999u}) {
-        clockNow = now;
+        play.SetNow(now);
         EXPECT_TRUE(NoneStartsWith(Frame(), {"RenderFadeMask", "RenderPictureOutsideFadeMask"})) << now;
     }
 }
@@ -608,7 +589,7 @@ TEST_F(ActiveGameDrawTest, TheFadeOnlyDrawsInTheBannerAndPlay)
     active->RequestFade();
     active->SetState(State::Playing);
     Frame();
-    clockNow += 10;
+    play.Advance(10);
     active->SetState(State::Automap);
     EXPECT_TRUE(NoneStartsWith(Frame(), {"RenderFadeMask"}));
     active->SetState(State::EnteringLevel);

@@ -2,17 +2,14 @@
 // a hit's border flash, the full charge bar and the status area, read back from the frame.
 #include "data/GraphicsArchive.h"
 #include "engine/ActiveGame.h"
-#include "platform/Clock.h"
-#include "platform/PlayerInput.h"
 #include "platform/Settings.h"
 #include "render/EgaPalette.h"
 #include "render/RendererOpenGL.h"
 #include "render/ScreenGeometry.h"
 #include "render/TextDrawList.h"
 #include "tests/support/GlTestWindow.h"
-#include "tests/support/TempFolder.h"
 #include "tests/support/engine/FakeGameWithGraphics.h"
-#include "tests/support/engine/FakeSystem.h"
+#include "tests/support/engine/RunningGameHarness.h"
 #include "tests/support/engine/TestLevels.h"
 #include "tools/forge/GraphicsArchiveWriter.h"
 
@@ -25,9 +22,6 @@ namespace {
 
 using Rgb = std::array<uint8_t, 3>;
 
-uint32_t clockNow = 200000;
-uint32_t ClockNow() { return clockNow; }
-
 Rgb Ega(int32_t colour)
 {
     const EgaColour c = GetEgaColour(colour);
@@ -36,16 +30,11 @@ Rgb Ega(int32_t colour)
 
 class ActiveGamePixelTest : public ::testing::Test {
 protected:
-    ActiveGamePixelTest() : previousClock(Clock::SetSource(&ClockNow)), window(656, 412), game(window.Renderer())
+    ActiveGamePixelTest()
     {
-        clockNow = 200000;
-        active = std::make_unique<ActiveGame>(game, system, input, settings);
-        auto level = std::make_unique<Level>(TestLevels::Walled(20, 15));
-        level->SetPlayer(std::make_unique<Actor>(5.5f, 6.5f, 0, game.GetPlayerActorDefinition()));
-        active->SetLevel(std::move(level));
+        play.UseLevel(TestLevels::Walled(20, 15), 5.5f, 6.5f);
         active->SetState(ActiveGameState::Playing);
     }
-    ~ActiveGamePixelTest() override { Clock::SetSource(previousClock); }
 
     void DrawFrame()
     {
@@ -62,14 +51,11 @@ protected:
         return window.ReadPixel(static_cast<int>(std::floor(wx)), static_cast<int>(std::floor(wy)));
     }
 
-    Clock::Source previousClock;
-    GlTestWindow window;
-    FakeGameWithGraphics game;
-    TempFolder config;
-    FakeSystem system{config.Path()};
-    PlayerInput input;
-    Settings settings;
-    std::unique_ptr<ActiveGame> active;
+    GlTestWindow window{656, 412};
+    RunningGameHarness play{{.startTicks = 200000, .drawn = true, .renderer = &window.Renderer()}};
+    FakeGameWithGraphics& game = play.DrawnGame();
+    Settings& settings = play.GameSettings();
+    ActiveGame* const active = &play.Active();
 };
 
 TEST_F(ActiveGamePixelTest, AHitsBorderFlashShowsFor228MsAndIsGoneAfter)
@@ -85,14 +71,14 @@ TEST_F(ActiveGamePixelTest, AHitsBorderFlashShowsFor228MsAndIsGoneAfter)
     for (const auto& [x, y] : border)
         EXPECT_EQ(Pixel(x, y), Ega(0)) << x << "," << y;
 
-    active->GetBorderFlash().Start(clockNow, 12, 228); // a hit: border value 12 is colour 4
+    active->GetBorderFlash().Start(play.Now(), 12, 228); // a hit: border value 12 is colour 4
     DrawFrame();
     for (const auto& [x, y] : border)
         EXPECT_EQ(Pixel(x, y), Ega(4)) << x << "," << y;
-    clockNow += 228;
+    play.Advance(228);
     DrawFrame();
     EXPECT_EQ(Pixel(-margin - 2, 100), Ega(4)) << "the flash's last millisecond";
-    clockNow += 1;
+    play.Advance(1);
     DrawFrame();
     for (const auto& [x, y] : border)
         EXPECT_EQ(Pixel(x, y), Ega(0)) << x << "," << y;
@@ -110,7 +96,7 @@ TEST_F(ActiveGamePixelTest, AFullChargeBarIsGreen)
 
 TEST_F(ActiveGamePixelTest, TheStatusAreaShowsTheRadarCentreAndTheStatusLine)
 {
-    clockNow += 1000;
+    play.Advance(1000);
     active->GetTimer().StartTimeStop();
     DrawFrame();
     EXPECT_EQ(Pixel(276, 153), Ega(15)) << "the radar's centre";

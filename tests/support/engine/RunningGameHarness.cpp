@@ -28,8 +28,12 @@ RunningGameHarness::RunningGameHarness(Setup setup) : system(configuration.Path(
     if (setup.makeGame) {
         game = setup.makeGame();
     } else if (drawn) {
-        auto withGraphics = std::make_unique<FakeGameWithGraphics>(renderer, setup.gameId);
-        withGraphics->RecordDrawingInto(&renderer);
+        if (setup.renderer)
+            drawTarget = setup.renderer;
+        auto withGraphics = std::make_unique<FakeGameWithGraphics>(*drawTarget, setup.gameId);
+        if (!setup.renderer)
+            withGraphics->RecordDrawingInto(&renderer);
+        drawnGame = withGraphics.get();
         game = std::move(withGraphics);
     } else {
         game = std::make_unique<FakeGame>(setup.gameId);
@@ -83,13 +87,22 @@ uint32_t RunningGameHarness::Now() const { return fakeTicks; }
 
 void RunningGameHarness::Advance(uint32_t ms) { fakeTicks += ms; }
 
+void RunningGameHarness::SetNow(uint32_t ticks) { fakeTicks = ticks; }
+
+FakeGameWithGraphics& RunningGameHarness::DrawnGame()
+{
+    if (!drawnGame)
+        throw std::logic_error("not a drawn setup");
+    return *drawnGame;
+}
+
 bool RunningGameHarness::Frame(uint32_t ms)
 {
     Advance(ms);
     const bool quit = active->Think();
     if (!quit && drawn) {
         renderer.ClearCalls();
-        active->Draw(renderer);
+        active->Draw(*drawTarget);
     }
     return quit;
 }

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+class FakeGameWithGraphics;
+
 // Drives an ActiveGame over a FakeGame frame by frame on a fake clock, with the real
 // PlayerInput and Settings, so tests, benchmarks and scripted runs play the running game
 // headless. Two ways in:
@@ -61,6 +63,10 @@ public:
         // Makes the game in place of a FakeGame of gameId: one of the test's own FakeGame kind
         // (over another map archive, say). Not for drawn setups.
         std::function<std::unique_ptr<FakeGame>()> makeGame = {};
+        // A drawn setup's game makes its graphics over this renderer (a real context's, say),
+        // and whole frames draw into it; none: the harness's recording renderer, which then
+        // records the game's own drawing too.
+        IRenderer* renderer = nullptr;
     };
 
     RunningGameHarness();
@@ -88,6 +94,8 @@ public:
     // The fake clock (SDL ticks), and the running game's times as its last frame took them.
     uint32_t Now() const;
     void Advance(uint32_t ms);
+    // Sets the clock, backwards too (a restarted clock).
+    void SetNow(uint32_t ticks);
     uint32_t GameMs() const { return active->GetGameMs(); }
     uint32_t ActualMs() const { return active->GetActualMs(); }
 
@@ -117,6 +125,8 @@ public:
 
     // A drawn setup's renderer, holding the calls of the last frame's Draw.
     RecordingRenderer& Renderer() { return renderer; }
+    // A drawn setup's game, with its graphics.
+    FakeGameWithGraphics& DrawnGame();
 
     // Starts level `index` of the map file at once and enters play, past the first frame
     // after a level start (which only takes the times), so the next Frame is a full one.
@@ -142,6 +152,8 @@ private:
     Settings settings;
     std::unique_ptr<ActiveGame> active;
     bool drawn = false;
+    IRenderer* drawTarget = &renderer;
+    FakeGameWithGraphics* drawnGame = nullptr;
 };
 
 // How often `entry` stands in a FakeGame's or FakeMenu's record.
