@@ -103,17 +103,7 @@ protected:
 RecordingRenderer* LevelScene::renderer = nullptr;
 ForgedGraphics* LevelScene::graphics = nullptr;
 
-const std::vector<std::string> Room = {
-    "#########",
-    "#.......#",
-    "#.#####.#",
-    "#.#...#.#",
-    "#.#...#.#",
-    "#.#...#.#",
-    "#.#####.#",
-    "#.......#",
-    "#########",
-};
+const std::vector<std::string> Room = SightTestLevels::RoomInRing();
 
 TEST_F(LevelScene, FacesTheWallsAheadOfTheCameraFromTheirOwnTiles)
 {

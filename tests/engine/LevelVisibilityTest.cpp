@@ -46,25 +46,6 @@ TileSet Rectangle(int x0, int y0, int x1, int y1)
     return tiles;
 }
 
-// A 3 x 3 room (tiles 3-5) inside a ring of walls, inside a corridor, inside the level's
-// border; `ringEast` stands at (6, 4), the middle of the ring's east side.
-std::vector<std::string> RoomInRing(char ringEast = '#')
-{
-    std::vector<std::string> rows = {
-        "#########",
-        "#.......#",
-        "#.#####.#",
-        "#.#...#.#",
-        "#.#...#.#",
-        "#.#...#.#",
-        "#.#####.#",
-        "#.......#",
-        "#########",
-    };
-    rows[4][6] = ringEast;
-    return rows;
-}
-
 // The room, and the walls around it without the ring's four corners: no ray reaches an
 // edge of a corner tile.
 TileSet RoomAndItsWalls()
@@ -79,7 +60,7 @@ class ClosedRoom : public ::testing::TestWithParam<std::pair<float, float>> {};
 
 TEST_P(ClosedRoom, ShowsExactlyItsFloorAndExploresItsWalls)
 {
-    Level level(SightTestLevels::FromRows(RoomInRing()));
+    Level level(SightTestLevels::FromRows(SightTestLevels::RoomInRing()));
     const auto [x, y] = GetParam();
     level.UpdateVisibility(x, y);
     EXPECT_EQ(VisibleTiles(level), Rectangle(3, 3, 5, 5));
@@ -94,13 +75,13 @@ INSTANTIATE_TEST_SUITE_P(Viewpoints, ClosedRoom,
 
 TEST(LevelVisibility, SeeThroughWallShowsWhatLiesBehindItAndASecretWallDoesNot)
 {
-    Level seeThrough(SightTestLevels::FromRows(RoomInRing('8')));
+    Level seeThrough(SightTestLevels::FromRows(SightTestLevels::RoomInRing('8')));
     seeThrough.UpdateVisibility(4.5f, 4.5f);
     EXPECT_TRUE(seeThrough.IsTileVisible(7, 4));
     EXPECT_TRUE(seeThrough.IsTileExplored(8, 4));
     EXPECT_TRUE(seeThrough.IsTileVisible(6, 4)) << "its own tile counts as floor seen";
 
-    Level secret(SightTestLevels::FromRows(RoomInRing('9')));
+    Level secret(SightTestLevels::FromRows(SightTestLevels::RoomInRing('9')));
     secret.UpdateVisibility(4.5f, 4.5f);
     EXPECT_EQ(VisibleTiles(secret), Rectangle(3, 3, 5, 5));
     EXPECT_TRUE(secret.IsTileExplored(6, 4));

@@ -65,6 +65,23 @@ LevelPlanes FromRows(const std::vector<std::string>& rows, const LevelInfo* info
     return planes;
 }
 
+std::vector<std::string> RoomInRing(char ringEast)
+{
+    std::vector<std::string> rows = {
+        "#########",
+        "#.......#",
+        "#.#####.#",
+        "#.#...#.#",
+        "#.#...#.#",
+        "#.#...#.#",
+        "#.#####.#",
+        "#.......#",
+        "#########",
+    };
+    rows[4][6] = ringEast;
+    return rows;
+}
+
 } // namespace SightTestLevels
 
 ForgedGraphics::ForgedGraphics(IRenderer& renderer, const std::vector<std::string>& levelTexts)

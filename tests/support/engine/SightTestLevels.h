@@ -27,6 +27,10 @@ uint16_t NorthSouthTexture(uint16_t wallValue);
 // floor plane is all 0 and the level uses `info` (ground colour 3 when null).
 LevelPlanes FromRows(const std::vector<std::string>& rows, const LevelInfo* info = nullptr, uint8_t levelIndex = 0);
 
+// A 3 x 3 room (tiles 3-5) inside a ring of walls, inside a corridor, inside the level's
+// border; `ringEast` stands at (6, 4), the middle of the ring's east side.
+std::vector<std::string> RoomInRing(char ringEast = '#');
+
 } // namespace SightTestLevels
 
 // A graphics archive forged in memory in the second game's shape: fonts from chunk 3,
