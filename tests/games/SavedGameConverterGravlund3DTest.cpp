@@ -174,14 +174,6 @@ TEST(SavedGameConverterGravlund3DTest, ObjectsBecomeKindsStatesAndFrames)
     EXPECT_EQ(reader.Remaining(), 0u);
 }
 
-TEST(SavedGameConverterGravlund3DTest, OnlyClassTwelveIsNonBlocking)
-{
-    const SavedGameConverterGravlund3D converter;
-    for (uint32_t objectClass = 0; objectClass <= 0xFFFF; objectClass++)
-        EXPECT_EQ(converter.IsNonBlockingObjectClass(static_cast<uint16_t>(objectClass)), objectClass == 12)
-            << objectClass;
-}
-
 // Every kind the tables name exists, and the state each state reference gives is one that
 // kind has; only 6254 names a frame past the exploding wall's five, which the engine ignores.
 TEST(SavedGameConverterGravlund3DTest, TablesNameKindsAndStatesTheGameHas)

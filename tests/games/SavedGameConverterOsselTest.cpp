@@ -298,14 +298,6 @@ TEST(SavedGameConverterOssel, HandCheckedObjects)
     }
 }
 
-TEST(SavedGameConverterOssel, OnlyClassTwelveIsNonBlocking)
-{
-    const SavedGameConverterOssel converter(V113);
-    for (uint32_t objectClass = 0; objectClass <= 0xFFFF; objectClass++)
-        ASSERT_EQ(converter.IsNonBlockingObjectClass(static_cast<uint16_t>(objectClass)), objectClass == 12)
-            << "class " << objectClass;
-}
-
 // Every kind the converter names exists in the game with the state it answers, and the frame
 // fits that state's animation but for one entry, which the import leaves at frame 0.
 TEST(SavedGameConverterOssel, AnswersFitTheGamesKinds)

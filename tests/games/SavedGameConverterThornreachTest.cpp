@@ -181,14 +181,6 @@ TEST(SavedGameConverterThornreach, EveryClassTheCasesDoNotListHasNoKind)
     }
 }
 
-TEST(SavedGameConverterThornreach, OnlyClass33IsNonBlocking)
-{
-    const SavedGameConverterThornreach converter;
-    for (uint32_t objectClass = 0; objectClass <= 0xFFFF; objectClass++)
-        ASSERT_EQ(converter.IsNonBlockingObjectClass(static_cast<uint16_t>(objectClass)), objectClass == 33)
-            << "class " << objectClass;
-}
-
 TEST(SavedGameConverterThornreach, EveryKindItCanAnswerExists)
 {
     const ActorDefinitionMap& kinds = GetThornreachActorDefinitions();

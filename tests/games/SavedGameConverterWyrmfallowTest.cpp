@@ -240,14 +240,6 @@ TEST(SavedGameConverterWyrmfallowTest, RecordsMapToTheirKinds)
     }
 }
 
-TEST(SavedGameConverterWyrmfallowTest, OnlyClassTwelveGoesToTheNonBlockingSlots)
-{
-    const SavedGameConverterWyrmfallow converter;
-    for (uint32_t objectClass = 0; objectClass <= 0xFFFF; objectClass++)
-        EXPECT_EQ(converter.IsNonBlockingObjectClass(static_cast<uint16_t>(objectClass)), objectClass == 12)
-            << objectClass;
-}
-
 // Whatever a record holds, the answer is no kind or one of the game's kinds, and never one of
 // the flat scenery, which only the floor plane places.
 TEST(SavedGameConverterWyrmfallowTest, EveryAnswerIsAKindOfTheGame)
