@@ -3,7 +3,6 @@
 #include "data/GraphicsArchive.h"
 #include "engine/ActiveGame.h"
 #include "platform/Settings.h"
-#include "render/EgaPalette.h"
 #include "render/RendererOpenGL.h"
 #include "render/ScreenGeometry.h"
 #include "render/TextDrawList.h"
@@ -19,14 +18,6 @@
 #include <cmath>
 
 namespace {
-
-using Rgb = std::array<uint8_t, 3>;
-
-Rgb Ega(int32_t colour)
-{
-    const EgaColour c = GetEgaColour(colour);
-    return {c.red, c.green, c.blue};
-}
 
 class ActiveGamePixelTest : public ::testing::Test {
 protected:

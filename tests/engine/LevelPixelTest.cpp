@@ -1,7 +1,6 @@
 // A level of the generator's Ossel folder drawn for real on a GL context: the 3-D view, the
 // top-down automap at both scales and the isometric automap, read back where a known wall,
 // floor, sky or sprite must show. Run under Xvfb.
-#include "data/EgaPlanar.h"
 #include "data/GraphicsArchive.h"
 #include "data/MapArchive.h"
 #include "engine/Level.h"
@@ -27,18 +26,10 @@
 
 namespace {
 
-using Rgb = std::array<uint8_t, 3>;
-
 constexpr GameId Edition = GameIdOsselV124;
 constexpr uint16_t WindowWidth = 800;
 constexpr uint16_t WindowHeight = 600;
 const ViewArea View{0, 120, 320, 120};
-
-Rgb Ega(uint32_t colour)
-{
-    const auto& rgb = EgaPlanar::palette[colour & 15];
-    return {rgb[0], rgb[1], rgb[2]};
-}
 
 // Inside its frame, away from its stripes, a generated picture shows the colour of its chunk
 // number; a 16x16 tile shows the colour of its tile number on its middle row.

@@ -1,6 +1,5 @@
 #include "engine/ShotChargeMeter.h"
 
-#include "render/EgaPalette.h"
 #include "render/RendererOpenGL.h"
 #include "render/ScreenGeometry.h"
 #include "tests/support/GlTestWindow.h"
@@ -155,14 +154,6 @@ TEST(ShotChargeMeterTest, TheChargeBarIsRedYellowOrGreenAndTheRestGrey)
 }
 
 namespace {
-using Rgb = std::array<uint8_t, 3>;
-
-Rgb Ega(int32_t colour)
-{
-    const EgaColour c = GetEgaColour(colour);
-    return { c.red, c.green, c.blue };
-}
-
 // The window pixel whose centre shows the middle of logical pixel (x, y).
 Rgb LogicalPixel(const GlTestWindow& window, int x, int y)
 {

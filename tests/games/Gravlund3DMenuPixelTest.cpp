@@ -12,7 +12,6 @@
 #include "gui/GuiKeys.h"
 #include "platform/ConsoleVariableEnum.h"
 #include "platform/KeyBindings.h"
-#include "render/EgaPalette.h"
 #include "render/Font.h"
 #include "render/RendererOpenGL.h"
 #include "render/ScreenGeometry.h"
@@ -26,14 +25,6 @@
 
 namespace {
 using namespace GuiKeys;
-using Rgb = std::array<uint8_t, 3>;
-
-Rgb Ega(int32_t colour)
-{
-    const EgaColour c = GetEgaColour(colour);
-    return {c.red, c.green, c.blue};
-}
-
 // The colour the generator gives picture chunk or 8x8 tile n.
 int32_t Fill(int32_t n) { return 1 + n % 15; }
 

@@ -206,7 +206,6 @@ inline void ExpectFaceAndHealthNumber(const std::vector<RecordingRenderer::Call>
 
 } // namespace PagesTest
 
-#include "render/EgaPalette.h"
 #include "render/ScreenGeometry.h"
 #include "tests/support/GlTestWindow.h"
 
@@ -214,14 +213,6 @@ inline void ExpectFaceAndHealthNumber(const std::vector<RecordingRenderer::Call>
 #include <cstdlib>
 
 namespace PagesTest {
-
-using Rgb = std::array<uint8_t, 3>;
-
-inline Rgb Ega(int colour)
-{
-    const EgaColour c = GetEgaColour(colour);
-    return Rgb{c.red, c.green, c.blue};
-}
 
 // The fill colour the generator gives a picture of this chunk (inside its frame, off its
 // stripes) and an 8 x 8 tile of this number (its edge).

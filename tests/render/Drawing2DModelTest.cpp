@@ -2,7 +2,6 @@
 // pixel by logical pixel: bars in the order given (later ones on top) and glyphs as their
 // bitmaps' ink over the full cell width. Window pixels whose centre lies within a hair of a
 // logical pixel's edge could fall either way and are skipped.
-#include "render/EgaPalette.h"
 #include "render/Font.h"
 #include "render/RendererOpenGL.h"
 #include "render/ScreenGeometry.h"
@@ -16,14 +15,6 @@
 #include <vector>
 
 namespace {
-using Rgb = std::array<uint8_t, 3>;
-
-Rgb Ega(int32_t colour)
-{
-    const EgaColour c = GetEgaColour(colour);
-    return { c.red, c.green, c.blue };
-}
-
 constexpr Rgb kTextWhite { 254, 254, 254 }; // colour 15 is drawn as 255 x 255/256
 
 // Logical pixels from (-64, -32) to (704, 240): every window below sees no further.

@@ -14,14 +14,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-using Rgb = std::array<uint8_t, 3>;
-
-Rgb Ega(int32_t colour)
-{
-    const EgaColour c = GetEgaColour(colour);
-    return { c.red, c.green, c.blue };
-}
-
 // The window pixel whose centre shows logical point (lx, ly) on a 320-wide screen.
 std::pair<int, int> WindowPixel(const GlTestWindow& window, double lx, double ly, bool wide = false)
 {

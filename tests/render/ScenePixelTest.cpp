@@ -22,8 +22,6 @@
 
 namespace {
 
-using Rgb = std::array<uint8_t, 3>;
-
 const ViewArea kView{0, 120, 320, 120};
 const Rgb kBlack{0, 0, 0};
 const Rgb kBlue{0, 0, 170};

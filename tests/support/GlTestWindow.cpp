@@ -1,5 +1,6 @@
 #include "tests/support/GlTestWindow.h"
 
+#include "render/EgaPalette.h"
 #include "render/FrameSettings.h"
 #include "render/RendererOpenGL.h"
 
@@ -51,7 +52,7 @@ void GlTestWindow::BeginFrame(bool linearFilter)
     renderer->SetFrameSettings(FrameSettings { linearFilter ? 1u : 0u, 0 });
 }
 
-std::array<uint8_t, 3> GlTestWindow::ReadPixel(int x, int y) const
+Rgb GlTestWindow::ReadPixel(int x, int y) const
 {
     std::array<uint8_t, 4> rgba {};
     glReadBuffer(GL_BACK);
@@ -72,4 +73,10 @@ std::vector<uint8_t> GlTestWindow::ReadFrame() const
         std::copy_n(bottomUp.data() + (height - 1 - y) * row, row, topDown.data() + y * row);
     }
     return topDown;
+}
+
+Rgb Ega(int32_t colour)
+{
+    const EgaColour c = GetEgaColour(colour);
+    return {c.red, c.green, c.blue};
 }

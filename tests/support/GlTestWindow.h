@@ -8,6 +8,12 @@
 
 class RendererOpenGL;
 
+// A pixel as read back: red, green, blue.
+using Rgb = std::array<uint8_t, 3>;
+
+// How a pixel of EGA colour `colour` (0-15) reads back.
+Rgb Ega(int32_t colour);
+
 // A real SDL window with an OpenGL context and a set-up RendererOpenGL of the window's size,
 // for pixel tests (under Xvfb with Mesa's software renderer). Read pixels back before any
 // buffer swap: the back buffer is undefined after it.
@@ -26,7 +32,7 @@ public:
     // Clears to black with nearest filtering (linear when asked) and no vsync.
     void BeginFrame(bool linearFilter = false);
     // RGB of the pixel at (x, y), y counted from the window's top.
-    std::array<uint8_t, 3> ReadPixel(int x, int y) const;
+    Rgb ReadPixel(int x, int y) const;
     // The whole frame, rows from the top, RGB.
     std::vector<uint8_t> ReadFrame() const;
 
