@@ -15,7 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cmath>
 
 namespace {
 
@@ -34,13 +33,7 @@ protected:
     }
     // The window pixel whose centre shows the middle of logical pixel (x, y); the window is
     // the 328 x 206 screen with its border, twice.
-    Rgb Pixel(int x, int y) const
-    {
-        const Ortho2DBox box = ComputeOrtho2D(window.Width(), window.Height(), false);
-        const double wx = (x + 0.5 - box.left) / (box.right - box.left) * window.Width();
-        const double wy = (y + 0.5 - box.top) / (box.bottom - box.top) * window.Height();
-        return window.ReadPixel(static_cast<int>(std::floor(wx)), static_cast<int>(std::floor(wy)));
-    }
+    Rgb Pixel(int x, int y) const { return window.ReadLogicalPixel(x, y); }
 
     GlTestWindow window{656, 412};
     RunningGameHarness play{{.startTicks = 200000, .drawn = true, .renderer = &window.Renderer()}};

@@ -1,11 +1,9 @@
 #include "engine/ShotChargeMeter.h"
 
 #include "render/RendererOpenGL.h"
-#include "render/ScreenGeometry.h"
 #include "tests/support/GlTestWindow.h"
 #include "tests/support/RecordingRenderer.h"
 
-#include <cmath>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -154,14 +152,6 @@ TEST(ShotChargeMeterTest, TheChargeBarIsRedYellowOrGreenAndTheRestGrey)
 }
 
 namespace {
-// The window pixel whose centre shows the middle of logical pixel (x, y).
-Rgb LogicalPixel(const GlTestWindow& window, int x, int y)
-{
-    const Ortho2DBox box = ComputeOrtho2D(window.Width(), window.Height(), false);
-    const double wx = (x + 0.5 - box.left) / (box.right - box.left) * window.Width();
-    const double wy = (y + 0.5 - box.top) / (box.bottom - box.top) * window.Height();
-    return window.ReadPixel(static_cast<int>(std::floor(wx)), static_cast<int>(std::floor(wy)));
-}
 }
 
 TEST(ShotChargeMeterPixels, AFullBarInGreenAndAnEmptyPartInGrey)
@@ -181,11 +171,11 @@ TEST(ShotChargeMeterPixels, AFullBarInGreenAndAnEmptyPartInGrey)
         window.Renderer().Unprepare2DRendering();
         for (int x = 120; x < 200; ++x)
             for (int y = 114; y < 116; ++y)
-                ASSERT_EQ(LogicalPixel(window, x, y), Ega(x < c.firstGrey ? c.colour : 8)) << x << ", " << y;
-        EXPECT_EQ(LogicalPixel(window, 150, 112), Ega(11)); // the frame's top line
-        EXPECT_EQ(LogicalPixel(window, 150, 117), Ega(3)); // and its bottom line
-        EXPECT_EQ(LogicalPixel(window, 118, 115), Ega(11)); // the left edge
-        EXPECT_EQ(LogicalPixel(window, 201, 115), Ega(3)); // the right edge
-        EXPECT_EQ(LogicalPixel(window, 150, 110), Ega(0)); // nothing above it
+                ASSERT_EQ(window.ReadLogicalPixel(x, y), Ega(x < c.firstGrey ? c.colour : 8)) << x << ", " << y;
+        EXPECT_EQ(window.ReadLogicalPixel(150, 112), Ega(11)); // the frame's top line
+        EXPECT_EQ(window.ReadLogicalPixel(150, 117), Ega(3)); // and its bottom line
+        EXPECT_EQ(window.ReadLogicalPixel(118, 115), Ega(11)); // the left edge
+        EXPECT_EQ(window.ReadLogicalPixel(201, 115), Ega(3)); // the right edge
+        EXPECT_EQ(window.ReadLogicalPixel(150, 110), Ega(0)); // nothing above it
     }
 }

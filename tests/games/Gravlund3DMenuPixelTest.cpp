@@ -14,7 +14,6 @@
 #include "platform/KeyBindings.h"
 #include "render/Font.h"
 #include "render/RendererOpenGL.h"
-#include "render/ScreenGeometry.h"
 #include "tests/games/Gravlund3DMenuKit.h"
 #include "tests/support/GlTestWindow.h"
 
@@ -78,11 +77,8 @@ protected:
     // The window pixel whose centre shows the middle of logical pixel (x, y).
     Rgb At(double x, double y) const
     {
-        const Ortho2DBox box = ComputeOrtho2D(window.Width(), window.Height(), false);
-        const int px = static_cast<int>(std::floor((x + 0.5 - box.left) / (box.right - box.left) * window.Width()));
-        const int py = static_cast<int>(std::floor((y + 0.5 - box.top) / (box.bottom - box.top) * window.Height()));
-        const uint8_t* p = &frame[(static_cast<size_t>(py) * window.Width() + px) * 3];
-        return {p[0], p[1], p[2]};
+        const auto [px, py] = window.WindowPixelOf(x + 0.5, y + 0.5);
+        return window.FramePixel(frame, px, py);
     }
 
     // Ink of a colour among the logical pixels [x0, x1) x [y0, y1).

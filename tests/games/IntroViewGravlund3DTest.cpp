@@ -7,7 +7,6 @@
 #include "render/FizzleFade.h"
 #include "render/Picture.h"
 #include "render/RendererOpenGL.h"
-#include "render/ScreenGeometry.h"
 #include "tests/support/FatalErrorTrap.h"
 #include "tests/support/GlTestWindow.h"
 #include "tests/support/RecordingRenderer.h"
@@ -16,7 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <memory>
 #include <set>
 #include <string>
@@ -200,16 +198,9 @@ TEST(IntroViewGravlund3DPixels, TheTitleDissolvesInOverTheKeptBlackScreen)
     const int height = title->GetImageHeight();
     ASSERT_GE(width * height, 1024);
 
-    const Ortho2DBox box = ComputeOrtho2D(window.Width(), window.Height(), false);
-    const auto windowPixel = [&](int lx, int ly) {
-        const double x = (lx + 0.5 - box.left) / (box.right - box.left) * window.Width();
-        const double y = (ly + 0.5 - box.top) / (box.bottom - box.top) * window.Height();
-        return std::pair<int, int>{static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y))};
-    };
     const auto frameAt = [&](const std::vector<uint8_t>& frame, int lx, int ly) {
-        const auto [x, y] = windowPixel(lx, ly);
-        const uint8_t* p = &frame[(static_cast<size_t>(y) * window.Width() + x) * 3];
-        return std::array<uint8_t, 3>{p[0], p[1], p[2]};
+        const auto [x, y] = window.WindowPixelOf(lx + 0.5, ly + 0.5);
+        return window.FramePixel(frame, x, y);
     };
 
     window.BeginFrame();

@@ -9,10 +9,8 @@
 #include "platform/GameFileSizeTable.h"
 #include "platform/GameId.h"
 #include "platform/Log.h"
-#include "render/EgaPalette.h"
 #include "render/Picture.h"
 #include "render/RendererOpenGL.h"
-#include "render/ScreenGeometry.h"
 #include "tests/support/FatalErrorTrap.h"
 #include "tests/support/GlTestWindow.h"
 #include "tests/support/RecordingRenderer.h"
@@ -24,7 +22,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <limits>
@@ -433,18 +430,11 @@ TEST(IntroViewShapesPages, AMissingPictureLeavesTheRestOfItsPage)
 // (16, 192); without the background the cleared frame shows around the picture.
 TEST(IntroViewShapesPixels, DifficultyPictureOverItsBackground)
 {
-    using Rgb = std::array<uint8_t, 3>;
-    const auto ega = [](int colour) {
-        const EgaColour c = GetEgaColour(colour);
-        return Rgb{c.red, c.green, c.blue};
-    };
     GlTestWindow window(656, 492);
     RendererOpenGL& renderer = window.Renderer();
     const auto pixel = [&](double lx, double ly) {
-        const Ortho2DBox box = ComputeOrtho2D(window.Width(), window.Height(), false);
-        const double x = (lx - box.left) / (box.right - box.left) * window.Width();
-        const double y = (ly - box.top) / (box.bottom - box.top) * window.Height();
-        return window.ReadPixel(static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)));
+        const auto [x, y] = window.WindowPixelOf(lx, ly);
+        return window.ReadPixel(x, y);
     };
 
     TempFolder folder;
@@ -457,12 +447,12 @@ TEST(IntroViewShapesPixels, DifficultyPictureOverItsBackground)
         renderer.Prepare2DRendering(false);
         view.DrawWarriorChosen();
         renderer.Unprepare2DRendering();
-        EXPECT_EQ(pixel(8.5, 100.5), ega(9));
-        EXPECT_EQ(pixel(16.5, 192.5), ega(12));
-        EXPECT_EQ(pixel(47.5, 199.5), ega(12));
-        EXPECT_EQ(pixel(48.5, 195.5), ega(9));
-        EXPECT_EQ(pixel(15.5, 195.5), ega(9));
-        EXPECT_EQ(pixel(20.5, 191.5), ega(9));
+        EXPECT_EQ(pixel(8.5, 100.5), Ega(9));
+        EXPECT_EQ(pixel(16.5, 192.5), Ega(12));
+        EXPECT_EQ(pixel(47.5, 199.5), Ega(12));
+        EXPECT_EQ(pixel(48.5, 195.5), Ega(9));
+        EXPECT_EQ(pixel(15.5, 195.5), Ega(9));
+        EXPECT_EQ(pixel(20.5, 191.5), Ega(9));
     }
 
     std::filesystem::remove(folder.Path() / FileName(Game::Thornreach, 9));
@@ -471,9 +461,9 @@ TEST(IntroViewShapesPixels, DifficultyPictureOverItsBackground)
     renderer.Prepare2DRendering(false);
     view.DrawWarriorChosen();
     renderer.Unprepare2DRendering();
-    EXPECT_EQ(pixel(8.5, 100.5), ega(0));
-    EXPECT_EQ(pixel(15.5, 195.5), ega(0));
-    EXPECT_EQ(pixel(30.5, 195.5), ega(12));
+    EXPECT_EQ(pixel(8.5, 100.5), Ega(0));
+    EXPECT_EQ(pixel(15.5, 195.5), Ega(0));
+    EXPECT_EQ(pixel(30.5, 195.5), Ega(12));
 }
 
 } // namespace

@@ -206,7 +206,6 @@ inline void ExpectFaceAndHealthNumber(const std::vector<RecordingRenderer::Call>
 
 } // namespace PagesTest
 
-#include "render/ScreenGeometry.h"
 #include "tests/support/GlTestWindow.h"
 
 #include <cmath>
@@ -227,13 +226,7 @@ public:
     LogicalScreen(GlTestWindow& window, bool wide) : window(window), wide(wide) {}
 
     // The pixel holding the centre of logical pixel (x, y).
-    Rgb At(int x, int y) const
-    {
-        const Ortho2DBox box = ComputeOrtho2D(window.Width(), window.Height(), wide);
-        const double wx = (x + 0.5 - box.left) / (box.right - box.left) * window.Width();
-        const double wy = (y + 0.5 - box.top) / (box.bottom - box.top) * window.Height();
-        return window.ReadPixel(static_cast<int>(std::floor(wx)), static_cast<int>(std::floor(wy)));
-    }
+    Rgb At(int x, int y) const { return window.ReadLogicalPixel(x, y, wide); }
 
     // True when some logical pixel of the rectangle shows the colour, each channel within
     // `tolerance`.

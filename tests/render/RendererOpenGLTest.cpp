@@ -13,17 +13,6 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
-namespace {
-// The window pixel whose centre shows logical point (lx, ly) on a 320-wide screen.
-std::pair<int, int> WindowPixel(const GlTestWindow& window, double lx, double ly, bool wide = false)
-{
-    const Ortho2DBox box = ComputeOrtho2D(window.Width(), window.Height(), wide);
-    const double x = (lx - box.left) / (box.right - box.left) * window.Width();
-    const double y = (ly - box.top) / (box.bottom - box.top) * window.Height();
-    return { static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)) };
-}
-}
-
 TEST(RendererOpenGL, SixteenEgaColoursReadBackExactly)
 {
     GlTestWindow window(640, 480);
@@ -39,10 +28,10 @@ TEST(RendererOpenGL, SixteenEgaColoursReadBackExactly)
     renderer.Render2DBar(20, 120, 20, 20, -1);
     renderer.Unprepare2DRendering();
     for (int colour = 0; colour < 16; ++colour) {
-        const auto [x, y] = WindowPixel(window, colour * 20 + 10, 70);
+        const auto [x, y] = window.WindowPixelOf(colour * 20 + 10, 70);
         EXPECT_EQ(Ega(colour), window.ReadPixel(x, y)) << "colour " << colour;
     }
-    const auto [bx, by] = WindowPixel(window, 10, 130);
+    const auto [bx, by] = window.WindowPixelOf(10, 130);
     EXPECT_EQ(Ega(0), window.ReadPixel(bx, by));
 }
 
@@ -125,7 +114,7 @@ TEST(RendererOpenGL, TextIsTintedByItsColourOverWhatIsBehind)
     renderer.Unprepare2DRendering();
 
     auto at = [&](double lx, double ly) {
-        const auto [x, y] = WindowPixel(window, lx + 0.5, ly + 0.5);
+        const auto [x, y] = window.WindowPixelOf(lx + 0.5, ly + 0.5);
         return window.ReadPixel(x, y);
     };
     // The left stem of H is ink in rows 1-7; its inside column 1 is background.
@@ -169,7 +158,7 @@ TEST(RendererOpenGL, PicturesAndSegmentsLandWhereAsked)
     renderer.Unprepare2DRendering();
 
     auto at = [&](double lx, double ly) {
-        const auto [x, y] = WindowPixel(window, lx + 0.5, ly + 0.5);
+        const auto [x, y] = window.WindowPixelOf(lx + 0.5, ly + 0.5);
         return window.ReadPixel(x, y);
     };
     for (int y = 0; y < 2; ++y) {
@@ -200,7 +189,7 @@ TEST(RendererOpenGL, FilterChangeReachesTexturesMadeEarlier)
         renderer.Prepare2DRendering(false);
         renderer.Render2DPicture(&picture, 100, 100);
         renderer.Unprepare2DRendering();
-        const auto [x0, y] = WindowPixel(window, 100, 101);
+        const auto [x0, y] = window.WindowPixelOf(100, 101);
         int blended = 0;
         for (int x = x0; x < x0 + 6; ++x) {
             const Rgb p = window.ReadPixel(x, y);
@@ -225,7 +214,7 @@ TEST(RendererOpenGL, EachRendererDrawsWithFontsOfItsOwnContext)
         text.AddText("H", 15, 10, 10); // the 7-pixel H: stems in column 0, rows 0-4
         renderer.RenderText(text);
         renderer.Unprepare2DRendering();
-        const auto [x, y] = WindowPixel(window, 10.5, 12.5);
+        const auto [x, y] = window.WindowPixelOf(10.5, 12.5);
         EXPECT_EQ((Rgb { 254, 254, 254 }), window.ReadPixel(x, y));
     }
 }
@@ -296,7 +285,7 @@ TEST(RendererOpenGL, PicturesLandWhereAskedWithLinearFiltering)
     renderer.Render2DPictureSegment(&picture, 100, 50, 2, 0, 2, 4); // the right column of blocks
     renderer.Unprepare2DRendering();
     auto at = [&](double lx, double ly) {
-        const auto [x, y] = WindowPixel(window, lx, ly);
+        const auto [x, y] = window.WindowPixelOf(lx, ly);
         return window.ReadPixel(x, y);
     };
     for (int by = 0; by < 2; ++by) {
@@ -345,7 +334,7 @@ TEST(RendererOpenGL, DrawingAfterBarsIsTexturedAndBlendedAgain)
     EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
 
     auto at = [&](double lx, double ly) {
-        const auto [x, y] = WindowPixel(window, lx + 0.5, ly + 0.5);
+        const auto [x, y] = window.WindowPixelOf(lx + 0.5, ly + 0.5);
         return window.ReadPixel(x, y);
     };
     const Rgb blended = at(10, 10);

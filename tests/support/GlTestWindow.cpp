@@ -3,8 +3,10 @@
 #include "render/EgaPalette.h"
 #include "render/FrameSettings.h"
 #include "render/RendererOpenGL.h"
+#include "render/ScreenGeometry.h"
 
 #include <SDL_opengl.h>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
@@ -73,6 +75,26 @@ std::vector<uint8_t> GlTestWindow::ReadFrame() const
         std::copy_n(bottomUp.data() + (height - 1 - y) * row, row, topDown.data() + y * row);
     }
     return topDown;
+}
+
+Rgb GlTestWindow::FramePixel(const std::vector<uint8_t>& frame, int x, int y) const
+{
+    const uint8_t* p = &frame.at((static_cast<size_t>(y) * width + x) * 3);
+    return {p[0], p[1], p[2]};
+}
+
+std::pair<int, int> GlTestWindow::WindowPixelOf(double x, double y, bool wide) const
+{
+    const Ortho2DBox box = ComputeOrtho2D(width, height, wide);
+    const double wx = (x - box.left) / (box.right - box.left) * width;
+    const double wy = (y - box.top) / (box.bottom - box.top) * height;
+    return {static_cast<int>(std::floor(wx)), static_cast<int>(std::floor(wy))};
+}
+
+Rgb GlTestWindow::ReadLogicalPixel(int x, int y, bool wide) const
+{
+    const auto [wx, wy] = WindowPixelOf(x + 0.5, y + 0.5, wide);
+    return ReadPixel(wx, wy);
 }
 
 Rgb Ega(int32_t colour)

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class RendererOpenGL;
@@ -35,6 +36,14 @@ public:
     Rgb ReadPixel(int x, int y) const;
     // The whole frame, rows from the top, RGB.
     std::vector<uint8_t> ReadFrame() const;
+    // RGB of pixel (x, y) of a frame ReadFrame returned.
+    Rgb FramePixel(const std::vector<uint8_t>& frame, int x, int y) const;
+
+    // The window pixel holding point (x, y) of the logical 2-D screen (the wide-screen one when
+    // `wide`) as the renderer maps the one onto the other.
+    std::pair<int, int> WindowPixelOf(double x, double y, bool wide = false) const;
+    // RGB of the window pixel holding the centre of logical pixel (x, y).
+    Rgb ReadLogicalPixel(int x, int y, bool wide = false) const;
 
 private:
     uint16_t width;
