@@ -7,6 +7,7 @@
 #include "tests/support/LogMessages.h"
 #include "tests/support/engine/DosObjectRecord.h"
 #include "tests/support/engine/RunningGameHarness.h"
+#include "tests/support/engine/TestLevels.h"
 
 #include <gtest/gtest.h>
 
@@ -53,12 +54,7 @@ protected:
     const Actor* Cell(uint16_t x, uint16_t y) const { return active->GetLevel()->GetBlockingActor(x, y); }
     size_t Count() const
     {
-        size_t count = 0;
-        for (const auto& actor : active->GetLevel()->GetBlockingActors())
-            count += actor ? 1 : 0;
-        for (const auto& actor : active->GetLevel()->GetNonBlockingActors())
-            count += actor ? 1 : 0;
-        return count;
+        return CountBlockingActors(*active->GetLevel()) + CountNonBlockingActors(*active->GetLevel());
     }
 
     // Two chasers and an item on both levels when the game starts them.

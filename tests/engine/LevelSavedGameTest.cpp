@@ -16,14 +16,6 @@ std::unique_ptr<Actor> Make(const ActorDefinitionMap& kinds, uint16_t kind, floa
     return std::make_unique<Actor>(x, y, 0, kinds.at(kind));
 }
 
-size_t OccupiedSlots(const Level& level)
-{
-    size_t count = 0;
-    for (const std::unique_ptr<Actor>& actor : level.GetNonBlockingActors())
-        count += actor ? 1 : 0;
-    return count;
-}
-
 // The level part of a saved game of a w x h level with n grid and m slot actors: index, size,
 // both planes, lightning time, the player, n, the grid actors, m, the slot actors, fog.
 size_t LevelRecordSize(size_t tiles, size_t n, size_t m)
@@ -89,7 +81,7 @@ TEST(LevelSavedGameTest, ALevelWithItsActorsAndFogIsStoredAndLoadedBackByteForBy
     EXPECT_TRUE(loaded.IsTileExplored(5, 0));
     EXPECT_FALSE(loaded.IsTileExplored(6, 0));
     EXPECT_EQ(loaded.GetFloorTile(9, 9), 0xFC21);
-    EXPECT_EQ(OccupiedSlots(loaded), 3u);
+    EXPECT_EQ(CountNonBlockingActors(loaded), 3u);
     EXPECT_EQ(loaded.GetBlockingActor(8, 12)->GetDefinition().id, FakeKind::RangedShooter);
 
     std::vector<uint8_t> again;
@@ -195,7 +187,7 @@ TEST(LevelSavedGameTest, SlotActorsBeyondTheirKindsLimitAreFreed)
         bytes[slotsAt + i * Actor::RecordSize] = FakeKind::PlayerMissile;
     Level loaded(TestLevels::Walled(SmallRecord::width, SmallRecord::height));
     SmallRecord::Load(bytes, kinds, &loaded);
-    EXPECT_EQ(OccupiedSlots(loaded), 85u);
+    EXPECT_EQ(CountNonBlockingActors(loaded), 85u);
     EXPECT_EQ(loaded.GetNonBlockingActor(84)->GetDefinition().id, FakeKind::PlayerMissile);
 }
 

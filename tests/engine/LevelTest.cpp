@@ -34,14 +34,6 @@ protected:
     void SetPlayer(Level& level, float x, float y) const { level.SetPlayer(Make(FakeKind::Player, x, y)); }
 };
 
-size_t OccupiedSlots(const Level& level)
-{
-    size_t count = 0;
-    for (const std::unique_ptr<Actor>& actor : level.GetNonBlockingActors())
-        count += actor ? 1 : 0;
-    return count;
-}
-
 }
 
 TEST_F(LevelTest, IsBuiltFromDecodedPlanes)
@@ -66,7 +58,7 @@ TEST_F(LevelTest, IsBuiltFromDecodedPlanes)
     EXPECT_EQ(level.GetWallInfo(10), nullptr);
     EXPECT_EQ(level.GetPlayer(), nullptr);
     EXPECT_EQ(level.GetBlockingActors().size(), 24u);
-    EXPECT_EQ(OccupiedSlots(level), 0u);
+    EXPECT_EQ(CountNonBlockingActors(level), 0u);
     EXPECT_EQ(level.GetMaxNonBlockingActors(), 100);
 }
 
@@ -158,12 +150,12 @@ TEST_F(LevelTest, SlotLimitsKeepRoomForItemsAndRefusedActorsAreDestroyed)
         ASSERT_EQ(level.AddNonBlockingActor(Make(FakeKind::Explosion, 1, 1)), i);
     EXPECT_EQ(level.AddNonBlockingActor(Make(FakeKind::Explosion, 1, 1)), 95) << "effects stop at 95";
     EXPECT_EQ(level.AddNonBlockingActor(Make(FakeKind::EnemyMissile, 1, 1)), 85);
-    EXPECT_EQ(OccupiedSlots(level), 95u);
+    EXPECT_EQ(CountNonBlockingActors(level), 95u);
     for (uint16_t i = 95; i < 100; i++)
         ASSERT_EQ(level.AddNonBlockingActor(Make(FakeKind::Item, 1, 1)), i);
     EXPECT_EQ(level.AddNonBlockingActor(Make(FakeKind::Item, 1, 1)), 100);
     EXPECT_EQ(level.AddNonBlockingActor(nullptr), 100);
-    EXPECT_EQ(OccupiedSlots(level), 100u);
+    EXPECT_EQ(CountNonBlockingActors(level), 100u);
 
     // A freed slot is taken again first.
     level.RemoveActor(level.GetNonBlockingActor(40));

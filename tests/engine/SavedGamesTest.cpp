@@ -12,6 +12,7 @@
 #include "tests/support/LogMessages.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/engine/RunningGameHarness.h"
+#include "tests/support/engine/TestLevels.h"
 #include "tools/forge/FittedMapWriter.h"
 
 #include <gtest/gtest.h>
@@ -581,9 +582,7 @@ TEST(SavedGamesOfGeneratedEditions, EveryLevelOfEveryEditionSavesAndLoadsBackByt
                 std::move(*game.GetMapArchive()->GetLevelFromStart(static_cast<uint8_t>(index))));
             game.SpawnActors(*level, 2);
             const size_t tiles = static_cast<size_t>(level->GetWidth()) * level->GetHeight();
-            size_t actors = 0;
-            for (const auto& actor : level->GetBlockingActors())
-                actors += actor ? 1 : 0;
+            const size_t actors = CountBlockingActors(*level);
             active.SetLevel(std::move(level));
             const std::filesystem::path path = play.Configuration().Path() / "edition.sav";
             ASSERT_TRUE(active.SaveGameFile(path));

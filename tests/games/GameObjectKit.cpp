@@ -41,22 +41,6 @@ std::unique_ptr<Level> MakeLevel(uint16_t width, uint16_t height, const std::vec
     return std::make_unique<Level>(std::move(planes));
 }
 
-size_t CountBlockingActors(const Level& level)
-{
-    size_t count = 0;
-    for (const auto& actor : level.GetBlockingActors())
-        count += actor != nullptr;
-    return count;
-}
-
-size_t CountNonBlockingActors(const Level& level)
-{
-    size_t count = 0;
-    for (const auto& actor : level.GetNonBlockingActors())
-        count += actor != nullptr;
-    return count;
-}
-
 void ExpectEveryCodeOnItsTile(IGame& game, const std::map<uint16_t, uint16_t>& kindOfCode, uint16_t northWall)
 {
     std::vector<TileValue> floor, walls;

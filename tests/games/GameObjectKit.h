@@ -6,6 +6,7 @@
 #include "engine/Level.h"
 #include "games/GameEditions.h"
 #include "platform/GameId.h"
+#include "tests/support/engine/TestLevels.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -44,9 +45,6 @@ std::unique_ptr<Level> MakeLevel(uint16_t width, uint16_t height, const std::vec
 // The actor in the grid cell of (x, y); null when there is none.
 inline const Actor* ActorAt(const Level& level, uint16_t x, uint16_t y) { return level.GetBlockingActor(x, y); }
 
-// Actors in the grid, and in the non-blocking slots.
-size_t CountBlockingActors(const Level& level);
-size_t CountNonBlockingActors(const Level& level);
 
 // Lays the codes out on odd tiles two apart, ten to a row (with `northWall`, where not 0, on
 // the wall plane north of each), spawns them at every difficulty and checks that each code

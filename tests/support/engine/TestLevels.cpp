@@ -1,5 +1,7 @@
 #include "tests/support/engine/TestLevels.h"
 
+#include "engine/Level.h"
+
 #include <array>
 
 const std::vector<WallInfo>& TestLevels::WallTable()
@@ -35,4 +37,20 @@ LevelPlanes TestLevels::Walled(uint16_t width, uint16_t height, int32_t groundCo
     planes.levelInfo = &Info(groundColour);
     planes.wallInfos = &WallTable();
     return planes;
+}
+
+size_t CountBlockingActors(const Level& level)
+{
+    size_t count = 0;
+    for (const auto& actor : level.GetBlockingActors())
+        count += actor != nullptr;
+    return count;
+}
+
+size_t CountNonBlockingActors(const Level& level)
+{
+    size_t count = 0;
+    for (const auto& actor : level.GetNonBlockingActors())
+        count += actor != nullptr;
+    return count;
 }

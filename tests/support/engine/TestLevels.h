@@ -1,8 +1,11 @@
 #pragma once
 #include "data/LevelPlanes.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
+
+class Level;
 
 // Hand-made levels for the running game's tests.
 namespace TestLevels {
@@ -16,3 +19,7 @@ const LevelInfo& Info(int32_t groundColour);
 LevelPlanes Walled(uint16_t width, uint16_t height, int32_t groundColour = 3, uint8_t levelIndex = 0);
 
 } // namespace TestLevels
+
+// Actors in a level's grid, and in its non-blocking slots.
+size_t CountBlockingActors(const Level& level);
+size_t CountNonBlockingActors(const Level& level);
