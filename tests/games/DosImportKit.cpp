@@ -3,8 +3,6 @@
 #include "data/LevelInfo.h"
 #include "data/WallInfo.h"
 #include "engine/DosSavedGame.h"
-#include "engine/IGame.h"
-#include "games/GameEditions.h"
 #include "platform/Log.h"
 #include "tests/games/GameObjectKit.h"
 #include "tests/support/engine/DosObjectRecord.h"
@@ -64,18 +62,13 @@ std::unique_ptr<Level> ImportIntoOpenLevel(const ISavedGameConverter& converter,
     return level;
 }
 
-DosImportGame::DosImportGame(GameId id)
-    : previousClock(Clock::SetSource(&StandingClock)),
-      game(FindGameEdition(id)->createGame(GeneratedEditionFolder(id), config.Path(), &renderer)),
-      active(std::make_unique<ActiveGame>(*game, system, input, settings))
+DosImportGame::DosImportGame(GameId id) : previousClock(Clock::SetSource(&StandingClock)), run(id, config.Path())
 {
 }
 
 DosImportGame::~DosImportGame()
 {
-    // The running game goes before the game object it plays.
-    active.reset();
-    game.reset();
+    run.End();
     Clock::SetSource(previousClock);
 }
 
@@ -87,12 +80,12 @@ const Level* DosImportGame::Load(const std::vector<DosSavedGameObject>& objects)
     save->playerHealth = 100;
     save->objects = WithPlayer(objects);
     const std::string name = save->name;
-    active->GetDosSavedGames().Add(std::move(save));
-    active->LoadDosSavedGame(name);
+    Active().GetDosSavedGames().Add(std::move(save));
+    Active().LoadDosSavedGame(name);
     const auto& messages = Log::Instance().GetMessages();
     if (!messages.empty() && messages.back() == "ERROR: Unable to load DOS saved game " + name)
         return nullptr;
-    return active->GetLevel();
+    return Active().GetLevel();
 }
 
 const Actor* LoadAlone(DosImportGame& running, const DosRecord& record, uint16_t kind, bool inSlot)

@@ -7,11 +7,8 @@
 #include "engine/Level.h"
 #include "platform/Clock.h"
 #include "platform/GameId.h"
-#include "platform/PlayerInput.h"
-#include "platform/Settings.h"
-#include "tests/support/RecordingRenderer.h"
+#include "tests/games/EditionRun.h"
 #include "tests/support/TempFolder.h"
-#include "tests/support/engine/FakeSystem.h"
 
 #include <cstdint>
 #include <memory>
@@ -60,17 +57,12 @@ public:
     // level, or null when the running game refused the save.
     const Level* Load(const std::vector<DosSavedGameObject>& objects);
 
-    IGame& Game() { return *game; }
-    ActiveGame& Active() { return *active; }
+    IGame& Game() { return run.Game(); }
+    ActiveGame& Active() { return run.Active(); }
 
 private:
     Clock::Source previousClock;
-    RecordingRenderer renderer; // the archives make their textures through it
     TempFolder config;
-    FakeSystem system{config.Path()};
-    std::unique_ptr<IGame> game;
-    PlayerInput input;
-    Settings settings;
-    std::unique_ptr<ActiveGame> active;
+    EditionRun run;
     int saves = 0;
 };

@@ -5,7 +5,6 @@
 #include "data/MapArchive.h"
 #include "engine/ActiveGame.h"
 #include "engine/IGame.h"
-#include "games/GameEditions.h"
 #include "games/gravlund3d/GameGravlund3D.h"
 #include "games/gravlund3d/Gravlund3DMenu.h"
 #include "games/gravlund3d/MenuLookGrv3D.h"
@@ -13,12 +12,9 @@
 #include "gui/HighScores.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
-#include "platform/PlayerInput.h"
-#include "platform/Settings.h"
-#include "tests/games/GameObjectKit.h"
+#include "tests/games/EditionRun.h"
 #include "tests/support/RecordingRenderer.h"
 #include "tests/support/TempFolder.h"
-#include "tests/support/engine/FakeSystem.h"
 
 #include <gtest/gtest.h>
 
@@ -112,41 +108,23 @@ std::optional<GlyphItem> FindText(const RecordingRenderer& renderer, const std::
 // One run of the program's first game: the game object and the running game over a
 // configuration folder that outlives it, frames as the frame loop runs them (Think, then Draw),
 // the renderer keeping the calls of the last frame only.
-class Gravlund3DRun {
+class Gravlund3DRun : public EditionRun {
 public:
-    explicit Gravlund3DRun(const std::filesystem::path& configFolder)
-        : system(configFolder),
-          game(FindGameEdition(GameIdGravlund3D)->createGame(GeneratedEditionFolder(GameIdGravlund3D), configFolder,
-                                                             &renderer)),
-          active(std::make_unique<ActiveGame>(*game, system, input, settings))
-    {
-    }
+    explicit Gravlund3DRun(const std::filesystem::path& configFolder) : EditionRun(GameIdGravlund3D, configFolder) {}
 
-    ~Gravlund3DRun() { End(); }
-    Gravlund3DRun(const Gravlund3DRun&) = delete;
-    Gravlund3DRun& operator=(const Gravlund3DRun&) = delete;
-
-    // The running game goes before the game object, which writes CONFIG.G3D as it goes.
-    void End()
-    {
-        active.reset();
-        game.reset();
-    }
-
-    ActiveGame& Active() { return *active; }
-    GameGravlund3D& Game() { return dynamic_cast<GameGravlund3D&>(*game); }
-    Gravlund3DMenu& Menu() { return dynamic_cast<Gravlund3DMenu&>(*active->GetMenu()); }
+    GameGravlund3D& Game() { return dynamic_cast<GameGravlund3D&>(EditionRun::Game()); }
+    Gravlund3DMenu& Menu() { return dynamic_cast<Gravlund3DMenu&>(*Active().GetMenu()); }
     const HighScores& Scores() { return Game().GetHighScores(); }
     uint16_t Page() { return Menu().GetPages().GetCurrentPageId(); }
-    bool MenuShown() { return active->GetMenu()->IsActive(); }
-    Actor* Player() { return active->GetLevel() ? active->GetLevel()->GetPlayer() : nullptr; }
+    bool MenuShown() { return Active().GetMenu()->IsActive(); }
+    Actor* Player() { return Active().GetLevel() ? Active().GetLevel()->GetPlayer() : nullptr; }
 
     void Frame(uint32_t ms = 16)
     {
         ticks += ms;
         renderer.ClearCalls();
-        ASSERT_FALSE(active->Think()) << "the game quit";
-        active->Draw(renderer);
+        ASSERT_FALSE(Active().Think()) << "the game quit";
+        Active().Draw(renderer);
     }
 
     void Frames(int count, uint32_t ms = 16)
@@ -168,19 +146,10 @@ public:
     // Pressed before a frame, released after it: that frame sees the key newly pressed.
     void Tap(int32_t keycode)
     {
-        input.SetKeyState(keycode, true);
+        Input().SetKeyState(keycode, true);
         Frame();
-        input.SetKeyState(keycode, false);
+        Input().SetKeyState(keycode, false);
     }
-
-    RecordingRenderer renderer; // the archives make their pictures through it
-
-private:
-    FakeSystem system;
-    std::unique_ptr<IGame> game;
-    PlayerInput input;
-    Settings settings;
-    std::unique_ptr<ActiveGame> active;
 };
 
 class Gravlund3DHighScoreFlow : public ::testing::Test {
