@@ -240,8 +240,9 @@ private:
                       bool centred);
     // The statistics of a loaded level: the totals of a fresh copy from the map file filled at
     // the loaded difficulty (counted once per level and difficulty), and what is left in the
-    // loaded level.
-    LevelStatistics CountLoadedStatistics(const Level& loaded, int32_t loadedDifficulty);
+    // loaded level, whose grid actors `grid` counted.
+    LevelStatistics CountLoadedStatistics(const Level& loaded, int32_t loadedDifficulty,
+                                          const LevelStatistics::GridCount& grid);
     // The end of every load: the loaded level in play from a fresh start of the player's actions.
     void StartPlayingLoadedLevel(std::unique_ptr<Level> loaded, const LevelStatistics& counted);
     // What a load leaves behind of the game before it: chest, scroll, key use, messages.

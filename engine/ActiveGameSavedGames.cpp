@@ -2,7 +2,6 @@
 
 #include "data/MapArchive.h"
 #include "engine/IGame.h"
-#include "engine/OccupiedCells.h"
 #include "gui/IMenu.h"
 #include "platform/ByteReader.h"
 #include "platform/GameFiles.h"
@@ -77,22 +76,21 @@ const char* CheckLoadedActor(Actor& actor, const Level& level)
     return nullptr;
 }
 
-void CheckLoadedActors(const Level& level)
+void DamagedActor(const std::string& what, const char* wrong)
 {
-    const auto damaged = [](const std::string& what, const char* wrong) {
-        Log::Instance().FatalError("Damaged saved game: " + what + wrong);
-    };
+    Log::Instance().FatalError("Damaged saved game: " + what + wrong);
+}
+
+// The player and the slots; the grid's actors are checked as they are placed.
+void CheckLoadedPlayerAndSlots(const Level& level)
+{
     if (const char* wrong = CheckLoadedActor(*level.GetPlayer(), level))
-        damaged("the player", wrong);
-    ForEachOccupiedCell(level.GetBlockingActors(), [&](size_t i, Actor& actor) {
-        if (const char* wrong = CheckLoadedActor(actor, level))
-            damaged("the blocking actor of cell " + std::to_string(i), wrong);
-    });
+        DamagedActor("the player", wrong);
     const auto slots = level.GetNonBlockingActors();
     for (size_t i = 0; i < slots.size(); i++)
         if (slots[i])
             if (const char* wrong = CheckLoadedActor(*slots[i], level))
-                damaged("the non-blocking actor of slot " + std::to_string(i), wrong);
+                DamagedActor("the non-blocking actor of slot " + std::to_string(i), wrong);
 }
 
 // The DOS programs count difficulty from 1 (easy) and 2 (normal); anything else is hard.
@@ -194,8 +192,16 @@ void ActiveGame::LoadSavedGameData(const std::vector<uint8_t>& bytes, const std:
 
     const MapArchive& archive = *game->GetMapArchive();
     auto loaded = std::make_unique<Level>(std::move(*archive.GetLevelFromSavedGame(reader)));
-    loaded->LoadActorsFromSavedGame(reader, game->GetActorDefinitions());
-    CheckLoadedActors(*loaded);
+    // The grid's actors are checked and counted as they are placed: a large grid is mostly
+    // empty, and walking it again would cost a load more than reading its file.
+    LevelStatistics::GridCount gridCount;
+    const Level& placedInto = *loaded;
+    loaded->LoadActorsFromSavedGame(reader, game->GetActorDefinitions(), [&](uint16_t x, uint16_t y, Actor& actor) {
+        if (const char* wrong = CheckLoadedActor(actor, placedInto))
+            DamagedActor("the blocking actor of cell " + std::to_string(y * placedInto.GetWidth() + x), wrong);
+        gridCount.Add(placedInto, x, y, actor);
+    });
+    CheckLoadedPlayerAndSlots(*loaded);
     if (version.HasFogOfWar())
         loaded->LoadFogOfWar(reader);
     // A short timer or score is read as far as it goes; what is missing counts as 0.
@@ -209,7 +215,7 @@ void ActiveGame::LoadSavedGameData(const std::vector<uint8_t>& bytes, const std:
     }
     // The spawning code knows difficulties 0-2 only.
     loadedDifficulty = std::clamp(loadedDifficulty, 0, 2);
-    const LevelStatistics counted = CountLoadedStatistics(*loaded, loadedDifficulty);
+    const LevelStatistics counted = CountLoadedStatistics(*loaded, loadedDifficulty, gridCount);
 
     ClearTransientState();
     difficulty = loadedDifficulty;
@@ -237,7 +243,8 @@ void ActiveGame::LoadDosSavedGame(const std::string& name)
         return;
     }
     const int32_t loadedDifficulty = DifficultyFromDos(save->difficulty);
-    const LevelStatistics counted = CountLoadedStatistics(*loaded, loadedDifficulty);
+    const LevelStatistics counted =
+        CountLoadedStatistics(*loaded, loadedDifficulty, LevelStatistics::GridCount::Of(*loaded));
 
     ClearTransientState();
     PlayerInventory imported(*game);
@@ -250,7 +257,8 @@ void ActiveGame::LoadDosSavedGame(const std::string& name)
     StartPlayingLoadedLevel(std::move(loaded), counted);
 }
 
-LevelStatistics ActiveGame::CountLoadedStatistics(const Level& loaded, int32_t loadedDifficulty)
+LevelStatistics ActiveGame::CountLoadedStatistics(const Level& loaded, int32_t loadedDifficulty,
+                                                  const LevelStatistics::GridCount& grid)
 {
     const MapArchive& archive = *game->GetMapArchive();
     const uint8_t index = loaded.GetLevelIndex();
@@ -273,7 +281,7 @@ LevelStatistics ActiveGame::CountLoadedStatistics(const Level& loaded, int32_t l
         initialTotals.push_back({archive.GetSerialNumber(), index, loadedDifficulty, counted.GetMonstersTotal(),
                                  counted.GetSecretsTotal(), counted.GetItemsTotal()});
     }
-    counted.Recount(loaded);
+    counted.Recount(loaded, grid);
     return counted;
 }
 

@@ -1,10 +1,26 @@
 #include "engine/Actor.h"
 
+#include "engine/ActorKindLookup.h"
+#include "engine/BlockPool.h"
 #include "platform/ByteReader.h"
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <new>
+
+// Actors come from a BlockPool, except under the address sanitizer, which must see every actor's
+// own allocation and release to report a use after it went, or a leak.
+#if defined(__SANITIZE_ADDRESS__)
+#define HOLLOWDEEP_ACTOR_POOL 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define HOLLOWDEEP_ACTOR_POOL 0
+#endif
+#endif
+#ifndef HOLLOWDEEP_ACTOR_POOL
+#define HOLLOWDEEP_ACTOR_POOL 1
+#endif
 
 namespace {
 
@@ -43,6 +59,36 @@ int16_t ClampedHealth(int32_t value)
     return static_cast<int16_t>(std::clamp<int32_t>(value, 0, INT16_MAX));
 }
 
+#if HOLLOWDEEP_ACTOR_POOL
+// Never destroyed: an actor held by an object that outlives the program's statics can still
+// be given back.
+BlockPool& ActorBlocks()
+{
+    static BlockPool& pool = *new BlockPool(sizeof(Actor), alignof(Actor), 512);
+    return pool;
+}
+#endif
+
+}
+
+void* Actor::operator new(size_t size)
+{
+#if HOLLOWDEEP_ACTOR_POOL
+    // Only Actor itself comes through here (the class is final), so every block fits.
+    (void)size;
+    return ActorBlocks().Allocate();
+#else
+    return ::operator new(size);
+#endif
+}
+
+void Actor::operator delete(void* block)
+{
+#if HOLLOWDEEP_ACTOR_POOL
+    ActorBlocks().Free(block);
+#else
+    ::operator delete(block);
+#endif
 }
 
 Actor::Actor(float x, float y, uint32_t frameStartTime, const ActorDefinition& definition)
@@ -57,7 +103,13 @@ Actor::Actor(float x, float y, uint32_t frameStartTime, const ActorDefinition& d
 
 std::unique_ptr<Actor> Actor::LoadFromStream(ByteReader& stream, const ActorDefinitionMap& definitions)
 {
-    if (stream.Remaining() < RecordSize || definitions.empty())
+    ActorKindLookup kinds(definitions);
+    return LoadFromStream(stream, kinds);
+}
+
+std::unique_ptr<Actor> Actor::LoadFromStream(ByteReader& stream, ActorKindLookup& kinds)
+{
+    if (stream.Remaining() < RecordSize || kinds.IsEmpty())
         return nullptr;
     // The whole record is there (checked above); its fields are loaded at their offsets.
     const uint8_t* record = stream.Take(RecordSize);
@@ -79,8 +131,7 @@ std::unique_ptr<Actor> Actor::LoadFromStream(ByteReader& stream, const ActorDefi
     const auto timer = static_cast<int32_t>(LoadU32LE(record + 29));
     const uint32_t angleBits = LoadU32LE(record + 33);
 
-    const auto found = definitions.find(id);
-    const ActorDefinition& definition = found != definitions.end() ? found->second : definitions.begin()->second;
+    const ActorDefinition& definition = kinds.Find(id);
     auto actor = std::make_unique<Actor>(RecordTag{}, definition);
     actor->x = std::bit_cast<float>(xBits);
     actor->y = std::bit_cast<float>(yBits);

@@ -6,11 +6,12 @@
 #include <memory>
 #include <vector>
 
+class ActorKindLookup;
 class ByteReader;
 
 // One live object of a level: the player, a monster, an item, a missile, an effect. The
 // Level owns every actor; the actor only points at the constant definition of its kind.
-class Actor {
+class Actor final {
 public:
     // Bytes of one actor record in a saved game.
     static constexpr size_t RecordSize = 37;
@@ -21,10 +22,17 @@ public:
     // The actor keeps a pointer to its kind, which must outlive it.
     Actor(float x, float y, uint32_t frameStartTime, ActorDefinition&& definition) = delete;
 
+    // Actors come from a pool of their own blocks: a load makes hundreds and drops the level
+    // before.
+    static void* operator new(size_t size);
+    static void operator delete(void* block);
+
     // One saved-game record: the kind's id, then the fields. An id the game lacks takes the
     // kind with the smallest id. Null when fewer than RecordSize bytes remain or the map is
     // empty; the reader then stays where it was.
     static std::unique_ptr<Actor> LoadFromStream(ByteReader& stream, const ActorDefinitionMap& definitions);
+    // The same for one of many records in a row, finding their kinds through `kinds`.
+    static std::unique_ptr<Actor> LoadFromStream(ByteReader& stream, ActorKindLookup& kinds);
     void Store(std::vector<uint8_t>& out) const;
 
     float GetX() const { return x; }

@@ -1,6 +1,7 @@
 #include "engine/DosSavedGameActorLoader.h"
 
 #include "engine/Actor.h"
+#include "engine/ActorGrid.h"
 #include "engine/DosSavedGame.h"
 #include "engine/ISavedGameConverter.h"
 
@@ -45,8 +46,8 @@ std::unique_ptr<Actor> DosSavedGameActorLoader::LoadPlayer() const
     return player;
 }
 
-void DosSavedGameActorLoader::LoadActors(std::span<std::unique_ptr<Actor>> grid,
-                                         std::span<std::unique_ptr<Actor>> slots, uint16_t width) const
+void DosSavedGameActorLoader::LoadActors(ActorGrid& grid, std::span<std::unique_ptr<Actor>> slots,
+                                         uint16_t width) const
 {
     const auto height = static_cast<uint16_t>(width == 0 ? 0 : grid.size() / width);
     size_t nextSlot = 0;
@@ -60,17 +61,17 @@ void DosSavedGameActorLoader::LoadActors(std::span<std::unique_ptr<Actor>> grid,
         const auto tileY = static_cast<uint8_t>(record.tileY);
         const bool toSlot = definition.initialState == ActorState::FlyingMissile ||
                             converter.IsNonBlockingObjectClass(record.objectClass);
-        std::unique_ptr<Actor>* place = nullptr;
+        const size_t cell = static_cast<size_t>(tileY) * width + tileX;
+        std::unique_ptr<Actor>* slot = nullptr;
         if (toSlot) {
             while (nextSlot < slots.size() && slots[nextSlot])
                 nextSlot++;
-            if (nextSlot < slots.size())
-                place = &slots[nextSlot];
-        } else if (!grid[static_cast<size_t>(tileY) * width + tileX]) {
-            place = &grid[static_cast<size_t>(tileY) * width + tileX];
-        }
-        if (!place)
+            if (nextSlot == slots.size())
+                continue;
+            slot = &slots[nextSlot];
+        } else if (grid[cell]) {
             continue;
+        }
         auto actor = std::make_unique<Actor>(FromFixedPoint(record.x), FromFixedPoint(record.y), 0, definition);
         actor->SetTile(tileX, tileY);
         actor->SetAngle(record.angle);
@@ -86,6 +87,9 @@ void DosSavedGameActorLoader::LoadActors(std::span<std::unique_ptr<Actor>> grid,
             actor->SetAnimationFrame(converter.GetAnimationFrame(record));
         }
         actor->SetTimer(0);
-        *place = std::move(actor);
+        if (slot)
+            *slot = std::move(actor);
+        else
+            grid.Exchange(cell, std::move(actor));
     }
 }

@@ -6,6 +6,7 @@
 #include <span>
 
 class Actor;
+class ActorGrid;
 class ISavedGameConverter;
 struct DosSavedGame;
 
@@ -27,7 +28,7 @@ public:
     // Records 1 on: each into the grid cell of its tile (tile y x width + tile x), or, when
     // its kind starts flying or the converter calls its class non-blocking, into the next
     // free slot.
-    void LoadActors(std::span<std::unique_ptr<Actor>> grid, std::span<std::unique_ptr<Actor>> slots,
+    void LoadActors(ActorGrid& grid, std::span<std::unique_ptr<Actor>> slots,
                     uint16_t width) const;
 
 private:

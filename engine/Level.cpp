@@ -1,5 +1,6 @@
 #include "engine/Level.h"
 
+#include "engine/ActorKindLookup.h"
 #include "engine/OccupiedCells.h"
 #include "platform/ByteReader.h"
 #include "platform/Log.h"
@@ -76,25 +77,16 @@ Level::Level(LevelPlanes planes)
     : width(planes.width), height(planes.height), wallPlane(std::move(planes.wallPlane)),
       floorPlane(std::move(planes.floorPlane)), levelInfo(planes.levelInfo ? planes.levelInfo : &NoLevelInfo()),
       wallInfos(planes.wallInfos ? planes.wallInfos : &NoWallInfos()),
-      lightningStartTimestamp(planes.lightningStartTimestamp), levelIndex(planes.levelIndex)
+      lightningStartTimestamp(planes.lightningStartTimestamp), levelIndex(planes.levelIndex),
+      blockingActors(static_cast<size_t>(width) * height)
 {
     const size_t tiles = static_cast<size_t>(width) * height;
     wallPlane.resize(tiles, 0);
     floorPlane.resize(tiles, 0);
-    visibleFloor.assign(tiles, 0);
     explored.assign(tiles, 0);
-    blockingActors.resize(tiles);
-    verticalEdgeVisible.assign(tiles, 0);
-    horizontalEdgeVisible.assign(tiles, 0);
 }
 
-Level::~Level()
-{
-    // The grid's actors first, a group of empty cells at a time, so that the grid's own
-    // destruction only walks empty cells, all alike.
-    std::unique_ptr<Actor>* cells = blockingActors.data();
-    ForEachOccupiedCell(blockingActors, [cells](size_t cell, Actor&) { cells[cell].reset(); });
-}
+Level::~Level() = default;
 
 void Level::OutOfBounds(const char* operation, uint16_t x, uint16_t y, const std::string& extra) const
 {
@@ -146,19 +138,18 @@ std::unique_ptr<Actor> Level::SetBlockingActor(uint16_t x, uint16_t y, std::uniq
 {
     if (!Contains(x, y))
         OutOfBounds("SetBlockingActor", x, y);
-    std::swap(blockingActors[Cell(x, y)], actor);
-    return actor;
+    return blockingActors.Exchange(Cell(x, y), std::move(actor));
 }
 
 void Level::ExplodeWall(uint16_t x, uint16_t y, uint32_t time, const ActorDefinition& definition)
 {
     if (!Contains(x, y))
         OutOfBounds("ExplodeWall", x, y);
-    std::unique_ptr<Actor>& cell = blockingActors[Cell(x, y)];
-    if (cell)
+    if (blockingActors[Cell(x, y)])
         return;
-    cell = std::make_unique<Actor>(static_cast<float>(x), static_cast<float>(y), time, definition);
-    cell->SetActive(true);
+    auto actor = std::make_unique<Actor>(static_cast<float>(x), static_cast<float>(y), time, definition);
+    actor->SetActive(true);
+    blockingActors.Exchange(Cell(x, y), std::move(actor));
 }
 
 int32_t Level::GetWallType(uint16_t x, uint16_t y) const
@@ -221,17 +212,21 @@ uint8_t Level::GetDoorKeyIndex(uint16_t x, uint16_t y) const
 
 bool Level::IsTileVisible(uint16_t x, uint16_t y) const
 {
-    return Contains(x, y) && visibleFloor[Cell(x, y)] != 0;
+    return Contains(x, y) && HasSight() && visibleFloor[Cell(x, y)] != 0;
 }
 
 void Level::MarkTileVisible(uint16_t x, uint16_t y)
 {
-    if (Contains(x, y))
-        visibleFloor[Cell(x, y)] = 1;
+    if (!Contains(x, y))
+        return;
+    PrepareSight();
+    visibleFloor[Cell(x, y)] = 1;
 }
 
 bool Level::IsActorInView(const Actor& actor) const
 {
+    if (!HasSight())
+        return false;
     const float size = actor.GetDefinition().size;
     const int32_t top = std::max(Truncate(actor.GetY() - size), 0);
     const int32_t bottom = std::min(Truncate(actor.GetY() + size), static_cast<int32_t>(height) - 1);
@@ -296,17 +291,19 @@ std::unique_ptr<Actor> Level::TakeActor(const Actor* actor)
         return nullptr;
     // A grid actor as a rule stands in the cell of its own tile.
     if (Contains(actor->GetTileX(), actor->GetTileY())) {
-        std::unique_ptr<Actor>& own = blockingActors[Cell(actor->GetTileX(), actor->GetTileY())];
-        if (own.get() == actor)
-            return std::move(own);
+        const size_t own = Cell(actor->GetTileX(), actor->GetTileY());
+        if (blockingActors[own].get() == actor)
+            return blockingActors.Take(own);
     }
     for (std::unique_ptr<Actor>& slot : nonBlockingActors)
         if (slot.get() == actor)
             return std::move(slot);
-    for (std::unique_ptr<Actor>& cell : blockingActors)
-        if (cell.get() == actor)
-            return std::move(cell);
-    return nullptr;
+    size_t found = blockingActors.size();
+    blockingActors.ForEachOccupied([&](size_t cell) {
+        if (blockingActors[cell].get() == actor)
+            found = cell;
+    });
+    return found < blockingActors.size() ? blockingActors.Take(found) : nullptr;
 }
 
 uint16_t Level::SpawnNonBlockingActor(float x, float y, uint16_t scratch2, uint32_t time,
@@ -586,14 +583,12 @@ bool Level::StoreToFile(std::vector<uint8_t>& out) const
     }
     AppendU32LE(out, lightningStartTimestamp);
     player->Store(out);
-    const auto countOf = [](const auto& actors) {
-        return static_cast<uint16_t>(std::count_if(actors.begin(), actors.end(), [](const auto& a) { return a != nullptr; }));
-    };
-    AppendU16LE(out, countOf(blockingActors));
-    for (const std::unique_ptr<Actor>& actor : blockingActors)
-        if (actor)
-            actor->Store(out);
-    AppendU16LE(out, countOf(nonBlockingActors));
+    uint16_t gridCount = 0;
+    blockingActors.ForEachOccupied([&gridCount](size_t) { gridCount++; });
+    AppendU16LE(out, gridCount);
+    blockingActors.ForEachOccupied([&](size_t cell) { blockingActors[cell]->Store(out); });
+    AppendU16LE(out, static_cast<uint16_t>(std::count_if(nonBlockingActors.begin(), nonBlockingActors.end(),
+                                                         [](const auto& actor) { return actor != nullptr; })));
     for (const std::unique_ptr<Actor>& actor : nonBlockingActors)
         if (actor)
             actor->Store(out);
@@ -601,34 +596,40 @@ bool Level::StoreToFile(std::vector<uint8_t>& out) const
     return true;
 }
 
-std::unique_ptr<Actor> Level::LoadActor(ByteReader& stream, const ActorDefinitionMap& definitions, const char* what,
+std::unique_ptr<Actor> Level::LoadActor(ByteReader& stream, ActorKindLookup& kinds, const char* what,
                                         int32_t index) const
 {
-    std::unique_ptr<Actor> actor = Actor::LoadFromStream(stream, definitions);
+    std::unique_ptr<Actor> actor = Actor::LoadFromStream(stream, kinds);
     if (actor)
         return actor;
     // Named only on failure, so that a load builds no text per actor.
     const std::string named = index < 0 ? std::string(what) : what + std::string(" ") + std::to_string(index);
-    if (definitions.empty())
+    if (kinds.IsEmpty())
         Log::Instance().FatalError("No actor kinds to load " + named + " of the saved game with");
     Log::Instance().FatalError("Damaged saved game: " + named + " is cut short");
 }
 
-bool Level::LoadActorsFromSavedGame(ByteReader& stream, const ActorDefinitionMap& definitions)
+bool Level::LoadActorsFromSavedGame(ByteReader& stream, const ActorDefinitionMap& definitions,
+                                    const PlacingGridActor& placing)
 {
     Log& log = Log::Instance();
-    SetPlayer(LoadActor(stream, definitions, "the player's record", -1));
+    ActorKindLookup kinds(definitions);
+    SetPlayer(LoadActor(stream, kinds, "the player's record", -1));
 
     uint16_t blockingCount = 0;
     if (!stream.U16LE(blockingCount))
         log.FatalError("Failed to read number of blocking actors from saved game");
     for (uint16_t i = 0; i < blockingCount; i++) {
-        std::unique_ptr<Actor> actor = LoadActor(stream, definitions, "blocking actor", i);
+        std::unique_ptr<Actor> actor = LoadActor(stream, kinds, "blocking actor", i);
         const uint16_t x = actor->GetTileX();
         const uint16_t y = actor->GetTileY();
-        if (Contains(x, y) && blockingActors[Cell(x, y)])
-            log.FatalError("Damaged saved game: two blocking actors on tile (" + std::to_string(x) + "," +
-                           std::to_string(y) + ")");
+        if (Contains(x, y)) {
+            if (blockingActors[Cell(x, y)])
+                log.FatalError("Damaged saved game: two blocking actors on tile (" + std::to_string(x) + "," +
+                               std::to_string(y) + ")");
+            if (placing)
+                placing(x, y, *actor);
+        }
         SetBlockingActor(x, y, std::move(actor));
     }
 
@@ -639,7 +640,7 @@ bool Level::LoadActorsFromSavedGame(ByteReader& stream, const ActorDefinitionMap
         log.FatalError("Saved game contains " + std::to_string(nonBlockingCount) + " non-blocking actors, while " +
                        std::to_string(MaxNonBlockingActors) + " is the maximum");
     for (uint16_t i = 0; i < nonBlockingCount; i++)
-        AddNonBlockingActor(LoadActor(stream, definitions, "non-blocking actor", i));
+        AddNonBlockingActor(LoadActor(stream, kinds, "non-blocking actor", i));
     return true;
 }
 

@@ -1,16 +1,19 @@
 #pragma once
 #include "data/LevelPlanes.h"
 #include "engine/Actor.h"
+#include "engine/ActorGrid.h"
 #include "engine/ActorDefinition.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
+class ActorKindLookup;
 class ByteReader;
 struct DosSavedGame;
 class GraphicsArchive;
@@ -207,8 +210,12 @@ public:
     // Saved games. StoreToFile writes nothing and returns false for a level without a player.
     bool StoreToFile(std::vector<uint8_t>& out) const;
     // The player, the grid actors (each into its own tile) and the slot actors; damaged
-    // counts and records end the program with their messages. Returns true.
-    bool LoadActorsFromSavedGame(ByteReader& stream, const ActorDefinitionMap& definitions);
+    // counts and records end the program with their messages. Each grid actor is shown to
+    // `placing` with its tile just before it takes the tile's cell, so that the caller can
+    // check and count it without another walk over the grid. Returns true.
+    using PlacingGridActor = std::function<void(uint16_t x, uint16_t y, Actor& actor)>;
+    bool LoadActorsFromSavedGame(ByteReader& stream, const ActorDefinitionMap& definitions,
+                                 const PlacingGridActor& placing = {});
     bool LoadFogOfWar(ByteReader& stream);
     // The player and the actors of a DOS program's saved game, converted by the game's
     // converter. False, with nothing placed, when the save has no player (no record, or the
@@ -222,6 +229,9 @@ private:
     bool Contains(int32_t x, int32_t y) const { return x >= 0 && y >= 0 && x < width && y < height; }
     [[noreturn]] void OutOfBounds(const char* operation, uint16_t x, uint16_t y, const std::string& extra = "") const;
     int32_t GetWallType(uint16_t x, uint16_t y) const;
+    bool HasSight() const { return !visibleFloor.empty(); }
+    // Makes the arrays of what is seen, nothing seen, unless they are made already.
+    void PrepareSight();
     // A wall type with any bit but 8 set stops sight; open, see-through and unknown values
     // do not.
     bool BlocksSight(uint16_t x, uint16_t y) const;
@@ -232,7 +242,7 @@ private:
     bool TryDirection(Actor& actor, Direction direction) const;
     // `what` and, unless it is negative, `index` name the record in the fatal error of a
     // failed read.
-    std::unique_ptr<Actor> LoadActor(ByteReader& stream, const ActorDefinitionMap& definitions, const char* what,
+    std::unique_ptr<Actor> LoadActor(ByteReader& stream, ActorKindLookup& kinds, const char* what,
                                      int32_t index) const;
 
     uint16_t width;
@@ -243,15 +253,16 @@ private:
     const std::vector<WallInfo>* wallInfos;     // the layout's table, not owned
     uint32_t lightningStartTimestamp;
     uint8_t levelIndex;
-    std::vector<uint8_t> visibleFloor;          // floor tiles seen in the current frame
-    std::vector<uint8_t> explored;              // the fog of war: tiles ever seen
-    std::unique_ptr<Actor> player;
-    std::vector<std::unique_ptr<Actor>> blockingActors;
-    std::array<std::unique_ptr<Actor>, MaxNonBlockingActors> nonBlockingActors;
-    // Grid edges the visibility rays reached this frame: the west edge and the north edge of
-    // each tile.
+    // What the sight rays reached in the current frame: floor tiles, and the west and the north
+    // edge of each tile. Each frame's sight update clears them, so they are made (cleared) on
+    // the first one, not when the level is built or loaded; until then nothing is seen.
+    std::vector<uint8_t> visibleFloor;
     std::vector<uint8_t> verticalEdgeVisible;
     std::vector<uint8_t> horizontalEdgeVisible;
+    std::vector<uint8_t> explored;              // the fog of war: tiles ever seen
+    std::unique_ptr<Actor> player;
+    ActorGrid blockingActors;
+    std::array<std::unique_ptr<Actor>, MaxNonBlockingActors> nonBlockingActors;
     // Worked out from the walls on first use, or just before a wall change that could move
     // them; until then the walls are those the level was built with.
     mutable std::map<uint8_t, AreaLabel> areaLabels;

@@ -389,7 +389,7 @@ void Level::BuildTileMapView(IRenderer& renderer, GraphicsArchive& graphics, uin
                 }
                 break;
             default:
-                tiles.AddTile(px, py, visibleFloor[cell] ? 1 : 0);
+                tiles.AddTile(px, py, HasSight() && visibleFloor[cell] ? 1 : 0);
                 break;
             }
         }

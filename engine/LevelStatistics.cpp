@@ -13,31 +13,6 @@
 
 namespace {
 
-// The counting traits of the kinds met in one count, each worked out once: a level holds many
-// actors of few kinds, and a kind's traits come from looking up its animations. A kind whose
-// place another kind took is simply worked out again.
-class KindTraits {
-public:
-    const Actor::CountingTraits& Of(const Actor& actor)
-    {
-        const ActorDefinition* kind = &actor.GetDefinition();
-        const auto address = reinterpret_cast<uintptr_t>(kind);
-        Entry& entry = entries[((address >> 4) * 0x9E3779B97F4A7C15ull >> 32) % entries.size()];
-        if (entry.kind != kind) {
-            entry.kind = kind;
-            entry.traits = Actor::GetCountingTraits(*kind);
-        }
-        return entry.traits;
-    }
-
-private:
-    struct Entry {
-        const ActorDefinition* kind = nullptr;
-        Actor::CountingTraits traits{};
-    };
-    std::array<Entry, 64> entries{};
-};
-
 // Visits the blocking actors of the inner tiles (the outer ring never counts), straight from
 // the grid: the tiles are inside the level by construction.
 template <typename Visit> void ForInnerBlockingActors(const Level& level, Visit visit)
@@ -127,7 +102,7 @@ uint8_t MarkSecretTiles(const Level& level, std::vector<uint8_t>& marks)
     return any;
 }
 
-int32_t CountSlotItems(const Level& level, KindTraits& traits)
+int32_t CountSlotItems(const Level& level, LevelStatistics::KindTraits& traits)
 {
     int32_t count = 0;
     for (const std::unique_ptr<Actor>& actor : level.GetNonBlockingActors())
@@ -136,6 +111,38 @@ int32_t CountSlotItems(const Level& level, KindTraits& traits)
     return count;
 }
 
+}
+
+const Actor::CountingTraits& LevelStatistics::KindTraits::Of(const Actor& actor)
+{
+    const ActorDefinition* kind = &actor.GetDefinition();
+    const auto address = reinterpret_cast<uintptr_t>(kind);
+    Entry& entry = entries[((address >> 4) * 0x9E3779B97F4A7C15ull >> 32) % entries.size()];
+    if (entry.kind != kind) {
+        entry.kind = kind;
+        entry.traits = Actor::GetCountingTraits(*kind);
+    }
+    return entry.traits;
+}
+
+void LevelStatistics::GridCount::Add(const Level& level, uint16_t x, uint16_t y, const Actor& actor)
+{
+    if (x == 0 || y == 0 || x + 1 >= level.GetWidth() || y + 1 >= level.GetHeight())
+        return;
+    const Actor::CountingTraits& kind = traits.Of(actor);
+    monsters += actor.IsCountedAsMonster(kind) ? 1 : 0;
+    items += actor.IsCountedAsItem(kind) ? 1 : 0;
+}
+
+LevelStatistics::GridCount LevelStatistics::GridCount::Of(const Level& level)
+{
+    GridCount count;
+    ForInnerBlockingActors(level, [&count](const Actor& actor) {
+        const Actor::CountingTraits& kind = count.traits.Of(actor);
+        count.monsters += actor.IsCountedAsMonster(kind) ? 1 : 0;
+        count.items += actor.IsCountedAsItem(kind) ? 1 : 0;
+    });
+    return count;
 }
 
 void LevelStatistics::Init(const Level& level)
@@ -153,20 +160,14 @@ void LevelStatistics::SetTotals(int32_t monsters, int32_t secrets, int32_t items
     itemsTotal = items;
 }
 
-void LevelStatistics::Recount(const Level& level)
+void LevelStatistics::Recount(const Level& level) { Recount(level, GridCount::Of(level)); }
+
+void LevelStatistics::Recount(const Level& level, const GridCount& grid)
 {
-    // Monsters and the grid's items in one walk over the grid.
-    KindTraits traits;
-    int32_t monsters = 0;
-    int32_t items = 0;
-    ForInnerBlockingActors(level, [&](const Actor& actor) {
-        const Actor::CountingTraits& kind = traits.Of(actor);
-        monsters += actor.IsCountedAsMonster(kind) ? 1 : 0;
-        items += actor.IsCountedAsItem(kind) ? 1 : 0;
-    });
-    monstersLeft = monsters;
+    monstersLeft = grid.GetMonsters();
     secretsLeft = CountSecretAreas(level);
-    itemsLeft = items + CountSlotItems(level, traits);
+    KindTraits traits;
+    itemsLeft = grid.GetItems() + CountSlotItems(level, traits);
 }
 
 int32_t LevelStatistics::CountMonsters(const Level& level)

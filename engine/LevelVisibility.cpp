@@ -344,6 +344,7 @@ SightEdge Level::CastVisibilityRay(float px, float py, float tx, float ty)
 {
     if (!std::isfinite(px) || !std::isfinite(py) || !std::isfinite(tx) || !std::isfinite(ty))
         return {};
+    PrepareSight();
     SightRays rays({px, py}, width, height, wallPlane.data(), *wallInfos, verticalEdgeVisible.data(),
                    horizontalEdgeVisible.data(), 1);
     return rays.CastVisibilityRay({tx, ty});
@@ -351,17 +352,31 @@ SightEdge Level::CastVisibilityRay(float px, float py, float tx, float ty)
 
 bool Level::IsEdgeVisible(const SightEdge& edge) const
 {
-    if (!Contains(edge.x, edge.y))
+    if (!Contains(edge.x, edge.y) || !HasSight())
         return false;
     const size_t cell = Cell(static_cast<uint16_t>(edge.x), static_cast<uint16_t>(edge.y));
     return (edge.vertical ? verticalEdgeVisible[cell] : horizontalEdgeVisible[cell]) != 0;
 }
 
+void Level::PrepareSight()
+{
+    if (HasSight())
+        return;
+    const size_t tiles = static_cast<size_t>(width) * height;
+    visibleFloor.assign(tiles, 0);
+    verticalEdgeVisible.assign(tiles, 0);
+    horizontalEdgeVisible.assign(tiles, 0);
+}
+
 void Level::UpdateVisibility(float x, float y)
 {
-    std::fill(visibleFloor.begin(), visibleFloor.end(), 0);
-    std::fill(verticalEdgeVisible.begin(), verticalEdgeVisible.end(), 0);
-    std::fill(horizontalEdgeVisible.begin(), horizontalEdgeVisible.end(), 0);
+    if (HasSight()) {
+        std::fill(visibleFloor.begin(), visibleFloor.end(), 0);
+        std::fill(verticalEdgeVisible.begin(), verticalEdgeVisible.end(), 0);
+        std::fill(horizontalEdgeVisible.begin(), horizontalEdgeVisible.end(), 0);
+    } else {
+        PrepareSight();
+    }
     // The camera stands inside the level, behind the player at most in a border tile; from
     // anywhere else nothing is seen.
     if (!(x >= 0 && y >= 0 && x <= width && y <= height))
@@ -398,6 +413,7 @@ void Level::UpdateVisibility(float x, float y)
 void Level::BuildScene3DDrawList(GraphicsArchive& graphics, Scene3DDrawList& scene, uint32_t gameTimeMs,
                                  uint32_t gameTics)
 {
+    PrepareSight();
     FloorAndSkyList& floorAndSky = scene.GetFloorAndSky();
     for (uint16_t y = 1; y + 1 < height; y++)
         for (uint16_t x = 1; x + 1 < width; x++)

@@ -199,10 +199,24 @@ TEST_F(LevelStatisticsTest, MonstersAndItemsAreThoseEachActorsOwnTestsCount)
                 monsters += actor->IsCountedAsMonster() ? 1 : 0;
                 items += actor->IsCountedAsItem() ? 1 : 0;
             }
+    const int32_t gridItems = items;
     for (const std::unique_ptr<Actor>& actor : level.GetNonBlockingActors())
         items += actor && actor->IsCountedAsItem() ? 1 : 0;
     ASSERT_GT(monsters, 0);
-    ASSERT_GT(items, 0);
+    ASSERT_GT(gridItems, 0);
+    ASSERT_GT(items, gridItems);
+
+    // A load counts each grid actor as it places it, the ring's among them.
+    LevelStatistics::GridCount placed;
+    for (uint16_t y = 0; y < 23; y++)
+        for (uint16_t x = 0; x < 37; x++)
+            if (const Actor* actor = level.GetBlockingActor(x, y))
+                placed.Add(level, x, y, *actor);
+    const LevelStatistics::GridCount walked = LevelStatistics::GridCount::Of(level);
+    EXPECT_EQ(placed.GetMonsters(), monsters);
+    EXPECT_EQ(placed.GetItems(), gridItems);
+    EXPECT_EQ(walked.GetMonsters(), monsters);
+    EXPECT_EQ(walked.GetItems(), gridItems);
     EXPECT_EQ(LevelStatistics::CountMonsters(level), monsters);
     EXPECT_EQ(LevelStatistics::CountItems(level), items);
     LevelStatistics statistics;

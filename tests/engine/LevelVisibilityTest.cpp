@@ -1,6 +1,7 @@
 // What the level sees from a viewpoint: the sweep of sight rays on hand-made levels, single
 // rays at grid lines and corners, the fog of war, and termination on random levels.
 #include "engine/Level.h"
+#include "tests/support/engine/FakeActorDefinitions.h"
 #include "tests/support/engine/SightTestLevels.h"
 #include "tests/support/engine/TestLevels.h"
 
@@ -175,6 +176,31 @@ TEST(LevelVisibility, FogOfWarIsKeptWhileVisibilityFollowsTheViewpoint)
     for (const Tile& tile : westRoom)
         EXPECT_TRUE(explored.count(tile)) << tile.first << "," << tile.second;
     EXPECT_FALSE(level.IsEdgeVisible({true, 2, 2})) << "the edges are this frame's";
+}
+
+// A level just built or loaded has had no sight update: nothing is seen until the first one,
+// and a tile marked seen before it stays seen.
+TEST(LevelVisibility, NothingIsSeenBeforeTheFirstUpdate)
+{
+    const ActorDefinitionMap kinds = MakeFakeActorDefinitions();
+    const Actor actor(4.5f, 2.5f, 0, kinds.at(FakeKind::StillObject));
+    const auto room = [] {
+        return SightTestLevels::FromRows({"#########", "#.......#", "#.......#", "#.......#", "#########"});
+    };
+
+    Level level(room());
+    EXPECT_TRUE(VisibleTiles(level).empty());
+    EXPECT_FALSE(level.IsEdgeVisible({true, 4, 2}));
+    EXPECT_FALSE(level.IsActorInView(actor));
+    level.UpdateVisibility(2.5f, 2.5f);
+    EXPECT_EQ(VisibleTiles(level), Rectangle(1, 1, 7, 3));
+    EXPECT_TRUE(level.IsEdgeVisible({true, 4, 2}));
+    EXPECT_TRUE(level.IsActorInView(actor));
+
+    Level marked(room());
+    marked.MarkTileVisible(3, 3);
+    EXPECT_EQ(VisibleTiles(marked), (TileSet{{3, 3}}));
+    EXPECT_FALSE(marked.IsActorInView(actor));
 }
 
 TEST(LevelVisibility, EmptyHallIsSeenWholeFromAnywhereInside)
