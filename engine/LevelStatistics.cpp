@@ -127,22 +127,22 @@ const Actor::CountingTraits& LevelStatistics::KindTraits::Of(const Actor& actor)
 
 void LevelStatistics::GridCount::Add(const Level& level, uint16_t x, uint16_t y, const Actor& actor)
 {
-    if (x == 0 || y == 0 || x + 1 >= level.GetWidth() || y + 1 >= level.GetHeight())
-        return;
-    const Actor::CountingTraits& kind = traits.Of(actor);
-    monsters += actor.IsCountedAsMonster(kind) ? 1 : 0;
-    items += actor.IsCountedAsItem(kind) ? 1 : 0;
+    if (x != 0 && y != 0 && x + 1 < level.GetWidth() && y + 1 < level.GetHeight())
+        Count(actor);
 }
 
 LevelStatistics::GridCount LevelStatistics::GridCount::Of(const Level& level)
 {
     GridCount count;
-    ForInnerBlockingActors(level, [&count](const Actor& actor) {
-        const Actor::CountingTraits& kind = count.traits.Of(actor);
-        count.monsters += actor.IsCountedAsMonster(kind) ? 1 : 0;
-        count.items += actor.IsCountedAsItem(kind) ? 1 : 0;
-    });
+    ForInnerBlockingActors(level, [&count](const Actor& actor) { count.Count(actor); });
     return count;
+}
+
+void LevelStatistics::GridCount::Count(const Actor& actor)
+{
+    const Actor::CountingTraits& kind = traits.Of(actor);
+    monsters += actor.IsCountedAsMonster(kind) ? 1 : 0;
+    items += actor.IsCountedAsItem(kind) ? 1 : 0;
 }
 
 void LevelStatistics::Init(const Level& level)
