@@ -215,6 +215,18 @@ public:
     std::unique_ptr<Level> floorLevel;
 };
 
+// The load's figures beside the plain read's and the floor's.
+void ReportLoad(benchmark::State& state, Timed& load, Timed& read, const Timed& floor)
+{
+    const double n = static_cast<double>(state.iterations());
+    state.counters["load_ms"] = load.MeanMs(n);
+    state.counters["plain_read_ms"] = read.MeanMs(n);
+    state.counters["load_ratio"] = load.MeanMs(n) / read.MeanMs(n);
+    state.counters["load_median_ratio"] = load.MedianMs() / read.MedianMs();
+    state.counters["floor_ms"] = floor.MeanMs(n);
+    state.counters["floor_ratio"] = floor.MeanMs(n) / read.MeanMs(n);
+}
+
 void BM_SaveAndLoad128By128With600Actors(benchmark::State& state)
 {
     SavedGameSetup setup(state);
@@ -277,12 +289,7 @@ void BM_SaveAndLoad128By128With600Actors(benchmark::State& state)
     state.counters["save_durable_ratio"] = save.MeanMs(n) / durableWrite.MeanMs(n);
     state.counters["save_median_ratio"] = save.MedianMs() / write.MedianMs();
     state.counters["save_durable_median_ratio"] = save.MedianMs() / durableWrite.MedianMs();
-    state.counters["load_ms"] = load.MeanMs(n);
-    state.counters["plain_read_ms"] = read.MeanMs(n);
-    state.counters["load_ratio"] = load.MeanMs(n) / read.MeanMs(n);
-    state.counters["load_median_ratio"] = load.MedianMs() / read.MedianMs();
-    state.counters["floor_ms"] = floor.MeanMs(n);
-    state.counters["floor_ratio"] = floor.MeanMs(n) / read.MeanMs(n);
+    ReportLoad(state, load, read, floor);
     const double firstLoadMs = std::chrono::duration<double, std::milli>(firstLoadTime).count() / n;
     state.counters["first_load_ms"] = firstLoadMs;
     state.counters["first_load_ratio"] = firstLoadMs / read.MeanMs(n);
@@ -303,13 +310,7 @@ void BM_LoadBesidePlainRead128By128With600Actors(benchmark::State& state)
     }
     if (!setup.SavedFileUnchanged())
         state.SkipWithError("the saved file changed");
-    const double n = static_cast<double>(state.iterations());
-    state.counters["load_ms"] = load.MeanMs(n);
-    state.counters["plain_read_ms"] = read.MeanMs(n);
-    state.counters["load_ratio"] = load.MeanMs(n) / read.MeanMs(n);
-    state.counters["load_median_ratio"] = load.MedianMs() / read.MedianMs();
-    state.counters["floor_ms"] = floor.MeanMs(n);
-    state.counters["floor_ratio"] = floor.MeanMs(n) / read.MeanMs(n);
+    ReportLoad(state, load, read, floor);
 }
 
 } // namespace

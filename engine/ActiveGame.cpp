@@ -52,10 +52,10 @@ struct LevelFix {
 
 constexpr LevelFix LevelFixes[] = {
     // game, level, needs the setting, tile x, tile y, floor value
-    {2, 0, true, 29, 24, 8},
-    {2, 0, true, 2, 19, 256},
-    {0, 5, false, 7, 17, 0},
-    {1, 5, false, 7, 17, 0},
+    {GameIdWyrmfallow, 0, true, 29, 24, 8},
+    {GameIdWyrmfallow, 0, true, 2, 19, 256},
+    {GameIdOsselV113, 5, false, 7, 17, 0},
+    {GameIdOsselV124, 5, false, 7, 17, 0},
 };
 
 // The warp prompt's digit keys: the main row, then the keypad's 1-9 and 0.
@@ -168,7 +168,7 @@ bool ActiveGame::Think()
         UpdateHeldActions();
     if (state == ActiveGameState::WarpPrompt && !menu->IsActive())
         TakeWarpDigits();
-    if (state == ActiveGameState::IntroTitle && game->GetId() == 0 && input->IsKeyHeld(SDLK_F10))
+    if (state == ActiveGameState::IntroTitle && game->GetId() == GameIdOsselV113 && input->IsKeyHeld(SDLK_F10))
         menu->OpenExtraPage();
     HandleFocusLoss();
     if (state == ActiveGameState::Automap && !menu->IsActive() && level) {
@@ -847,7 +847,7 @@ void ActiveGame::ClearMovementActions()
 
 void ActiveGame::DeleteLevel() { level.reset(); }
 
-bool ActiveGame::IsFirstGame() const { return game->GetId() == 4; }
+bool ActiveGame::IsFirstGame() const { return game->GetId() == GameIdGravlund3D; }
 
 bool ActiveGame::IsSoundBusy() const
 {

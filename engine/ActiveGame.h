@@ -12,6 +12,7 @@
 #include "engine/ShotChargeMeter.h"
 #include "gui/MenuCommand.h"
 #include "platform/ControlAction.h"
+#include "platform/GameId.h"
 #include "platform/Version.h"
 #include "render/BorderFlash.h"
 #include "render/FizzleFade.h"
@@ -65,7 +66,7 @@ uint8_t GetSavedGameGameByte(int32_t gameId);
 // owns the current level, the player's records, the in-game menu, the draw lists and the
 // screen effects, and runs the game's state machine once per frame (Think, then Draw).
 // Everything that differs between the games comes from the IGame; code that differs for
-// the first game asks IGame::GetId() == 4.
+// the first game asks IsFirstGame() (GameIdGravlund3D).
 class ActiveGame {
 public:
     static constexpr uint8_t NoKey = 5;

@@ -6,6 +6,7 @@
 #include "engine/IGame.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "render/Angles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,8 +19,6 @@
 // again after every action, since actions move, add and remove actors.
 
 namespace {
-
-constexpr int32_t FirstGameId = 4;
 
 constexpr const char* DamagingBlows = "Damaging blows!";
 constexpr uint32_t DamagingBlowsMs = 1142;
@@ -41,7 +40,6 @@ constexpr float BlowReach = 1.1f;
 
 constexpr uint32_t RandomTargetMs = 10000;
 constexpr uint32_t WallSequenceStepMs = 2000;
-constexpr double Pi = 3.14159265;
 
 // Shatter's explosions: four of them, each waiting up to 12 tics, up to half a tile away.
 constexpr uint16_t ShatterDelayRange = 12;
@@ -54,10 +52,10 @@ struct PainChance {
     int32_t oneIn;
 };
 constexpr PainChance painChances[] = {
-    {2, 56, 8},
-    {3, 64, 5},
-    {3, 57, 8},
-    {3, 62, 8},
+    {GameIdWyrmfallow, 56, 8},
+    {GameIdThornreach, 64, 5},
+    {GameIdThornreach, 57, 8},
+    {GameIdThornreach, 62, 8},
 };
 
 // A delay of `scratch2` tics in ms: signed 16 bits, the product in 32 bits, the division
@@ -154,7 +152,6 @@ public:
 private:
     static Level& LevelOf(ActiveGame& g) { return *g.level; }
     static Actor& Player(ActiveGame& g) { return *g.level->GetPlayer(); }
-    static bool IsFirstGame(const ActiveGame& g) { return g.game->GetId() == FirstGameId; }
     static uint32_t FrameMs(const ActiveGame& g) { return ActorFrameStep::FrameMs(g.gameMs, g.previousGameMs); }
     static uint8_t ParameterByte(const Actor& a) { return static_cast<uint8_t>(a.GetDefinition().actionParameter); }
     static const ActorDefinition* FindKind(const ActiveGame& g, uint16_t id);
@@ -172,7 +169,7 @@ private:
     // Damage to the player is halved at difficulty 0, except in the first game.
     static uint8_t Halved(const ActiveGame& g, uint8_t damage)
     {
-        return g.difficulty == 0 && !IsFirstGame(g) ? static_cast<uint8_t>(damage >> 1) : damage;
+        return g.difficulty == 0 && !g.IsFirstGame() ? static_cast<uint8_t>(damage >> 1) : damage;
     }
     static void HitPlayer(ActiveGame& g, uint8_t damage, bool withMessage);
 
@@ -313,7 +310,7 @@ void ActorActionRunner::HitPlayer(ActiveGame& g, uint8_t damage, bool withMessag
     Actor& player = Player(g);
     player.Damage(damage);
     g.game->PlaySoundPlayerHurt(player.GetHealth());
-    g.borderFlash.Start(g.timer.GetTicks(), IsFirstGame(g) ? HurtBorderValueFirstGame : HurtBorderValue,
+    g.borderFlash.Start(g.timer.GetTicks(), g.IsFirstGame() ? HurtBorderValueFirstGame : HurtBorderValue,
                         BorderFlashMs);
     if (withMessage)
         g.SetStatusMessage(DamagingBlows, g.actualMs + DamagingBlowsMs);
@@ -464,7 +461,7 @@ bool ActorActionRunner::HitBlockingActor(ActiveGame& g, const Actor& missile, ui
         return true;
     }
     const uint8_t damage = missile.GetDefinition().damage;
-    if (g.difficulty == 0 && !IsFirstGame(g))
+    if (g.difficulty == 0 && !g.IsFirstGame())
         target->DamageInQuarters(damage);
     else
         target->Damage(damage);
@@ -494,7 +491,7 @@ void ActorActionRunner::Missile(ActiveGame& g, Actor& a, bool fromPlayer)
         return;
     Level& level = LevelOf(g);
     const double step = std::min(1.0, FrameMs(g) / ActorFrameStep::MsPerTic * kind.speed / 65536.0);
-    const double radians = a.GetAngle() * Pi / 180.0;
+    const double radians = a.GetAngle() * GamePi / 180.0;
     const auto nx = static_cast<float>(a.GetX() + std::sin(radians) * step);
     const auto ny = static_cast<float>(a.GetY() - std::cos(radians) * step);
 
@@ -764,7 +761,7 @@ void ActorActionRunner::ClearTile(ActiveGame& g, Actor& a)
 void ActorActionRunner::ExitLevel(ActiveGame& g, Actor& a)
 {
     const Level& level = LevelOf(g);
-    if (IsFirstGame(g)) {
+    if (g.IsFirstGame()) {
         // A wall value above 180 names the level: the value minus 181.
         const uint16_t wall = level.GetWallTile(a.GetTileX(), a.GetTileY());
         g.targetLevel = wall > 180 ? static_cast<uint8_t>((wall + 75) % 256)

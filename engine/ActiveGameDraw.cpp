@@ -68,7 +68,7 @@ void ActiveGame::Draw(IRenderer& renderer)
     GraphicsArchive* graphics = game->GetGraphicsArchive();
     if (graphics && frameText.GetFont() != graphics->GetFont(3))
         frameText = TextDrawList(graphics->GetFont(3));
-    const bool firstGame = game->GetId() == 4;
+    const bool firstGame = IsFirstGame();
     const bool menuShown = menu && menu->IsActive();
 
     DrawView(renderer, graphics, aspectLimit, margin);
@@ -143,7 +143,7 @@ void ActiveGame::DrawView(IRenderer& renderer, GraphicsArchive* graphics, float 
         IsOneOf(state, {State::Playing, State::WarpPrompt, State::GodModeBanner, State::FreeItemsBanner,
                         State::ExitQuestion}) ||
         (state == State::EndingSequence && endingStep < 12);
-    const bool menuHidesView = menu && menu->IsActive() && game->GetId() == 4;
+    const bool menuHidesView = menu && menu->IsActive() && IsFirstGame();
     if (shownScroll != NoScroll || menuHidesView || !showsView)
         return;
     const bool lowResolution =
@@ -161,7 +161,7 @@ void ActiveGame::DrawHandAndMeter(IRenderer& renderer, GraphicsArchive* graphics
 {
     const uint16_t handHeight = playerActions.GetHandHeight();
     if (handHeight > 0 && graphics) {
-        const bool firstGame = game->GetId() == 4;
+        const bool firstGame = IsFirstGame();
         uint16_t index = graphics->GetHandPictureIndex();
         // The first game's charged hand blinks, eight tics on and eight off.
         if (firstGame && playerActions.GetHandCharge() != 0 && timer.GetActualTics() % 16 < 8)
@@ -220,7 +220,7 @@ void ActiveGame::BuildStatusLine(GraphicsArchive* graphics, uint32_t now)
 
 void ActiveGame::DrawStatusArea(IRenderer& renderer, GraphicsArchive* graphics, uint16_t margin)
 {
-    const bool firstGame = game->GetId() == 4;
+    const bool firstGame = IsFirstGame();
     const bool menuShown = menu && menu->IsActive();
     const bool shown = (IsOneOf(state, {State::EnteringLevel, State::Playing, State::WarpPrompt, State::GodModeBanner,
                                         State::FreeItemsBanner, State::ExitQuestion, State::Quitting, State::Automap}) &&
@@ -276,7 +276,7 @@ void ActiveGame::DrawStatusArea(IRenderer& renderer, GraphicsArchive* graphics, 
 
 void ActiveGame::DrawBannersAndBoxes(IRenderer& renderer, GraphicsArchive* graphics, uint16_t margin)
 {
-    const bool firstGame = game->GetId() == 4;
+    const bool firstGame = IsFirstGame();
     if (state == State::EnteringLevel) {
         static const std::string noName;
         const std::string& name = level ? level->GetName() : noName;
@@ -290,7 +290,7 @@ void ActiveGame::DrawBannersAndBoxes(IRenderer& renderer, GraphicsArchive* graph
             renderer.Render2DBar(static_cast<int16_t>(-margin), 0, static_cast<uint16_t>(320 + 2 * margin), 120, 0);
             if (name.empty()) {
                 const std::string_view text =
-                    game->GetId() == 2 ? "You enter a new area ..." : "A new challenge awaits you.";
+                    game->GetId() == GameIdWyrmfallow ? "You enter a new area ..." : "A new challenge awaits you.";
                 DrawCentredBox(renderer, static_cast<uint16_t>(text.size()), 3);
                 DrawGameText(renderer, text, TextColour, 160, 56, true);
             } else {

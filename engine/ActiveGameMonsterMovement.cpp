@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int32_t FirstGameId = 4;
 // The walking operations' touch test: a square of this half side around the player.
 constexpr float TouchReach = 1.0f;
 constexpr uint32_t SidestepSpeed = 300;
@@ -27,9 +26,9 @@ struct ChaseSpeed {
     uint16_t speed;
 };
 constexpr ChaseSpeed chaseSpeeds[] = {
-    {0, 2, 61, true, 1200},
-    {3, 3, 54, false, 1200},
-    {3, 3, 65, true, 1700},
+    {GameIdOsselV113, GameIdWyrmfallow, 61, true, 1200},
+    {GameIdThornreach, GameIdThornreach, 54, false, 1200},
+    {GameIdThornreach, GameIdThornreach, 65, true, 1700},
 };
 
 uint16_t ChaseSpeedOf(const Actor& actor, int32_t gameId)
@@ -197,7 +196,7 @@ void ActiveGame::MoveChase(Actor& actor, bool primaryFirst, ChaseTarget target)
         return;
     Level& walked = walk->level;
     const ActorDefinition& kind = actor.GetDefinition();
-    const bool firstGame = game->GetId() == FirstGameId;
+    const bool firstGame = IsFirstGame();
     WalkTileByTile(
         walked, actor, walk->distance, true,
         [&] {

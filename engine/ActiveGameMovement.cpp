@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "platform/PlayerInput.h"
 #include "platform/Settings.h"
+#include "render/Angles.h"
 
 #include <algorithm>
 #include <array>
@@ -21,7 +22,6 @@ constexpr float TicsPerSecond = 70.0f;
 constexpr float WalkTilesPerTic = 0.078125f; // 5/64
 constexpr float RunFactor = 1.5f;
 constexpr float MouseTurnDivisor = 50.0f;
-constexpr double Pi = 3.14159265;
 // Footsteps: one every 32 tics of actual time, alternating feet.
 constexpr uint32_t FootstepTics = 32;
 constexpr uint32_t KeyUseMs = 2000;
@@ -111,7 +111,7 @@ void ActiveGame::MovePlayer(uint16_t angleOffset, float distance)
         if (t / FootstepTics != (t - 2) / FootstepTics)
             game->PlaySoundFootstep((t / FootstepTics) % 2 == 0);
     }
-    const double a = (static_cast<double>(player.GetAngle()) + 180.0 + angleOffset) * Pi / 180.0;
+    const double a = (static_cast<double>(player.GetAngle()) + 180.0 + angleOffset) * GamePi / 180.0;
     const auto dx = static_cast<float>(-distance * std::sin(a));
     const auto dy = static_cast<float>(distance * std::cos(a));
     const float startX = player.GetX();

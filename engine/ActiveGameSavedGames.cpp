@@ -103,8 +103,7 @@ int32_t DifficultyFromDos(uint16_t dosDifficulty)
 
 uint8_t GetSavedGameGameByte(int32_t gameId)
 {
-    static constexpr std::array<uint8_t, 5> bytes = {1, 2, 3, 4, 5};
-    return gameId >= 0 && gameId < static_cast<int32_t>(bytes.size()) ? bytes[static_cast<size_t>(gameId)] : 0;
+    return gameId >= 0 && gameId < GameIdCount ? static_cast<uint8_t>(gameId + 1) : 0;
 }
 
 bool ActiveGame::SaveGame(const std::string& name)

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Actor.h"
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -26,6 +27,13 @@ public:
     // Puts `actor` (or nothing) into the cell and hands back what stood there.
     std::unique_ptr<Actor> Exchange(size_t cell, std::unique_ptr<Actor> actor);
     std::unique_ptr<Actor> Take(size_t cell) { return Exchange(cell, nullptr); }
+    size_t CountOccupied() const
+    {
+        size_t count = 0;
+        for (const uint64_t bits : occupied)
+            count += static_cast<size_t>(std::popcount(bits));
+        return count;
+    }
     // Calls visit(cell) for each cell that holds an actor, in order.
     template <typename Visit> void ForEachOccupied(Visit visit) const
     {

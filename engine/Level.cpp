@@ -1,7 +1,6 @@
 #include "engine/Level.h"
 
 #include "engine/ActorKindLookup.h"
-#include "engine/OccupiedCells.h"
 #include "platform/ByteReader.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -583,10 +582,8 @@ bool Level::StoreToFile(std::vector<uint8_t>& out) const
     }
     AppendU32LE(out, lightningStartTimestamp);
     player->Store(out);
-    uint16_t gridCount = 0;
-    blockingActors.ForEachOccupied([&gridCount](size_t) { gridCount++; });
-    AppendU16LE(out, gridCount);
-    blockingActors.ForEachOccupied([&](size_t cell) { blockingActors[cell]->Store(out); });
+    AppendU16LE(out, static_cast<uint16_t>(blockingActors.CountOccupied()));
+    ForEachBlockingActor([&out](uint16_t, uint16_t, const Actor& actor) { actor.Store(out); });
     AppendU16LE(out, static_cast<uint16_t>(std::count_if(nonBlockingActors.begin(), nonBlockingActors.end(),
                                                          [](const auto& actor) { return actor != nullptr; })));
     for (const std::unique_ptr<Actor>& actor : nonBlockingActors)

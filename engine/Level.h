@@ -167,6 +167,14 @@ public:
     void SetPlayer(std::unique_ptr<Actor> actor);
     // The grid row by row, cell y x width + x.
     std::span<const std::unique_ptr<Actor>> GetBlockingActors() const { return blockingActors; }
+    // Calls visit(x, y, actor) for each actor of the grid, in reading order, visiting only
+    // the occupied cells.
+    template <typename Visit> void ForEachBlockingActor(Visit visit) const
+    {
+        blockingActors.ForEachOccupied([&](size_t cell) {
+            visit(static_cast<uint16_t>(cell % width), static_cast<uint16_t>(cell / width), *blockingActors[cell]);
+        });
+    }
     std::span<const std::unique_ptr<Actor>, MaxNonBlockingActors> GetNonBlockingActors() const
     {
         return nonBlockingActors;

@@ -1,7 +1,6 @@
 #include "engine/LevelStatistics.h"
 
 #include "engine/Level.h"
-#include "engine/OccupiedCells.h"
 
 #include <algorithm>
 #include <array>
@@ -12,19 +11,6 @@
 #include <vector>
 
 namespace {
-
-// Visits the blocking actors of the inner tiles (the outer ring never counts), straight from
-// the grid: the tiles are inside the level by construction.
-template <typename Visit> void ForInnerBlockingActors(const Level& level, Visit visit)
-{
-    const size_t width = level.GetWidth();
-    const size_t height = level.GetHeight();
-    if (width < 3 || height < 3)
-        return;
-    const std::span<const std::unique_ptr<Actor>> grid = level.GetBlockingActors();
-    for (size_t y = 1; y + 1 < height; y++)
-        ForEachOccupiedCell(grid.subspan(y * width + 1, width - 2), [&visit](size_t, const Actor& actor) { visit(actor); });
-}
 
 // Marks the inner tiles whose wall is one of `walls` or whose floor holds the secret mark
 // with 1, and returns whether it marked any. A fixed number of comparisons lets the pass test
@@ -127,22 +113,18 @@ const Actor::CountingTraits& LevelStatistics::KindTraits::Of(const Actor& actor)
 
 void LevelStatistics::GridCount::Add(const Level& level, uint16_t x, uint16_t y, const Actor& actor)
 {
-    if (x != 0 && y != 0 && x + 1 < level.GetWidth() && y + 1 < level.GetHeight())
-        Count(actor);
+    if (x == 0 || y == 0 || x + 1 >= level.GetWidth() || y + 1 >= level.GetHeight())
+        return;
+    const Actor::CountingTraits& kind = traits.Of(actor);
+    monsters += actor.IsCountedAsMonster(kind) ? 1 : 0;
+    items += actor.IsCountedAsItem(kind) ? 1 : 0;
 }
 
 LevelStatistics::GridCount LevelStatistics::GridCount::Of(const Level& level)
 {
     GridCount count;
-    ForInnerBlockingActors(level, [&count](const Actor& actor) { count.Count(actor); });
+    level.ForEachBlockingActor([&](uint16_t x, uint16_t y, const Actor& actor) { count.Add(level, x, y, actor); });
     return count;
-}
-
-void LevelStatistics::GridCount::Count(const Actor& actor)
-{
-    const Actor::CountingTraits& kind = traits.Of(actor);
-    monsters += actor.IsCountedAsMonster(kind) ? 1 : 0;
-    items += actor.IsCountedAsItem(kind) ? 1 : 0;
 }
 
 void LevelStatistics::Init(const Level& level)
@@ -170,20 +152,12 @@ void LevelStatistics::Recount(const Level& level, const GridCount& grid)
     itemsLeft = grid.GetItems() + CountSlotItems(level, traits);
 }
 
-int32_t LevelStatistics::CountMonsters(const Level& level)
-{
-    KindTraits traits;
-    int32_t count = 0;
-    ForInnerBlockingActors(level, [&](const Actor& actor) { count += actor.IsCountedAsMonster(traits.Of(actor)) ? 1 : 0; });
-    return count;
-}
+int32_t LevelStatistics::CountMonsters(const Level& level) { return GridCount::Of(level).GetMonsters(); }
 
 int32_t LevelStatistics::CountItems(const Level& level)
 {
     KindTraits traits;
-    int32_t count = 0;
-    ForInnerBlockingActors(level, [&](const Actor& actor) { count += actor.IsCountedAsItem(traits.Of(actor)) ? 1 : 0; });
-    return count + CountSlotItems(level, traits);
+    return GridCount::Of(level).GetItems() + CountSlotItems(level, traits);
 }
 
 int32_t LevelStatistics::CountSecretAreas(const Level& level)

@@ -41,8 +41,6 @@ public:
         int32_t GetItems() const { return items; }
 
     private:
-        void Count(const Actor& actor);
-
         KindTraits traits;
         int32_t monsters = 0;
         int32_t items = 0;

@@ -2,6 +2,7 @@
 
 #include "data/GraphicsArchive.h"
 #include "platform/Random.h"
+#include "render/Angles.h"
 #include "render/Picture.h"
 #include "render/Scene3DDrawList.h"
 
@@ -23,7 +24,6 @@ constexpr uint32_t StartFlashEndMs = 10000;
 constexpr std::array<int32_t, 5> LightningColours = {1, 9, 15, 8, 0}; // one per 28 ms
 constexpr uint32_t LightningStepMs = 28;
 constexpr uint32_t LightningLastMs = 139;
-constexpr float DegreesToRadians = 3.1415927f / 180.0f;
 
 struct Point {
     double x;

@@ -2,6 +2,7 @@
 
 #include "engine/Actor.h"
 #include "engine/PlayerInventory.h"
+#include "render/Angles.h"
 
 #include <cmath>
 
@@ -12,7 +13,6 @@ constexpr int32_t CyclingColours[] = {4, 9, 14};
 constexpr float MsPerTic = 14.3f;
 constexpr float MaxAxisDistance = 25.5f;
 constexpr float MaxDistance = 17.0f;
-constexpr float DegreesToRadians = 3.1415927f / 180.0f;
 
 // Which radar categories show only with a gem, by the gem they need.
 enum RadarCategory : int32_t {

@@ -1,10 +1,11 @@
 #include "render/SpriteDrawList.h"
 
+#include "render/Angles.h"
+
 #include <cmath>
 #include <utility>
 
 namespace {
-constexpr float DegreesToRadians = 3.1415927f / 180.0f;
 }
 
 SpriteDrawList::SpriteDrawList()
