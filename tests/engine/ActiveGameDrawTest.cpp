@@ -15,8 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 namespace {
 
 using State = ActiveGameState;
@@ -29,8 +27,33 @@ std::string Join(const std::vector<int64_t>& values)
     return text;
 }
 
-class ActiveGameDrawTest : public ::testing::Test {
-protected:
+std::string Bar(int x, int y, int w, int h, int colour)
+{
+    return "Bar(" + Join({x, y, w, h, colour}) + ")";
+}
+// A box of character cells: its grey face, then its frame of tiles.
+std::vector<std::string> Box(int x, int y, int w, int h)
+{
+    return {Bar(8 * x, 8 * y, 8 * w, 8 * h, 7), "Tiles(" + Join({8 * x - 8, 8 * y - 8, 8 * (x + w), 8 * (y + h)}) + ")"};
+}
+std::string Text(const std::string& text, int colour, int x, int y)
+{
+    return "Text(" + Join({colour, x, y}) + ":" + text + ")";
+}
+std::string Border(int colour, bool wide = false)
+{
+    return Bar(-4, -3, wide ? 648 : 328, 3, colour);
+}
+// The radar: its needle pointing north, then its centre dot.
+std::vector<std::string> Radar()
+{
+    return {"Picture(272,136)", Bar(276, 153, 1, 1, 15)};
+}
+
+// A running game drawn through the recording renderer, with the game's own drawing operations
+// recorded among its calls.
+class DrawnGame {
+public:
     // A walled 20 x 15 level named by `info` with the player at (5.5, 6.5) facing north.
     void PlaceInLevel(const LevelInfo* info = nullptr)
     {
@@ -80,8 +103,7 @@ protected:
                 trace.push_back("Picture(" + Join(call.args) + ")");
             } else if (call.name == "Render2DPictureSegment") {
                 trace.push_back("Segment(" + Join(call.args) + ")");
-            } else if (call.name == "Prepare2DRendering" || call.name == "SetFrameSettings" ||
-                       call.name == "RenderFadeMask") {
+            } else if (call.name == "Prepare2DRendering" || call.name == "SetFrameSettings" || call.name == "RenderFadeMask") {
                 trace.push_back(call.name + "(" + Join(call.args) + ")");
             } else if (call.name != "GenerateTextureId" && call.name != "LoadPixelDataIntoTexture") {
                 trace.push_back(call.name);
@@ -90,24 +112,12 @@ protected:
         return trace;
     }
 
-    static std::string Bar(int x, int y, int w, int h, int colour) { return "Bar(" + Join({x, y, w, h, colour}) + ")"; }
-    // A box of character cells: its grey face, then its frame of tiles.
-    static std::vector<std::string> Box(int x, int y, int w, int h)
-    {
-        return {Bar(8 * x, 8 * y, 8 * w, 8 * h, 7), "Tiles(" + Join({8 * x - 8, 8 * y - 8, 8 * (x + w), 8 * (y + h)}) + ")"};
-    }
-    std::string Text(const std::string& text, int colour, int x, int y) const
-    {
-        return "Text(" + Join({colour, x, y}) + ":" + text + ")";
-    }
     std::string Centred(const std::string& text, int colour, int centreX, int y) const
     {
         return Text(text, colour, centreX - TextDrawList(font).GetTextWidth(text) / 2, y);
     }
-    std::string Border(int colour, bool wide = false) const
-    {
-        return Bar(-4, -3, wide ? 648 : 328, 3, colour);
-    }
+    // What the status line shows while playing: the player's current action.
+    std::string Viewing() const { return active->GetPlayerActions().GetCurrentActionName(); }
 
     // The game's own drawing is recorded among the renderer's calls.
     RunningGameHarness play{{.startTicks = 100000, .drawn = true}};
@@ -117,6 +127,8 @@ protected:
     ActiveGame* const active = &play.Active();
     const Font* font = game.Graphics().GetFont(3);
 };
+
+class ActiveGameDrawTest : public ::testing::Test, public DrawnGame {};
 
 // Whether `expected` appears in `trace` in this order (other calls may lie between).
 ::testing::AssertionResult InOrder(const std::vector<std::string>& trace, const std::vector<std::string>& expected)
@@ -156,238 +168,308 @@ std::vector<std::string> Concat(std::initializer_list<std::vector<std::string>> 
 const LevelInfo unnamed{"", 9, 3, 0, 0};
 const LevelInfo longName{"The Very Long Hall of Echoes 30", 9, 3, 0, 0};
 
-TEST_F(ActiveGameDrawTest, EachStateDrawsWhatItShows)
-{
-    struct Case {
-        const char* name;
-        std::function<void()> setUp;
-        std::vector<std::string> drawn; // in this order
-        std::vector<std::string> notDrawn; // prefixes
-    };
-    const std::string viewing = active->GetPlayerActions().GetCurrentActionName();
-    const std::vector<std::string> radar = {"Picture(272,136)", Bar(276, 153, 1, 1, 15)};
-    const Case cases[] = {
-        {"playing",
-         [&] { active->SetState(State::Playing); },
-         Concat({{"Render3DScene", "Prepare2DRendering(0)", "DrawStatusBar(100,)", Centred(viewing, 14, 156, 189)},
-                 radar, {Border(0), "Unprepare2DRendering"}}),
-         {"Text(8", "DrawScrollPage", "DrawEndingPicture", "RenderFadeMask", "RenderPictureOutsideFadeMask"}},
-        {"dead, with a potion left",
-         [&] {
-             active->SetState(State::Playing);
-             Player().SetHealth(0);
-             active->GetInventory().AddPotion();
-         },
-         Concat({{"Render3DScene", "DrawStatusBar(0,Press ESC to open the menu.)"}, radar, Box(2, 6, 35, 3),
-                 {Centred("You should use your Cure Potions wisely", 8, 160, 56)}}),
-         {}},
-        {"dead in the first game",
-         [&] {
-             game.SetId(4);
-             active->SetState(State::Playing);
-             Player().SetHealth(0);
-             active->GetInventory().AddPotion();
-         },
-         {"Render3DScene", "DrawStatusBar(0,Press ESC to open the menu.)"},
-         {"Text(", "Bar(276,153", "Picture("}},
-        {"the ending before its picture",
-         [&] {
-             active->SetState(State::EndingSequence);
-             active->SetEndingStep(5);
-         },
-         {"Render3DScene", "DrawStatusBar(100,)"},
-         {"DrawEndingPicture", "Text(", "Bar(276,153"}},
-        {"the ending picture",
-         [&] {
-             active->SetState(State::EndingSequence);
-             active->SetEndingStep(12);
-         },
-         {"DrawStatusBar(100,Press ESC to open the menu.)", "DrawEndingPicture"},
-         {"Render3DScene", "Text(", "Bar(276,153"}},
-        {"the exit question",
-         [&] { active->SetState(State::ExitQuestion); },
-         Concat({{"Render3DScene", "DrawStatusBar(100,Pass this way?      Y/N)"}, radar}),
-         {}},
-        {"a scroll read",
-         [&] {
-             active->SetState(State::Playing);
-             active->SetShownScroll(3);
-             active->GetChargeMeter().Reset(true);
-         },
-         {"DrawScrollPage(3)", "DrawStatusBar(100,Press ENTER to exit.)"},
-         {"Render3DScene", "Segment(", "Bar(119,112"}},
-        {"the banner of a named level",
-         [&] { active->SetState(State::EnteringLevel); },
-         Concat({{"DrawStatusBar(100,)", Bar(0, 0, 320, 120, 0)}, Box(10, 5, 20, 5),
-                 {Centred("You have arrived at", 8, 160, 49), Centred("Test level", 8, 160, 58)}}),
-         {"Render3DScene", "Bar(276,153"}},
-        {"the banner of a level without a name",
-         [&] {
-             PlaceInLevel(&unnamed);
-             active->SetState(State::EnteringLevel);
-         },
-         Concat({{"DrawStatusBar(100,)"}, Box(6, 6, 27, 3), {Centred("A new challenge awaits you.", 8, 160, 56)}}),
-         {}},
-        {"Wyrmfallow's banner without a name",
-         [&] {
-             game.SetId(2);
-             PlaceInLevel(&unnamed);
-             active->SetState(State::EnteringLevel);
-         },
-         Concat({Box(8, 6, 24, 3), {Centred("You enter a new area ...", 8, 160, 56)}}),
-         {}},
-        {"a long name widens the banner",
-         [&] {
-             PlaceInLevel(&longName);
-             active->SetState(State::EnteringLevel);
-         },
-         Concat({Box(4, 5, 31, 5), {Centred(longName.name, 8, 160, 58)}}),
-         {}},
-        {"the first game's banner",
-         [&] {
-             game.SetId(4);
-             active->SetState(State::EnteringLevel);
-         },
-         {"DrawStatusBar(100,)", Bar(0, 0, 264, 144, 9), Centred("Test level", 8, 132, 76)},
-         {"Tiles(", "Text(14"}},
-        {"a door's message",
-         [&] {
-             active->SetState(State::Playing);
-             active->SetKeyMessage("The door is locked");
-         },
-         Concat({Box(10, 5, 20, 4), {Centred("The door is locked", 8, 160, 49)}}),
-         {}},
-        {"the warp prompt",
-         [&] { active->SetState(State::WarpPrompt); },
-         Concat({{"Render3DScene"}, Box(7, 6, 26, 3), {Text("Warp to which level(0-2):", 8, 70, 56)}}),
-         {}},
-        {"the first game's warp prompt",
-         [&] {
-             game.SetId(4);
-             active->SetState(State::WarpPrompt);
-         },
-         Concat({Box(7, 6, 26, 3), {Text("Warp to which level(1-3):", 8, 70, 56)}}),
-         {}},
-        {"god mode on",
-         [&] {
-             active->SetState(State::GodModeBanner);
-             active->SetGodMode(true);
-         },
-         Concat({{"Render3DScene"}, radar, Box(14, 6, 12, 2), {Centred("God mode ON", 8, 160, 52)}}),
-         {}},
-        {"god mode off",
-         [&] { active->SetState(State::GodModeBanner); },
-         Concat({Box(14, 6, 12, 2), {Centred("God mode OFF", 8, 160, 52)}}),
-         {}},
-        {"free items",
-         [&] { active->SetState(State::FreeItemsBanner); },
-         Concat({Box(14, 6, 12, 2), {Centred("Free items!", 8, 160, 52)}}),
-         {}},
-        {"a status message",
-         [&] {
-             active->SetState(State::Playing);
-             active->SetStatusMessage("Curing", 999999);
-         },
-         {Centred("Curing", 14, 156, 189)},
-         {}},
-        {"the farewell",
-         [&] {
-             active->SetState(State::Quitting);
-             active->SetStatusMessage("FARE THEE WELL!", 999999);
-         },
-         {"DrawStatusBar(100,)", Centred("FARE THEE WELL!", 14, 156, 189)},
-         {"Render3DScene", "Bar(276,153"}},
-        {"the top-down automap with the statistics",
-         [&] {
-             active->SetState(State::Automap);
-             settings.GetEnum(SettingAutomapMode).SetIndex(1);
-         },
-         Concat({{"RenderTopDownAutomap", "DrawStatusBar(100,)"}, radar,
-                 {Text("MONSTERS: ", 4, 6, 12), Text("0/0", 15, 6 + TextDrawList(font).GetTextWidth("MONSTERS: "), 12),
-                  Text("SECRETS: ", 4, 6, 21), Text("ITEMS: ", 4, 6, 30), Text("00:00:00", 15, 6, 48)}}),
-         {"Render3DScene"}},
-        {"the isometric automap",
-         [&] {
-             active->SetState(State::Automap);
-             settings.GetEnum(SettingAutomapMode).SetIndex(3);
-         },
-         {"RenderIsometricAutomap", "DrawStatusBar(100,)", Text("MONSTERS: ", 4, 6, 12)},
-         {"Render3DScene"}},
-        {"the original automap shows no statistics",
-         [&] {
-             active->SetState(State::Automap);
-             settings.GetEnum(SettingAutomapMode).SetIndex(0);
-         },
-         {"DrawStatusBar(100,)"},
-         {"Render3DScene", "RenderTopDownAutomap", "RenderIsometricAutomap", "Text(4,6,12"}},
-        {"the help page",
-         [&] { active->SetState(State::HelpPage); },
-         Concat({{"Prepare2DRendering(1)"}, Box(1, 1, 78, 23), {"DrawHelpPage", Border(0, true)}}),
-         {"Render3DScene", "DrawStatusBar"}},
-        {"the menu",
-         [&] {
-             active->SetState(State::Playing);
-             game.GetMenu()->SetActive(true);
-         },
-         Concat({{"Render3DScene", "DrawStatusBar(100,)"}, Box(2, 1, 36, 13), {Border(0)}}),
-         {}},
-        {"the first game's menu hides the view and the status bar",
-         [&] {
-             game.SetId(4);
-             active->SetState(State::Playing);
-             game.GetMenu()->SetActive(true);
-         },
-         {Border(0)},
-         {"Render3DScene", "DrawStatusBar", "Bar(16,8,288,104"}},
-        {"the title", [&] { active->SetState(State::IntroTitle); }, {"DrawIntroduction(0)"}, {"DrawStatusBar"}},
-        {"the difficulty question",
-         [&] { active->SetState(State::IntroChooseDifficulty); },
-         {"DrawDifficultyQuestion"},
-         {"DrawStatusBar"}},
-        {"novice chosen",
-         [&] { active->SetState(State::IntroDifficultyChosen); },
-         {"DrawNoviceChosen"},
-         {"DrawWarriorChosen"}},
-        {"warrior chosen",
-         [&] {
-             active->SetState(State::IntroDifficultyChosen);
-             active->SetDifficulty(2);
-         },
-         {"DrawWarriorChosen"},
-         {"DrawNoviceChosen"}},
-        {"normal chosen shows neither page",
-         [&] {
-             active->SetState(State::IntroDifficultyChosen);
-             active->SetDifficulty(1);
-         },
-         {},
-         {"DrawNoviceChosen", "DrawWarriorChosen"}},
-        {"the last intro picture", [&] { active->SetState(State::IntroLastPicture); }, {"DrawLastPicture"}, {}},
-        {"the frame rate",
-         [&] {
-             active->SetState(State::Playing);
-             settings.GetEnum(SettingShowFps).SetIndex(1);
-         },
-         {Text("0", 14, 6, 2), Border(0)},
-         {"Text(14,6,14"}},
-        {"the frame rate with the renderer's details",
-         [&] {
-             active->SetState(State::Playing);
-             settings.GetEnum(SettingShowFps).SetIndex(2);
-         },
-         {Text("0 FPS", 14, 6, 2), Text("800 x 600", 14, 6, 14), Text("OpenGL recording", 14, 6, 22),
-          Text("Hollowdeep", 14, 6, 30), Text("RecordingRenderer", 14, 6, 38), Border(0)},
-         {}},
-        {"the frame's settings",
-         [&] {
-             settings.GetEnum(SettingTextureFilter).SetIndex(1);
-             settings.GetBool(SettingVsync).SetEnabled(true);
-         },
-         {"SetFrameSettings(1,1)", "Prepare2DRendering(0)"},
-         {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+// One state's frame: what its set-up shows, drawn in this order, and what it must not draw.
+struct StateDrawing {
+    const char* name; // the case's name in the test list
+    void (*setUp)(DrawnGame&);
+    std::vector<std::string> (*drawn)(const DrawnGame&);
+    std::vector<std::string> notDrawn; // prefixes
+};
+
+// The test list shows a case by its name.
+void PrintTo(const StateDrawing& c, std::ostream* os) { *os << c.name; }
+
+const StateDrawing stateDrawings[] = {
+    {"Playing",
+     [](DrawnGame& g) { g.active->SetState(State::Playing); },
+     [](const DrawnGame& g) {
+         return Concat({{"Render3DScene", "Prepare2DRendering(0)", "DrawStatusBar(100,)", g.Centred(g.Viewing(), 14, 156, 189)},
+                        Radar(),
+                        {Border(0), "Unprepare2DRendering"}});
+     },
+     {"Text(8", "DrawScrollPage", "DrawEndingPicture", "RenderFadeMask", "RenderPictureOutsideFadeMask"}},
+    {"DeadWithAPotionLeft",
+     [](DrawnGame& g) {
+         g.active->SetState(State::Playing);
+         g.Player().SetHealth(0);
+         g.active->GetInventory().AddPotion();
+     },
+     [](const DrawnGame& g) {
+         return Concat({{"Render3DScene", "DrawStatusBar(0,Press ESC to open the menu.)"},
+                        Radar(),
+                        Box(2, 6, 35, 3),
+                        {g.Centred("You should use your Cure Potions wisely", 8, 160, 56)}});
+     },
+     {}},
+    {"DeadInTheFirstGame",
+     [](DrawnGame& g) {
+         g.game.SetId(4);
+         g.active->SetState(State::Playing);
+         g.Player().SetHealth(0);
+         g.active->GetInventory().AddPotion();
+     },
+     [](const DrawnGame&) {
+         return std::vector<std::string>{"Render3DScene", "DrawStatusBar(0,Press ESC to open the menu.)"};
+     },
+     {"Text(", "Bar(276,153", "Picture("}},
+    {"TheEndingBeforeItsPicture",
+     [](DrawnGame& g) {
+         g.active->SetState(State::EndingSequence);
+         g.active->SetEndingStep(5);
+     },
+     [](const DrawnGame&) {
+         return std::vector<std::string>{"Render3DScene", "DrawStatusBar(100,)"};
+     },
+     {"DrawEndingPicture", "Text(", "Bar(276,153"}},
+    {"TheEndingPicture",
+     [](DrawnGame& g) {
+         g.active->SetState(State::EndingSequence);
+         g.active->SetEndingStep(12);
+     },
+     [](const DrawnGame&) {
+         return std::vector<std::string>{"DrawStatusBar(100,Press ESC to open the menu.)", "DrawEndingPicture"};
+     },
+     {"Render3DScene", "Text(", "Bar(276,153"}},
+    {"TheExitQuestion",
+     [](DrawnGame& g) { g.active->SetState(State::ExitQuestion); },
+     [](const DrawnGame&) {
+         return Concat({{"Render3DScene", "DrawStatusBar(100,Pass this way?      Y/N)"}, Radar()});
+     },
+     {}},
+    {"AScrollRead",
+     [](DrawnGame& g) {
+         g.active->SetState(State::Playing);
+         g.active->SetShownScroll(3);
+         g.active->GetChargeMeter().Reset(true);
+     },
+     [](const DrawnGame&) {
+         return std::vector<std::string>{"DrawScrollPage(3)", "DrawStatusBar(100,Press ENTER to exit.)"};
+     },
+     {"Render3DScene", "Segment(", "Bar(119,112"}},
+    {"TheBannerOfANamedLevel",
+     [](DrawnGame& g) { g.active->SetState(State::EnteringLevel); },
+     [](const DrawnGame& g) {
+         return Concat({{"DrawStatusBar(100,)", Bar(0, 0, 320, 120, 0)},
+                        Box(10, 5, 20, 5),
+                        {g.Centred("You have arrived at", 8, 160, 49), g.Centred("Test level", 8, 160, 58)}});
+     },
+     {"Render3DScene", "Bar(276,153"}},
+    {"TheBannerOfALevelWithoutAName",
+     [](DrawnGame& g) {
+         g.PlaceInLevel(&unnamed);
+         g.active->SetState(State::EnteringLevel);
+     },
+     [](const DrawnGame& g) {
+         return Concat({{"DrawStatusBar(100,)"}, Box(6, 6, 27, 3), {g.Centred("A new challenge awaits you.", 8, 160, 56)}});
+     },
+     {}},
+    {"WyrmfallowsBannerWithoutAName",
+     [](DrawnGame& g) {
+         g.game.SetId(2);
+         g.PlaceInLevel(&unnamed);
+         g.active->SetState(State::EnteringLevel);
+     },
+     [](const DrawnGame& g) {
+         return Concat({Box(8, 6, 24, 3), {g.Centred("You enter a new area ...", 8, 160, 56)}});
+     },
+     {}},
+    {"ALongNameWidensTheBanner",
+     [](DrawnGame& g) {
+         g.PlaceInLevel(&longName);
+         g.active->SetState(State::EnteringLevel);
+     },
+     [](const DrawnGame& g) {
+         return Concat({Box(4, 5, 31, 5), {g.Centred(longName.name, 8, 160, 58)}});
+     },
+     {}},
+    {"TheFirstGamesBanner",
+     [](DrawnGame& g) {
+         g.game.SetId(4);
+         g.active->SetState(State::EnteringLevel);
+     },
+     [](const DrawnGame& g) {
+         return std::vector<std::string>{"DrawStatusBar(100,)", Bar(0, 0, 264, 144, 9), g.Centred("Test level", 8, 132, 76)};
+     },
+     {"Tiles(", "Text(14"}},
+    {"ADoorsMessage",
+     [](DrawnGame& g) {
+         g.active->SetState(State::Playing);
+         g.active->SetKeyMessage("The door is locked");
+     },
+     [](const DrawnGame& g) {
+         return Concat({Box(10, 5, 20, 4), {g.Centred("The door is locked", 8, 160, 49)}});
+     },
+     {}},
+    {"TheWarpPrompt",
+     [](DrawnGame& g) { g.active->SetState(State::WarpPrompt); },
+     [](const DrawnGame&) {
+         return Concat({{"Render3DScene"}, Box(7, 6, 26, 3), {Text("Warp to which level(0-2):", 8, 70, 56)}});
+     },
+     {}},
+    {"TheFirstGamesWarpPrompt",
+     [](DrawnGame& g) {
+         g.game.SetId(4);
+         g.active->SetState(State::WarpPrompt);
+     },
+     [](const DrawnGame&) {
+         return Concat({Box(7, 6, 26, 3), {Text("Warp to which level(1-3):", 8, 70, 56)}});
+     },
+     {}},
+    {"GodModeOn",
+     [](DrawnGame& g) {
+         g.active->SetState(State::GodModeBanner);
+         g.active->SetGodMode(true);
+     },
+     [](const DrawnGame& g) {
+         return Concat({{"Render3DScene"}, Radar(), Box(14, 6, 12, 2), {g.Centred("God mode ON", 8, 160, 52)}});
+     },
+     {}},
+    {"GodModeOff",
+     [](DrawnGame& g) { g.active->SetState(State::GodModeBanner); },
+     [](const DrawnGame& g) {
+         return Concat({Box(14, 6, 12, 2), {g.Centred("God mode OFF", 8, 160, 52)}});
+     },
+     {}},
+    {"FreeItems",
+     [](DrawnGame& g) { g.active->SetState(State::FreeItemsBanner); },
+     [](const DrawnGame& g) {
+         return Concat({Box(14, 6, 12, 2), {g.Centred("Free items!", 8, 160, 52)}});
+     },
+     {}},
+    {"AStatusMessage",
+     [](DrawnGame& g) {
+         g.active->SetState(State::Playing);
+         g.active->SetStatusMessage("Curing", 999999);
+     },
+     [](const DrawnGame& g) { return std::vector<std::string>{g.Centred("Curing", 14, 156, 189)}; },
+     {}},
+    {"TheFarewell",
+     [](DrawnGame& g) {
+         g.active->SetState(State::Quitting);
+         g.active->SetStatusMessage("FARE THEE WELL!", 999999);
+     },
+     [](const DrawnGame& g) {
+         return std::vector<std::string>{"DrawStatusBar(100,)", g.Centred("FARE THEE WELL!", 14, 156, 189)};
+     },
+     {"Render3DScene", "Bar(276,153"}},
+    {"TheTopDownAutomapWithTheStatistics",
+     [](DrawnGame& g) {
+         g.active->SetState(State::Automap);
+         g.settings.GetEnum(SettingAutomapMode).SetIndex(1);
+     },
+     [](const DrawnGame& g) {
+         return Concat({{"RenderTopDownAutomap", "DrawStatusBar(100,)"},
+                        Radar(),
+                        {Text("MONSTERS: ", 4, 6, 12), Text("0/0", 15, 6 + TextDrawList(g.font).GetTextWidth("MONSTERS: "), 12),
+                         Text("SECRETS: ", 4, 6, 21), Text("ITEMS: ", 4, 6, 30), Text("00:00:00", 15, 6, 48)}});
+     },
+     {"Render3DScene"}},
+    {"TheIsometricAutomap",
+     [](DrawnGame& g) {
+         g.active->SetState(State::Automap);
+         g.settings.GetEnum(SettingAutomapMode).SetIndex(3);
+     },
+     [](const DrawnGame&) {
+         return std::vector<std::string>{"RenderIsometricAutomap", "DrawStatusBar(100,)", Text("MONSTERS: ", 4, 6, 12)};
+     },
+     {"Render3DScene"}},
+    {"TheOriginalAutomapShowsNoStatistics",
+     [](DrawnGame& g) {
+         g.active->SetState(State::Automap);
+         g.settings.GetEnum(SettingAutomapMode).SetIndex(0);
+     },
+     [](const DrawnGame&) { return std::vector<std::string>{"DrawStatusBar(100,)"}; },
+     {"Render3DScene", "RenderTopDownAutomap", "RenderIsometricAutomap", "Text(4,6,12"}},
+    {"TheHelpPage",
+     [](DrawnGame& g) { g.active->SetState(State::HelpPage); },
+     [](const DrawnGame&) {
+         return Concat({{"Prepare2DRendering(1)"}, Box(1, 1, 78, 23), {"DrawHelpPage", Border(0, true)}});
+     },
+     {"Render3DScene", "DrawStatusBar"}},
+    {"TheMenu",
+     [](DrawnGame& g) {
+         g.active->SetState(State::Playing);
+         g.game.GetMenu()->SetActive(true);
+     },
+     [](const DrawnGame&) {
+         return Concat({{"Render3DScene", "DrawStatusBar(100,)"}, Box(2, 1, 36, 13), {Border(0)}});
+     },
+     {}},
+    {"TheFirstGamesMenuHidesTheViewAndTheStatusBar",
+     [](DrawnGame& g) {
+         g.game.SetId(4);
+         g.active->SetState(State::Playing);
+         g.game.GetMenu()->SetActive(true);
+     },
+     [](const DrawnGame&) { return std::vector<std::string>{Border(0)}; },
+     {"Render3DScene", "DrawStatusBar", "Bar(16,8,288,104"}},
+    {"TheTitle",
+     [](DrawnGame& g) { g.active->SetState(State::IntroTitle); },
+     [](const DrawnGame&) { return std::vector<std::string>{"DrawIntroduction(0)"}; },
+     {"DrawStatusBar"}},
+    {"TheDifficultyQuestion",
+     [](DrawnGame& g) { g.active->SetState(State::IntroChooseDifficulty); },
+     [](const DrawnGame&) { return std::vector<std::string>{"DrawDifficultyQuestion"}; },
+     {"DrawStatusBar"}},
+    {"NoviceChosen",
+     [](DrawnGame& g) { g.active->SetState(State::IntroDifficultyChosen); },
+     [](const DrawnGame&) { return std::vector<std::string>{"DrawNoviceChosen"}; },
+     {"DrawWarriorChosen"}},
+    {"WarriorChosen",
+     [](DrawnGame& g) {
+         g.active->SetState(State::IntroDifficultyChosen);
+         g.active->SetDifficulty(2);
+     },
+     [](const DrawnGame&) { return std::vector<std::string>{"DrawWarriorChosen"}; },
+     {"DrawNoviceChosen"}},
+    {"NormalChosenShowsNeitherPage",
+     [](DrawnGame& g) {
+         g.active->SetState(State::IntroDifficultyChosen);
+         g.active->SetDifficulty(1);
+     },
+     [](const DrawnGame&) { return std::vector<std::string>{}; },
+     {"DrawNoviceChosen", "DrawWarriorChosen"}},
+    {"TheLastIntroPicture",
+     [](DrawnGame& g) { g.active->SetState(State::IntroLastPicture); },
+     [](const DrawnGame&) { return std::vector<std::string>{"DrawLastPicture"}; },
+     {}},
+    {"TheFrameRate",
+     [](DrawnGame& g) {
+         g.active->SetState(State::Playing);
+         g.settings.GetEnum(SettingShowFps).SetIndex(1);
+     },
+     [](const DrawnGame&) {
+         return std::vector<std::string>{Text("0", 14, 6, 2), Border(0)};
+     },
+     {"Text(14,6,14"}},
+    {"TheFrameRateWithTheRenderersDetails",
+     [](DrawnGame& g) {
+         g.active->SetState(State::Playing);
+         g.settings.GetEnum(SettingShowFps).SetIndex(2);
+     },
+     [](const DrawnGame&) {
+         return std::vector<std::string>{
+             Text("0 FPS", 14, 6, 2),       Text("800 x 600", 14, 6, 14),         Text("OpenGL recording", 14, 6, 22),
+             Text("Hollowdeep", 14, 6, 30), Text("RecordingRenderer", 14, 6, 38), Border(0)};
+     },
+     {}},
+    {"TheFramesSettings",
+     [](DrawnGame& g) {
+         g.settings.GetEnum(SettingTextureFilter).SetIndex(1);
+         g.settings.GetBool(SettingVsync).SetEnabled(true);
+     },
+     [](const DrawnGame&) {
+         return std::vector<std::string>{"SetFrameSettings(1,1)", "Prepare2DRendering(0)"};
+     },
+     {}},
+};
+
+// Each case starts from a game of id 1 playing in the walled test level at difficulty 0, with
+// the settings' defaults.
+class ActiveGameStateDrawTest : public ::testing::TestWithParam<StateDrawing>, public DrawnGame {
+protected:
+    void SetUp() override
+    {
         game.SetId(1);
         PlaceInLevel();
         active->SetState(State::Playing);
@@ -401,12 +483,22 @@ TEST_F(ActiveGameDrawTest, EachStateDrawsWhatItShows)
         active->GetChargeMeter().Reset(false);
         game.GetMenu()->SetActive(false);
         settings.ResetToDefaults();
-        c.setUp();
-        const std::vector<std::string> trace = Frame();
-        EXPECT_TRUE(InOrder(trace, c.drawn));
-        EXPECT_TRUE(NoneStartsWith(trace, c.notDrawn));
     }
+};
+
+// The expected calls are taken before the case's set-up, from the game as it starts.
+TEST_P(ActiveGameStateDrawTest, DrawsWhatTheStateShows)
+{
+    const StateDrawing& c = GetParam();
+    const std::vector<std::string> drawn = c.drawn(*this);
+    c.setUp(*this);
+    const std::vector<std::string> trace = Frame();
+    EXPECT_TRUE(InOrder(trace, drawn));
+    EXPECT_TRUE(NoneStartsWith(trace, c.notDrawn));
 }
+
+INSTANTIATE_TEST_SUITE_P(EachState, ActiveGameStateDrawTest, ::testing::ValuesIn(stateDrawings),
+                         [](const ::testing::TestParamInfo<StateDrawing>& info) { return info.param.name; });
 
 TEST_F(ActiveGameDrawTest, TheMenuIsDrawnWithTheCursorPictureAndTheClock)
 {
@@ -596,4 +688,4 @@ TEST_F(ActiveGameDrawTest, TheFadeOnlyDrawsInTheBannerAndPlay)
     EXPECT_TRUE(InOrder(Frame(), {"RenderFadeMask(640)"}));
 }
 
-}
+} // namespace

@@ -1,5 +1,6 @@
-// Ossel's actor spawning: its own code table by difficulty, the player's start, the start
-// delays replayed from a seeded random source and the neighbours some codes read.
+// Ossel's own actor spawning: its code table by difficulty, the start delays A to C replayed
+// from a seeded random source, the wall changer's neighbours and the key-leaving monster.
+// What the three games spawn alike is in ActorSpawnTest.
 #include "games/ossel/GameOssel.h"
 #include "platform/Random.h"
 #include "tests/games/GameObjectKit.h"
@@ -58,48 +59,6 @@ TEST_F(OsselSpawn, EveryCodePlacesItsKindFromItsDifficulty)
     }
 }
 
-TEST_F(OsselSpawn, ValuesOutsideTheTablePlaceNothing)
-{
-    // The whole floor value is the code: a high byte makes any code nothing.
-    for (uint16_t value : {0, 72, 100, 255, 0x0105, 0x0101, 0x0500, 0xFA00, 0xFFFF}) {
-        auto level = MakeLevel(3, 3, {{1, 1, value}}, {{1, 0, 6}});
-        game.SpawnActors(*level, 2);
-        EXPECT_EQ(CountBlockingActors(*level), 0u) << value;
-        EXPECT_EQ(level->GetPlayer()->GetX(), 0.0f) << value;
-    }
-    // 0xFA00 clears nothing in this game.
-    auto level = MakeLevel(4, 3, {{1, 1, 0xFA00}, {2, 1, 5}});
-    game.SpawnActors(*level, 0);
-    EXPECT_EQ(level->GetFloorTile(2, 1), 5u);
-    ASSERT_NE(ActorAt(*level, 2, 1), nullptr);
-}
-
-TEST_F(OsselSpawn, TheLastStartTileOfTheScanPlacesThePlayer)
-{
-    struct Case {
-        std::vector<TileValue> floor;
-        float x, y, angle;
-    };
-    const Case cases[] = {
-        {{{3, 1, 1}, {1, 3, 3}}, 1.5f, 3.5f, 180.0f},
-        {{{3, 1, 3}, {1, 3, 1}}, 1.5f, 3.5f, 0.0f},
-        {{{2, 2, 2}}, 2.5f, 2.5f, 90.0f},
-        {{{0, 4, 4}}, 0.5f, 4.5f, 270.0f},
-        {{}, 0.0f, 0.0f, 0.0f},
-    };
-    for (const Case& c : cases) {
-        auto level = MakeLevel(5, 5, c.floor);
-        game.SpawnActors(*level, 0);
-        const Actor* player = level->GetPlayer();
-        ASSERT_NE(player, nullptr);
-        EXPECT_EQ(player->GetDefinition().id, 11);
-        EXPECT_EQ(player->GetX(), c.x);
-        EXPECT_EQ(player->GetY(), c.y);
-        EXPECT_EQ(player->GetAngle(), c.angle);
-        EXPECT_EQ(CountBlockingActors(*level), 0u); // the player is not in the grid
-    }
-}
-
 TEST_F(OsselSpawn, DelayAIsTheTileBelowOrRandom)
 {
     // The tile below gives its high byte in units of 30 tics; a low byte alone gives 0.
@@ -117,39 +76,6 @@ TEST_F(OsselSpawn, DelayAIsTheTileBelowOrRandom)
     EXPECT_GE(expected, 120);
     EXPECT_LE(expected, 419);
     EXPECT_EQ(game.StartDelayTotal(), 0u); // delay A carries nothing
-}
-
-// Delays B and D share one running total that lasts as long as the game object: each random
-// delay adds 120 to 359 tics to it until one passes 480, which starts the total again.
-TEST_F(OsselSpawn, DelaysBAndDCarryOneTotalAcrossLevels)
-{
-    constexpr uint32_t seed = 99;
-    // Row 1 of two 12 x 4 levels: monsters of code 52 with every fourth tile a wall changer
-    // (69) that has a changing wall south of it; nothing below any of them.
-    std::vector<TileValue> row;
-    for (uint16_t x = 0; x < 12; x++)
-        row.push_back({x, 1, static_cast<uint16_t>(x % 4 == 3 ? 69 : 52)});
-    const std::vector<TileValue> walls{{3, 2, 41}, {7, 2, 42}, {11, 2, 44}};
-    auto first = MakeLevel(12, 4, row, walls);
-    auto second = MakeLevel(12, 4, row, walls);
-    Random::Seed(seed);
-    game.SpawnActors(*first, 0);
-    game.SpawnActors(*second, 0);
-
-    const CarriedDelays expected = DrawCarriedDelays(seed, 24);
-    size_t drawn = 0;
-    for (Level* level : {first.get(), second.get()}) {
-        for (uint16_t x = 0; x < 12; x++) {
-            const uint16_t delay = expected.delays[drawn++];
-            const Actor* actor = ActorAt(*level, x, 1);
-            ASSERT_NE(actor, nullptr) << x;
-            EXPECT_EQ(actor->GetDefinition().id, x % 4 == 3 ? 52 : 50) << x;
-            EXPECT_EQ(actor->GetScratch2(), delay) << x;
-            EXPECT_LE(delay, 839);
-        }
-    }
-    EXPECT_TRUE(expected.restarted);
-    EXPECT_EQ(game.StartDelayTotal(), expected.total);
 }
 
 TEST_F(OsselSpawn, DelayBTakesTheTileBelowWithoutTouchingTheTotal)
@@ -192,27 +118,12 @@ TEST_F(OsselSpawn, WallChangerReadsTheFirstChangingWallNorthSouthWestEast)
     EXPECT_EQ(next, Random::Next());
 }
 
-TEST_F(OsselSpawn, ChestByGroundColourAndKeyLeavingMonster)
+TEST_F(OsselSpawn, TheKeyLeavingMonsterCarriesKind35)
 {
-    EXPECT_EQ(KindPlacedOnGround(game, 21, 1), 25);
-    EXPECT_EQ(KindPlacedOnGround(game, 21, 2), 24);
-
     auto level = MakeLevel(3, 3, {{1, 1, 28}});
     game.SpawnActors(*level, 0);
     EXPECT_EQ(ActorAt(*level, 1, 1)->GetDefinition().id, 62);
     EXPECT_EQ(ActorAt(*level, 1, 1)->GetScratch1(), 35);
-}
-
-TEST_F(OsselSpawn, CodesThatReadANeighbourOutsideTheLevelEndInTheFatalError)
-{
-    // At the hardest difficulty, where every code places its kind.
-    const auto fatal = [&](const std::vector<TileValue>& floor) { return SpawnFatalError(game, floor, 2); };
-    EXPECT_EQ(fatal({{1, 2, 49}}).rfind("GetFloorTile(1,3)", 0), 0u);
-    EXPECT_EQ(fatal({{1, 2, 53}}).rfind("GetFloorTile(1,3)", 0), 0u);
-    EXPECT_EQ(fatal({{1, 0, 69}}).rfind("GetWallTile(1,65535)", 0), 0u);
-    EXPECT_EQ(fatal({{2, 1, 71}}).rfind("GetWallTile(3,1)", 0), 0u);
-    // Delay C reads no tile: the last row is fine.
-    EXPECT_EQ(fatal({{1, 2, 63}}), "");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
-// Thornreach's actor placement: the 46 codes to kinds whatever the difficulty, the start tile,
-// the floor-clearing marker, the random draws and the neighbour parameters some codes read.
+// Thornreach's own actor placement: the 46 codes to kinds whatever the difficulty, the random
+// draws and the values some codes take from their tile and neighbours. What the three games
+// spawn alike is in ActorSpawnTest.
 #include "games/thornreach/GameThornreach.h"
 #include "platform/Random.h"
 #include "tests/games/GameObjectKit.h"
@@ -33,28 +34,6 @@ TEST_F(ThornreachSpawn, TheCodesPlaceTheirKindsTheSameAtEveryDifficulty)
     ExpectEveryCodeOnItsTile(game, kindOfCode);
 }
 
-TEST_F(ThornreachSpawn, StartTilesMarkerAndValuesThatPlaceNothing)
-{
-    auto level = MakeLevel(6, 6, {{4, 1, 3}, {2, 3, 2}, {1, 1, 0x0101}, {3, 4, 0x0105}, {0, 5, 54}, {5, 5, 0xFA01}});
-    game.SpawnActors(*level, 0);
-    EXPECT_EQ(level->GetPlayer()->GetX(), 2.5f);
-    EXPECT_EQ(level->GetPlayer()->GetY(), 3.5f);
-    EXPECT_EQ(level->GetPlayer()->GetAngle(), 90.0f);
-    EXPECT_EQ(CountBlockingActors(*level), 0u);
-
-    level = MakeLevel(6, 6, {});
-    game.SpawnActors(*level, 0);
-    EXPECT_EQ(level->GetPlayer()->GetX(), 0.0f);
-    EXPECT_EQ(level->GetPlayer()->GetAngle(), 0.0f);
-
-    // The marker clears the tile east of it before the scan reaches it.
-    level = MakeLevel(4, 2, {{1, 0, 0xFA00}, {2, 0, 5}, {3, 0, 6}});
-    game.SpawnActors(*level, 0);
-    EXPECT_EQ(level->GetFloorTile(2, 0), 0u);
-    EXPECT_EQ(ActorAt(*level, 2, 0), nullptr);
-    EXPECT_NE(ActorAt(*level, 3, 0), nullptr);
-}
-
 TEST_F(ThornreachSpawn, RandomDrawsReplayFromTheSeededSource)
 {
     constexpr uint32_t seed = 77;
@@ -69,20 +48,6 @@ TEST_F(ThornreachSpawn, RandomDrawsReplayFromTheSeededSource)
         const int b = Random::Next() % 60;
         EXPECT_EQ(ActorAt(*level, x, 1)->GetScratch2(), a + b) << x;
     }
-}
-
-TEST_F(ThornreachSpawn, NeighbourParametersOfTheStrongMonster)
-{
-    const NeighbourParameters cases[] = {
-        {0, 0, 0, 0, 100},
-        {0x0200, 0x0700, 0, 21, 70},
-        {0x0100, 0, 35, 0, 100},
-        {0x0105, 0x0001, 35, 0, 100},
-        // 3 x 200 does not fit the damage byte: held at 255.
-        {0, 0xC800, 0, 255, 2000},
-    };
-    for (const NeighbourParameters& c : cases)
-        ExpectNeighbourParameters(game, 26, 52, c);
 }
 
 TEST_F(ThornreachSpawn, ValuesTakenFromTheTileAndItsNeighbours)
@@ -105,24 +70,6 @@ TEST_F(ThornreachSpawn, ValuesTakenFromTheTileAndItsNeighbours)
     EXPECT_EQ(ActorAt(*level, 1, 3)->GetDirection(), Direction::North);
     EXPECT_EQ(ActorAt(*level, 3, 3)->GetDirection(), Direction::West);
     EXPECT_EQ(ActorAt(*level, 1, 1)->GetDirection(), Direction::None);
-}
-
-TEST_F(ThornreachSpawn, ChestByGroundColour)
-{
-    EXPECT_EQ(KindPlacedOnGround(game, 49, 1), 25);
-    EXPECT_EQ(KindPlacedOnGround(game, 49, 6), 24);
-    EXPECT_EQ(KindPlacedOnGround(game, 48, 1), 27);
-}
-
-TEST_F(ThornreachSpawn, CodesThatReadANeighbourOutsideTheLevelEndInTheFatalError)
-{
-    const auto fatal = [&](const std::vector<TileValue>& floor) { return SpawnFatalError(game, floor); };
-    EXPECT_EQ(fatal({{2, 1, 26}}).rfind("GetFloorTile(3,1)", 0), 0u);
-    EXPECT_EQ(fatal({{2, 1, 38}}).rfind("GetFloorTile(3,1)", 0), 0u);
-    EXPECT_EQ(fatal({{2, 1, 0xFA00}}).rfind("SetFloorTile(3,1,0)", 0), 0u);
-    EXPECT_EQ(fatal({{1, 2, 26}}).rfind("GetFloorTile(1,3)", 0), 0u);
-    EXPECT_EQ(fatal({{1, 2, 27}}).rfind("GetFloorTile(1,3)", 0), 0u);
-    EXPECT_EQ(fatal({{2, 2, 32}}), ""); // its own tile only
 }
 
 } // namespace

@@ -1,6 +1,6 @@
-// Wyrmfallow's actor spawning: every object code on its tile, the start tile, the start-value
-// rules A to E replayed from a seeded random source, the floor-clearing marker and the
-// neighbours some codes read.
+// Wyrmfallow's own actor spawning: every object code on its tile and the start-value rules
+// replayed from a seeded random source. What the three games spawn alike (the carried delays
+// of rule A and the neighbours of rule D among it) is in ActorSpawnTest.
 #include "games/wyrmfallow/GameWyrmfallow.h"
 #include "platform/Random.h"
 #include "tests/games/GameObjectKit.h"
@@ -34,34 +34,9 @@ TEST_F(WyrmfallowSpawn, EveryCodeOnItsTileAtEveryDifficulty)
     ExpectEveryCodeOnItsTile(game, kindOfCode, 66);
 }
 
-TEST_F(WyrmfallowSpawn, StartTilesAndValuesThatPlaceNothing)
-{
-    auto empty = MakeLevel(4, 4, {});
-    game.SpawnActors(*empty, 0);
-    EXPECT_EQ(empty->GetPlayer()->GetX(), 0.0f);
-    EXPECT_EQ(empty->GetPlayer()->GetY(), 0.0f);
-    EXPECT_EQ(empty->GetPlayer()->GetAngle(), 0.0f);
-
-    auto level = MakeLevel(6, 12, {{3, 4, 2}, {1, 9, 4}, {2, 2, 0x0105}, {4, 2, 0x0101}, {0, 0, 72}, {1, 0, 64001}});
-    game.SpawnActors(*level, 1);
-    EXPECT_EQ(level->GetPlayer()->GetX(), 1.5f);
-    EXPECT_EQ(level->GetPlayer()->GetY(), 9.5f);
-    EXPECT_EQ(level->GetPlayer()->GetAngle(), 270.0f);
-    EXPECT_EQ(CountBlockingActors(*level), 0u);
-}
-
-TEST_F(WyrmfallowSpawn, MarkerClearsTheFloorEastOfItBeforeTheScanGetsThere)
-{
-    auto level = MakeLevel(4, 3, {{1, 1, 64000}, {2, 1, 5}, {2, 2, 6}});
-    game.SpawnActors(*level, 0);
-    EXPECT_EQ(level->GetFloorTile(2, 1), 0u);
-    EXPECT_EQ(ActorAt(*level, 2, 1), nullptr);
-    EXPECT_EQ(level->GetFloorTile(1, 1), 64000u); // the marker itself stays
-    EXPECT_NE(ActorAt(*level, 2, 2), nullptr);
-    EXPECT_EQ(CountBlockingActors(*level), 1u);
-}
-
-TEST_F(WyrmfallowSpawn, RuleAIsTheTileBelowOrTheCarriedDelay)
+// Rule A takes the tile below; on open floor it draws a carried delay (ActorSpawn's
+// CarriedDelaySpawn).
+TEST_F(WyrmfallowSpawn, RuleAIsTheTileBelow)
 {
     for (const auto& [below, delay] : {std::pair<uint16_t, uint16_t>{0x0400, 120}, {0x0007, 0}}) {
         for (uint16_t code : {21, 36, 50}) {
@@ -71,24 +46,6 @@ TEST_F(WyrmfallowSpawn, RuleAIsTheTileBelowOrTheCarriedDelay)
         }
     }
     EXPECT_EQ(game.StartDelayTotal(), 0u);
-
-    // Codes 21, 36, 50 and the wall changer 38 on open floor draw carried delays, in scan
-    // order, on through a second level.
-    constexpr uint32_t seed = 2024;
-    const std::vector<TileValue> codes{{1, 1, 36}, {3, 1, 21}, {5, 1, 38}, {7, 1, 50}, {9, 1, 36}, {11, 1, 36}};
-    const std::vector<TileValue> walls{{5, 0, 67}};
-    Random::Seed(seed);
-    auto first = MakeLevel(13, 3, codes, walls);
-    auto second = MakeLevel(13, 3, codes, walls);
-    game.SpawnActors(*first, 0);
-    game.SpawnActors(*second, 0);
-    const CarriedDelays expected = DrawCarriedDelays(seed, 2 * codes.size());
-    size_t drawn = 0;
-    for (Level* level : {first.get(), second.get()})
-        for (const TileValue& tile : codes)
-            EXPECT_EQ(ActorAt(*level, tile.x, tile.y)->GetScratch2(), expected.delays[drawn++]) << tile.x;
-    EXPECT_TRUE(expected.restarted);
-    EXPECT_EQ(game.StartDelayTotal(), expected.total);
 }
 
 TEST_F(WyrmfallowSpawn, RandomRulesReplayFromTheSeededSource)
@@ -120,22 +77,6 @@ TEST_F(WyrmfallowSpawn, RandomRulesReplayFromTheSeededSource)
     EXPECT_EQ(game.StartDelayTotal(), 0u); // none of them carries
 }
 
-TEST_F(WyrmfallowSpawn, RuleDTakesTheNeighboursEastAndSouth)
-{
-    const int16_t initialHealth = static_cast<int16_t>(game.GetActorDefinitions().at(62).initialHealth);
-    const NeighbourParameters cases[] = {
-        {0x0100, 0x0200, 35, 6, 20},
-        {0, 0, 0, 0, initialHealth},
-        {0x0200, 0x0007, 0, 0, initialHealth}, // low bytes are no parameters
-        // 3 x 255 does not fit the damage byte a missile takes it into: held at 255.
-        {0x0100, 0xFF00, 35, 255, 2550},
-        {0, 0x5500, 0, 255, 850},
-        {0, 0x5400, 0, 252, 840},
-    };
-    for (const NeighbourParameters& c : cases)
-        ExpectNeighbourParameters(game, 28, 62, c);
-}
-
 TEST_F(WyrmfallowSpawn, RuleENeedsAChangingWallBesideIt)
 {
     // Its only qualifying neighbour is to the west: wall 68, floor 0x0300 there.
@@ -148,23 +89,6 @@ TEST_F(WyrmfallowSpawn, RuleENeedsAChangingWallBesideIt)
     level = MakeLevel(3, 3, {{1, 1, 38}}, {{1, 0, 21}, {1, 2, 65}, {0, 1, 70}, {2, 1, 6}});
     game.SpawnActors(*level, 0);
     EXPECT_EQ(CountBlockingActors(*level), 0u);
-}
-
-TEST_F(WyrmfallowSpawn, ChestByGroundColour)
-{
-    EXPECT_EQ(KindPlacedOnGround(game, 49, 1), 25);
-    EXPECT_EQ(KindPlacedOnGround(game, 49, 7), 24);
-}
-
-TEST_F(WyrmfallowSpawn, CodesThatReadANeighbourOutsideTheLevelEndInTheFatalError)
-{
-    const auto fatal = [&](const std::vector<TileValue>& floor) { return SpawnFatalError(game, floor); };
-    for (uint16_t code : {21, 28, 30, 36, 50, 65})
-        EXPECT_EQ(fatal({{1, 2, code}}).rfind("GetFloorTile(", 0), 0u) << code;
-    EXPECT_EQ(fatal({{2, 1, 28}}).rfind("GetFloorTile(3,1)", 0), 0u);
-    EXPECT_EQ(fatal({{2, 1, 64000}}).rfind("SetFloorTile(3,1,0)", 0), 0u);
-    EXPECT_EQ(fatal({{1, 0, 38}}).rfind("GetWallTile(1,65535)", 0), 0u);
-    EXPECT_EQ(fatal({{1, 2, 24}}), ""); // reads nothing
 }
 
 } // namespace

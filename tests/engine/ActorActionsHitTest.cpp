@@ -1,44 +1,17 @@
-// Wyrmfallow's kinds (game id 2) through the real action dispatcher: what a player missile
-// does to each family, the damage each hazard does to the player, the key kind 62 leaves, the
-// wall changer's sequence and the lurker.
+// What a player missile does to the actor it reaches: turned away, stopped, let through or
+// hitting; damage by difficulty, pain chances, kills that leave or stay, and the key a
+// monster carries.
 #include "engine/Level.h"
-#include "games/wyrmfallow/WyrmfallowActorKinds.h"
+#include "tests/engine/ActorActionsKit.h"
 #include "tests/support/engine/RunningGameHarness.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
-namespace {
-
-constexpr int32_t WyrmfallowId = 2;
-
-std::unique_ptr<RunningGameHarness> Wyrmfallow()
-{
-    return std::make_unique<RunningGameHarness>(GetWyrmfallowActorDefinitions(), WyrmfallowId,
-                                         WallTileSequences{{66, 68, 21}, {67, 69, 21}});
-}
-
-// Puts the actor into its first frame that runs `action`.
-void EnterFrameOf(Actor& actor, ActorState state, ActorAction action, uint32_t now)
-{
-    actor.SetState(state, now);
-    const ActorAnimation* animation = actor.GetDefinition().FindAnimation(state);
-    ASSERT_NE(animation, nullptr);
-    for (uint16_t i = 0; i < animation->frames.size(); i++) {
-        if (animation->frames[i].action == action) {
-            actor.SetAnimationFrame(i);
-            return;
-        }
-    }
-    FAIL() << "no frame with that action";
-}
-
-} // namespace
+using namespace ActorActionsKit;
 
 // A player missile against each family: turned away with the blocked sound, stopped without
 // damage, let through, or hitting.
-TEST(WyrmfallowActions, WhatAPlayerMissileDoesToEachKind)
+TEST(HitActions, WhatAPlayerMissileDoesToEachWyrmfallowKind)
 {
     enum class Outcome { Blocked, StoppedUnharmed, Passes, Hurts };
     struct Case {
@@ -101,7 +74,7 @@ TEST(WyrmfallowActions, WhatAPlayerMissileDoesToEachKind)
 
 // Killing kind 55 sends it to a slot; killing kind 53 leaves it in its cell, where its remains
 // burn a nearby player for 1 in every frame of their animation.
-TEST(WyrmfallowActions, KilledMonstersLeaveOrStayAndBurn)
+TEST(HitActions, WyrmfallowKilledMonstersLeaveOrStayAndBurn)
 {
     for (const uint16_t kind : {55, 53}) {
         SCOPED_TRACE(kind);
@@ -132,7 +105,7 @@ TEST(WyrmfallowActions, KilledMonstersLeaveOrStayAndBurn)
     }
 }
 
-TEST(WyrmfallowActions, QuarterDamageAtDifficultyZero)
+TEST(HitActions, WyrmfallowQuarterDamageAtDifficultyZero)
 {
     for (const int32_t difficulty : {0, 1}) {
         auto play = Wyrmfallow();
@@ -147,46 +120,94 @@ TEST(WyrmfallowActions, QuarterDamageAtDifficultyZero)
     }
 }
 
-// What each hazard costs the player, at difficulties 1 and 0.
-TEST(WyrmfallowActions, PlayerDamageByKind)
+// Surviving a player missile, kind 64 enters pain on one draw in five, kinds 57 and 62 on one
+// in eight.
+TEST(HitActions, ThornreachPainChancesOfKinds57_62And64)
 {
-    enum class Way { Missile, Touch, Blow };
     struct Case {
         uint16_t kind;
-        Way way;
-        int16_t normal;
-        int16_t novice;
+        int32_t oneIn;
     };
-    const Case cases[] = {
-        {76, Way::Missile, 7, 3}, {73, Way::Missile, 1, 1}, {93, Way::Touch, 20, 10}, {63, Way::Blow, 2, 1},
-        {54, Way::Blow, 4, 2},    {58, Way::Blow, 4, 2},    {57, Way::Blow, 15, 7},
-    };
-    for (const Case& c : cases) {
-        for (const int32_t difficulty : {1, 0}) {
-            SCOPED_TRACE(testing::Message() << c.kind << " difficulty " << difficulty);
-            auto play = Wyrmfallow();
-            play->Active().SetDifficulty(difficulty);
-            play->UseWalledLevel(16, 12, 6.5f, 5.5f);
-            Actor* actor = nullptr;
-            if (c.way == Way::Missile) {
-                actor = &play->PlaceNonBlocking(c.kind, 6.5f, 6.0f);
-            } else {
-                actor = &play->PlaceBlocking(c.kind, c.way == Way::Touch ? 6.5f : 5.5f, 5.5f);
-                actor->SetSolid(true);
-                if (c.way == Way::Blow)
-                    EnterFrameOf(*actor, ActorState::Attacking, ActorAction::Attack, play->GameMs());
-            }
+    for (const Case& c : {Case{64, 5}, Case{57, 8}, Case{62, 8}}) {
+        for (const bool lucky : {true, false}) {
+            SCOPED_TRACE(testing::Message() << c.kind << (lucky ? " lucky" : ""));
+            auto play = Thornreach();
+            play->UseWalledLevel(16, 12, 2.5f, 10.5f);
+            Actor& target = play->PlaceBlocking(c.kind, 8.5f, 5.5f);
+            Actor& missile = play->PlaceNonBlocking(70, 8.0f, 5.5f);
+            missile.SetAngle(90);
+            SeedRandomSoNextIs([&](int n) { return (n % c.oneIn == 0) == lucky; });
             play->TakeFrameTimes(20);
-            play->Active().RunActorAction(*actor);
-            EXPECT_EQ(100 - play->Player().GetHealth(), difficulty == 0 ? c.novice : c.normal);
+            play->Active().RunActorAction(missile);
+            EXPECT_EQ(target.GetHealth(), play->Kind(c.kind).initialHealth - 1);
+            EXPECT_EQ(target.GetState(), lucky ? ActorState::Pain : ActorState::Walking);
         }
     }
 }
 
-// Kind 62 carrying kind 35 drops the key when it dies, with the spawn sound.
-TEST(WyrmfallowActions, Kind62LeavesItsKey)
+// A player shot at a wall vanishes without a status message or explosions (a shot item breaks
+// up as in the other games: Missiles.AShotItemShatters).
+TEST(HitActions, AThornreachShotAtAWallVanishes)
 {
-    auto play = Wyrmfallow();
+    auto play = Thornreach();
+    Level& level = play->UseWalledLevel(16, 12, 2.5f, 10.5f);
+    Actor& shot = play->PlaceNonBlocking(70, 14.9f, 5.5f);
+    shot.SetAngle(90);
+    play->ActorFrame(20);
+    EXPECT_EQ(shot.GetState(), ActorState::Dying);
+    ASSERT_TRUE(play->ActorFramesUntil([&] { return level.GetNonBlockingActor(0) == nullptr; }));
+    for (const auto& slot : level.GetNonBlockingActors())
+        EXPECT_EQ(slot, nullptr);
+    EXPECT_EQ(play->Active().GetStatusMessage(), nullptr);
+}
+
+// Killing kind 62 (which carries kind 35 in scratch1): it dies in the slots, drops the key
+// with the spawn sound, and the player takes it; the monsters and items found follow.
+TEST(HitActions, OsselKind62DropsKeyKind35)
+{
+    auto play = Ossel();
+    Level& level = play->UseWalledLevel(16, 12, 2.5f, 8.5f);
+    Actor& monster = play->PlaceBlocking(62, 8.5f, 5.5f);
+    monster.SetScratch1(35);
+    monster.SetHealth(1);
+    play->PlaceBlocking(51, 12.5f, 2.5f).SetActive(false); // an unseen monster stays counted
+    LevelStatistics& statistics = play->Active().GetStatistics();
+    statistics.Init(level);
+    EXPECT_EQ(statistics.GetMonstersTotal(), 2);
+    EXPECT_EQ(statistics.GetItemsTotal(), 1); // the key it carries
+    Actor& shot = play->PlaceNonBlocking(70, 8.5f, 6.0f);
+    shot.SetAngle(0);
+    play->ActorFrame(20);
+    EXPECT_EQ(monster.GetState(), ActorState::Dying);
+    EXPECT_FALSE(monster.IsSolid());
+    EXPECT_EQ(level.GetBlockingActor(8, 5), nullptr);
+    EXPECT_EQ(statistics.GetMonstersFound(), 1);
+    ASSERT_TRUE(play->ActorFramesUntil([&] { return monster.GetState() == ActorState::Dead; }, 50));
+    EXPECT_EQ(CountOf(play->Game().GetSounds(), "PlaySoundActorSpawned"), 1);
+    const Actor* key = nullptr;
+    for (const auto& slot : level.GetNonBlockingActors())
+        if (slot && slot->GetDefinition().id == 35)
+            key = slot.get();
+    ASSERT_NE(key, nullptr);
+    EXPECT_TRUE(key->IsActive());
+    EXPECT_FLOAT_EQ(key->GetX(), monster.GetX());
+    // The player picks it up.
+    play->Player().SetX(key->GetX());
+    play->Player().SetY(key->GetY());
+    ASSERT_TRUE(play->ActorFramesUntil([&] { return play->Active().GetInventory().GetKey(0) == 1; }));
+    play->ActorFrame(50);
+    play->ActorFrame(50);
+    play->ActorFrame(50);
+    EXPECT_EQ(statistics.GetItemsFound(), 1);
+    EXPECT_EQ(statistics.GetMonstersFound(), 1);
+}
+
+class HitActionsInEachGame : public ::testing::TestWithParam<ActionGame> {};
+
+// Kind 62 carrying kind 35 drops the key when it dies, with the spawn sound.
+TEST_P(HitActionsInEachGame, Kind62LeavesItsKey)
+{
+    auto play = GetParam().play();
     Level& level = play->UseWalledLevel(16, 12, 2.5f, 10.5f);
     Actor& monster = play->PlaceBlocking(62, 8.5f, 5.5f);
     monster.SetScratch1(35);
@@ -200,39 +221,6 @@ TEST(WyrmfallowActions, Kind62LeavesItsKey)
     EXPECT_EQ(keys, 1);
 }
 
-// Kind 52 steps the wall 66 -> 68 -> 21, 2000 ms apart, and leaves kind 51 in its cell; with
-// the slots full the last step waits.
-TEST(WyrmfallowActions, TheWallChangerStepsItsSequence)
-{
-    for (const bool fullSlots : {false, true}) {
-        SCOPED_TRACE(fullSlots);
-        auto play = Wyrmfallow();
-        Level& level = play->UseWalledLevel(16, 12, 12.5f, 9.5f);
-        level.SetWallTile(4, 5, 66);
-        Actor& changer = play->PlaceBlocking(52, 5.5f, 5.5f);
-        play->ActorFrame(20);
-        play->ActorFrame(20);
-        EXPECT_EQ(level.GetWallTile(4, 5), 68);
-        if (fullSlots)
-            while (level.GetNonBlockingActor(94) == nullptr)
-                play->PlaceNonBlocking(1, 1.5f, 1.5f);
-        play->ActorFrame(1999);
-        EXPECT_EQ(level.GetWallTile(4, 5), 68);
-        play->ActorFrame(1);
-        EXPECT_EQ(level.GetWallTile(4, 5), fullSlots ? 68 : 21);
-        const Actor* inCell = level.GetBlockingActor(5, 5);
-        ASSERT_NE(inCell, nullptr);
-        EXPECT_EQ(inCell->GetDefinition().id, fullSlots ? 52 : 51);
-        EXPECT_EQ(changer.IsActionDone(), !fullSlots);
-    }
-}
 
-TEST(WyrmfallowActions, TheLurkerSinksAtEveryTenSeconds)
-{
-    auto play = Wyrmfallow();
-    play->UseWalledLevel(16, 12, 14.5f, 9.5f);
-    play->TakeFrameTimes(30000 - 20 - play->GameMs());
-    Actor& lurker = play->PlaceBlocking(61, 3.5f, 3.5f);
-    play->ActorFrame(20);
-    EXPECT_EQ(lurker.GetState(), ActorState::Hidden);
-}
+INSTANTIATE_TEST_SUITE_P(Games, HitActionsInEachGame, ::testing::Values(OsselGame, WyrmfallowGame),
+                         ActionGameName);
