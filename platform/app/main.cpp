@@ -21,6 +21,7 @@
 #include "platform/Version.h"
 #include "platform/Window.h"
 #include "platform/app/ConsoleOverlay.h"
+#include "platform/app/GameStart.h"
 #include "platform/app/LauncherScreen.h"
 #include "platform/app/LauncherState.h"
 #include "platform/app/WindowEvents.h"
@@ -244,19 +245,14 @@ int main(int argc, char** argv)
     std::unique_ptr<ActiveGame> activeGame;
     if (running && chosen != GameIdNone) {
         const DetectionResult found = CheckChosenGame(detections, chosen);
-        const GameEdition* edition = FindGameEdition(found.gameId);
-        // Until an edition's game class lands its factory makes nothing, and a game that was
-        // found ends the program in order.
-        if (edition)
-            game = edition->createGame(found.folder, system.GetConfigurationFolder(), renderer.get());
-        if (game) {
-            log.Append("Initializing game " + game->GetName());
-            activeGame = std::make_unique<ActiveGame>(*game, system, playerInput, settings);
-            const std::string title = "Hollowdeep " + GetVersionString() + " [" + game->GetName() + "]";
-            SDL_SetWindowTitle(window, title.c_str());
-            GameLoop loop {window, *renderer, *consoleOverlay, playerInput, *activeGame};
-            loop.Run(running);
-        }
+        game = CreateChosenGame(FindGameEdition(found.gameId), found.gameId, found.folder,
+            system.GetConfigurationFolder(), renderer.get());
+        log.Append("Initializing game " + game->GetName());
+        activeGame = std::make_unique<ActiveGame>(*game, system, playerInput, settings);
+        const std::string title = "Hollowdeep " + GetVersionString() + " [" + game->GetName() + "]";
+        SDL_SetWindowTitle(window, title.c_str());
+        GameLoop loop {window, *renderer, *consoleOverlay, playerInput, *activeGame};
+        loop.Run(running);
     }
 
     // Shut-down, in this order.
