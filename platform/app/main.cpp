@@ -176,7 +176,9 @@ DetectionResult CheckChosenGame(const DetectionMap& detections, GameId chosen)
 
 int main(int argc, char** argv)
 {
-    // Start-up, in this order.
+    // Start-up, in this order. First of all, so that even the log's writes meet a file-size
+    // limit as a failed write, not as the end of the process.
+    IgnoreFileSizeLimitSignal();
     Settings settings;
     PlayerInput playerInput;
     SystemSDL system;
