@@ -27,8 +27,8 @@ TEST(GameStart, AnEditionThatMakesNoGameIsAFatalErrorNamingIt)
             GameEdition edition = real;
             edition.createGame = factory;
             const size_t count = MessageCount();
-            EXPECT_EQ(CatchFatal([&] { CreateChosenGame(&edition, edition.id, folder.Path(), folder.Path(), nullptr); }),
-                      expected);
+            const auto start = [&] { CreateChosenGame(&edition, edition.id, folder.Path(), folder.Path(), nullptr); };
+            EXPECT_EQ(CatchFatal(start), expected);
             EXPECT_EQ(MessagesSince(count), std::vector<std::string>{"FATAL ERROR: " + expected});
         }
         // The edition's own factory makes its game.
