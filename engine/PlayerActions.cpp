@@ -147,12 +147,12 @@ bool PlayerActions::IsZapperTriggered()
         zapperLatch = false;
         return false;
     }
-    if (zapperLatch)
+    // A press during a burst leaves the latch clear, so held past the burst's end it starts
+    // the next one.
+    if (zapperLatch || zapperShotsLeft != 0)
         return false;
-    // Every press takes the latch, so a press during a burst is spent and does not start
-    // another burst later while still held.
     zapperLatch = true;
-    return zapperShotsLeft == 0;
+    return true;
 }
 
 void PlayerActions::StartZapperBurst() { zapperShotsLeft = ZapperBurstShots; }

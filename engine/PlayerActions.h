@@ -36,7 +36,8 @@ public:
     uint16_t GetHandHeight() const { return handHeight; }
     uint16_t GetHandCharge() const { return handCharge; }
 
-    // True once per press of ShootZappper, when no burst is running.
+    // True once per press of ShootZappper, when no burst is running: a press made during a
+    // burst and held past its end starts the next one.
     bool IsZapperTriggered();
     void StartZapperBurst();
     // True when a burst shot is due (more than 100 ms after the last); it is then used up.

@@ -116,40 +116,45 @@ std::string HighScores::GetDisplayName(uint8_t index, uint32_t timeMs) const
     return name;
 }
 
-bool HighScores::LoadConfigFile(const std::filesystem::path& folder)
+HighScores::ConfigRead HighScores::ReadConfigFile(const std::filesystem::path& folder)
 {
     const std::filesystem::path path = ResolveGameFile(folder, configFileName);
     std::vector<uint8_t> bytes;
     // Anything larger than the real file is refused before it is read.
     const ReadFileResult result = ReadWholeFile(path, 1 << 20, bytes);
-    if (result == ReadFileResult::Missing || result == ReadFileResult::Unreadable) {
+    if (result == ReadFileResult::Missing) {
         Log::Instance().Append("WARNING: File not found: " + path.string());
-        return false;
+        return ConfigRead::Missing;
+    }
+    if (result == ReadFileResult::Unreadable) {
+        Log::Instance().Append("WARNING: " + path.string() +
+                               " was not read: it cannot be read (no permission, or a read error)");
+        return ConfigRead::Unreadable;
     }
     if (result == ReadFileResult::TooLarge || bytes.size() != configFileSize) {
         std::error_code ec;
         const uintmax_t size = std::filesystem::file_size(path, ec);
         Log::Instance().Append(std::string("WARNING: ") + configFileName + " has the wrong file size (expected: " +
                                std::to_string(configFileSize) + ", actual: " + std::to_string(ec ? 0 : size) + ")");
-        return false;
+        return ConfigRead::Refused;
     }
     ByteReader reader(bytes);
     uint16_t version = 0;
     if (!reader.Skip(4) || !reader.U16LE(version)) {
         Log::Instance().Append("WARNING: Unable to read header from " + path.string());
-        return false;
+        return ConfigRead::Refused;
     }
     if (version != configVersion) {
         Log::Instance().Append(std::string("WARNING: ") + configFileName +
                                " has an unsupported version (expected: 1, found: " + std::to_string(version) + ")");
-        return false;
+        return ConfigRead::Refused;
     }
     for (auto& entry : entries) {
         uint8_t nameField[nameFieldSize];
         HighScoreEntry read;
         if (!reader.Bytes(nameField, nameFieldSize) || !reader.U32LE(read.score) || !reader.U16LE(read.level)) {
             Log::Instance().Append("WARNING: Unable to read high scores from " + path.string());
-            return false;
+            return ConfigRead::Refused;
         }
         // A field without a terminating zero is cut to the longest name that can be written back.
         for (size_t i = 0; i < maxNameLength && nameField[i] != 0; i++)
@@ -157,7 +162,7 @@ bool HighScores::LoadConfigFile(const std::filesystem::path& folder)
         entry = read;
     }
     reader.Bytes(keptBytes.data(), keptBytes.size());
-    return true;
+    return ConfigRead::Read;
 }
 
 bool HighScores::SaveConfigFile(const std::filesystem::path& folder) const

@@ -43,7 +43,15 @@ public:
     // The table over its background picture; the cursor blinks with `timeMs`.
     void Draw(IRenderer& renderer, uint32_t timeMs);
 
-    bool LoadConfigFile(const std::filesystem::path& folder);
+    // What reading the folder's CONFIG.G3D found; each case but Read is logged.
+    enum class ConfigRead {
+        Read,       // the table holds the file's entries
+        Missing,    // no file there
+        Unreadable, // a file that cannot be read (no permission, or a read error)
+        Refused,    // read, but damaged: wrong size, header or version
+    };
+    ConfigRead ReadConfigFile(const std::filesystem::path& folder);
+    bool LoadConfigFile(const std::filesystem::path& folder) { return ReadConfigFile(folder) == ConfigRead::Read; }
     bool SaveConfigFile(const std::filesystem::path& folder) const;
 
     const std::array<HighScoreEntry, entryCount>& GetEntries() const { return entries; }

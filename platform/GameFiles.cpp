@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -142,9 +143,19 @@ std::string GetReplaceRefusal(const std::filesystem::path& path)
     return {};
 }
 
+void IgnoreFileSizeLimitSignal()
+{
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(SIGXFSZ, &ignore, nullptr);
+}
+
 bool WriteFileReplacing(const std::filesystem::path& path, const std::vector<uint8_t>& bytes)
 {
     namespace fs = std::filesystem;
+    // Whoever writes, a file-size limit makes the write fail and keeps the old file.
+    IgnoreFileSizeLimitSignal();
     fs::path target;
     if (!GetReplaceRefusal(path).empty() || !FollowLinks(path, target))
         return false;

@@ -23,6 +23,10 @@ ReadFileResult ReadWholeFile(const std::filesystem::path& path, uint64_t maxByte
 // a FIFO or a device node, which a rename would swap for a plain file.
 std::string GetReplaceRefusal(const std::filesystem::path& path);
 
+// Makes a write past the file-size limit (ulimit -f) fail as on a full disk instead of the
+// signal ending the process, unsaved game and all. Called at start-up and by every write.
+void IgnoreFileSizeLimitSignal();
+
 // Writes `bytes` to a temporary file beside the file `path` names (the target of a symbolic
 // link, so the link stays) and renames it over that file, keeping its permissions, so a
 // failed write never leaves the player with a damaged or empty file. Writes nothing where

@@ -3,6 +3,7 @@
 #include "render/Font.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 namespace {
@@ -72,13 +73,13 @@ void TextDrawList::AddTextClippedLeft(
     AddText(text.substr(start), colour, static_cast<int16_t>(x + GetTextWidth(dots)), y);
 }
 
-uint8_t TextDrawList::AddWrappedText(std::string_view text, int32_t colour, int16_t x, int16_t y)
+size_t TextDrawList::AddWrappedText(std::string_view text, int32_t colour, int16_t x, int16_t y)
 {
     if (text.empty()) {
         return 1;
     }
     size_t p = 0;
-    uint8_t n = 0;
+    size_t n = 0;
     while (p < text.size()) {
         uint32_t sum = 0;
         size_t lastSpace = std::string_view::npos;
@@ -105,7 +106,11 @@ uint8_t TextDrawList::AddWrappedText(std::string_view text, int32_t colour, int1
             // always place at least one character so the loop ends.
             lineEnd = next = std::max(q - 1, p + 1);
         }
-        AddText(text.substr(p, lineEnd - p), colour, x, static_cast<int16_t>(y + kWrapLineHeight * n));
+        // Pieces past the 16-bit range lie far below any screen: counted, not added, so that
+        // none comes back at a wrapped position over the rows above.
+        const int64_t pieceY = y + static_cast<int64_t>(kWrapLineHeight) * static_cast<int64_t>(n);
+        if (pieceY <= INT16_MAX)
+            AddText(text.substr(p, lineEnd - p), colour, x, static_cast<int16_t>(pieceY));
         ++n;
         p = next;
     }

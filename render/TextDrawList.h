@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -31,8 +32,9 @@ public:
     void AddNumber(uint16_t value, uint8_t digits, int32_t colour, int16_t x, int16_t y);
     // Too wide a text keeps its longest tail that fits, behind "..." (not counted).
     void AddTextClippedLeft(std::string_view text, int32_t colour, int16_t x, int16_t y, uint16_t maximumWidth);
-    // Lines of at most 600 pixels, 9 pixels apart, broken at spaces; returns the line count.
-    uint8_t AddWrappedText(std::string_view text, int32_t colour, int16_t x, int16_t y);
+    // Lines of at most 600 pixels, 9 pixels apart, broken at spaces; returns the line count,
+    // however many. Lines that would lie below y 32767 are counted but not added.
+    size_t AddWrappedText(std::string_view text, int32_t colour, int16_t x, int16_t y);
     // Break at spaces so that the widest line is narrowest; returns that width. Adds nothing.
     uint16_t SplitIntoTwoLines(std::string_view text, std::vector<std::string>& lines) const;
     uint16_t SplitIntoThreeLines(std::string_view text, std::vector<std::string>& lines) const;

@@ -38,9 +38,22 @@ GameGravlund3D::~GameGravlund3D()
 
 void GameGravlund3D::LoadHighScores()
 {
-    if (highScores->LoadConfigFile(configurationFolder))
+    switch (highScores->ReadConfigFile(configurationFolder)) {
+    case HighScores::ConfigRead::Read:
         return;
-    mayWriteConfig = KeepRefusedConfigAside();
+    case HighScores::ConfigRead::Missing:
+        break;
+    case HighScores::ConfigRead::Unreadable:
+        // It may hold scores this run cannot see: left as it is, like an unreadable ini file.
+        mayWriteConfig = false;
+        Log::Instance().Append("WARNING: " +
+                               ResolveGameFile(configurationFolder, HighScores::configFileName).string() +
+                               " keeps its high scores and is not written at exit");
+        break;
+    case HighScores::ConfigRead::Refused:
+        mayWriteConfig = KeepRefusedConfigAside();
+        break;
+    }
     highScores->LoadConfigFile(GetGameFolder());
 }
 
@@ -50,6 +63,12 @@ bool GameGravlund3D::KeepRefusedConfigAside()
     std::error_code error;
     if (!std::filesystem::is_regular_file(refused, error))
         return true; // nothing there to lose
+    // A read-only file is the player's way of saying "never replace": neither moved nor written.
+    if (const std::string refusal = GetReplaceRefusal(refused); !refusal.empty()) {
+        Log::Instance().Append("WARNING: The refused " + refused.string() +
+                               " is left as it is and not written at exit: " + refusal);
+        return false;
+    }
     for (int n = 1; n <= MaxKeptAsideNames; n++) {
         std::filesystem::path aside = refused;
         aside += n == 1 ? std::string(".refused") : ".refused-" + std::to_string(n);

@@ -14,7 +14,8 @@ class GameGravlund3D : public GameBase {
 public:
     // Reads CONFIG.G3D from the configuration folder, else from the game folder; when both
     // are refused the default table stays. A refused file in the configuration folder is
-    // renamed out of the way first, so writing the table back never destroys it.
+    // renamed out of the way first, so writing the table back never destroys it; one that
+    // cannot be read, or is read-only, is left as it is and not written.
     GameGravlund3D(std::filesystem::path gameFolder, std::filesystem::path configurationFolder, IRenderer* renderer);
     // Writes the table to the configuration folder before anything else goes.
     ~GameGravlund3D() override;
@@ -40,7 +41,8 @@ protected:
 
 private:
     void LoadHighScores();
-    // False when a refused file could not be moved aside and must not be written over.
+    // False when a refused file is read-only or could not be moved aside, and must not be
+    // written over.
     bool KeepRefusedConfigAside();
     // Made on first use, when the renderer is there to draw with.
     Gravlund3DPages& Pages();

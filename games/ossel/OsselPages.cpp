@@ -47,8 +47,10 @@ constexpr int16_t HelpLineHeight = 9;
 constexpr int16_t HelpCentreX = 320;
 constexpr int16_t HelpLeftX = 16;
 // Lines are not clipped, but past this y (far below the screen) a long page stops, before
-// the next line's positions could pass the 16-bit range.
+// the next line's positions could pass the 16-bit range (the list itself drops a long
+// line's pieces that would).
 constexpr int HelpLastLineY = INT16_MAX - HelpLineHeight * 256;
+static_assert(OsselPages::MaxHelpFileBytes * HelpLineHeight < INT32_MAX, "a page's y counts every piece of a line");
 
 } // namespace
 
@@ -102,8 +104,9 @@ void OsselPages::DrawHelpPage(GraphicsArchive& graphics)
             text.AddCentredText(line.text, HelpTextColour, HelpCentreX, static_cast<int16_t>(y));
             y += HelpLineHeight;
         } else {
-            const uint8_t lines = text.AddWrappedText(line.text, HelpTextColour, HelpLeftX, static_cast<int16_t>(y));
-            y += HelpLineHeight * lines;
+            const size_t lines = text.AddWrappedText(line.text, HelpTextColour, HelpLeftX, static_cast<int16_t>(y));
+            // At most one piece per byte of the file read, so y keeps count.
+            y += HelpLineHeight * static_cast<int>(lines);
         }
         if (y > HelpLastLineY)
             break;

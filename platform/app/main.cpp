@@ -21,6 +21,7 @@
 #include "platform/Version.h"
 #include "platform/Window.h"
 #include "platform/app/ConsoleOverlay.h"
+#include "platform/app/GameStart.h"
 #include "platform/app/LauncherScreen.h"
 #include "platform/app/LauncherState.h"
 #include "platform/app/WindowEvents.h"
@@ -175,7 +176,9 @@ DetectionResult CheckChosenGame(const DetectionMap& detections, GameId chosen)
 
 int main(int argc, char** argv)
 {
-    // Start-up, in this order.
+    // Start-up, in this order. First of all, so that even the log's writes meet a file-size
+    // limit as a failed write, not as the end of the process.
+    IgnoreFileSizeLimitSignal();
     Settings settings;
     PlayerInput playerInput;
     SystemSDL system;
@@ -244,19 +247,14 @@ int main(int argc, char** argv)
     std::unique_ptr<ActiveGame> activeGame;
     if (running && chosen != GameIdNone) {
         const DetectionResult found = CheckChosenGame(detections, chosen);
-        const GameEdition* edition = FindGameEdition(found.gameId);
-        // Until an edition's game class lands its factory makes nothing, and a game that was
-        // found ends the program in order.
-        if (edition)
-            game = edition->createGame(found.folder, system.GetConfigurationFolder(), renderer.get());
-        if (game) {
-            log.Append("Initializing game " + game->GetName());
-            activeGame = std::make_unique<ActiveGame>(*game, system, playerInput, settings);
-            const std::string title = "Hollowdeep " + GetVersionString() + " [" + game->GetName() + "]";
-            SDL_SetWindowTitle(window, title.c_str());
-            GameLoop loop {window, *renderer, *consoleOverlay, playerInput, *activeGame};
-            loop.Run(running);
-        }
+        game = CreateChosenGame(FindGameEdition(found.gameId), found.gameId, found.folder,
+            system.GetConfigurationFolder(), renderer.get());
+        log.Append("Initializing game " + game->GetName());
+        activeGame = std::make_unique<ActiveGame>(*game, system, playerInput, settings);
+        const std::string title = "Hollowdeep " + GetVersionString() + " [" + game->GetName() + "]";
+        SDL_SetWindowTitle(window, title.c_str());
+        GameLoop loop {window, *renderer, *consoleOverlay, playerInput, *activeGame};
+        loop.Run(running);
     }
 
     // Shut-down, in this order.

@@ -192,6 +192,29 @@ TEST(PlayerActionsInPlay, TheZapperFiresTenShotsMoreThan100MsApart)
         EXPECT_GT(shotTimes[i] - shotTimes[i - 1], 100u) << i;
 }
 
+TEST(PlayerActionsInPlay, AZapperKeyPressedDuringABurstAndHeldStartsTheNextWhenItEnds)
+{
+    RunningGameHarness run(LongHall());
+    run.StartPlaying();
+    run.Active().GetInventory().AddZapper();
+    run.Active().GetInventory().AddZapper();
+    run.Game().ClearRecords();
+    size_t shots = 0;
+    for (int frame = 0; frame < 200; frame++) {
+        if (frame == 0 || frame == 20)
+            run.Press(SDLK_z); // the second press falls in the burst and is held until both are over
+        if (frame == 1)
+            run.Release(SDLK_z);
+        const size_t before = SlotActorsOfKind(run.CurrentLevel(), FakeKind::PlayerMissile).size();
+        run.Frame();
+        shots += SlotActorsOfKind(run.CurrentLevel(), FakeKind::PlayerMissile).size() > before ? 1 : 0;
+    }
+    EXPECT_EQ(CountOf(run.Game().GetSounds(), "PlaySoundZapperFired"), 2);
+    EXPECT_EQ(run.Active().GetInventory().GetZappers(), 0);
+    EXPECT_EQ(CountOf(run.Game().GetSounds(), "PlaySoundItemNotAvailable"), 0) << "the held key starts no third";
+    EXPECT_EQ(shots, 20u) << "two bursts of ten";
+}
+
 // The Xterminator spreads 16 missiles of the next kind at 22.5-degree steps.
 TEST(PlayerActionsInPlay, TheXterminatorSpreadsSixteenMissiles)
 {

@@ -271,7 +271,7 @@ TEST(PlayerActionsZapperTest, OnePressStartsABurstOfTenShotsMoreThan100MsApart)
     EXPECT_EQ(shots, expected);
 }
 
-TEST(PlayerActionsZapperTest, APressSpentDuringABurstStartsNoBurstWhenItEnds)
+TEST(PlayerActionsZapperTest, APressDuringABurstHeldPastItsEndStartsTheNextBurst)
 {
     PlayerActions actions;
     actions.SetActive(ControlAction::ShootZappper, true);
@@ -281,14 +281,19 @@ TEST(PlayerActionsZapperTest, APressSpentDuringABurstStartsNoBurstWhenItEnds)
     EXPECT_FALSE(actions.IsZapperTriggered());
     actions.SetActive(ControlAction::ShootZappper, true); // pressed again and held
     EXPECT_FALSE(actions.IsZapperTriggered());
-    for (uint32_t now = 200; now < 3000; now += 101)
-        actions.IsNextZapperShotDue(now);
-    EXPECT_FALSE(actions.IsNextZapperShotDue(5000)) << "the burst is over";
-    EXPECT_FALSE(actions.IsZapperTriggered()) << "still the same press";
-    actions.SetActive(ControlAction::ShootZappper, false);
-    actions.IsZapperTriggered();
-    actions.SetActive(ControlAction::ShootZappper, true);
-    EXPECT_TRUE(actions.IsZapperTriggered());
+    EXPECT_NE(actions.GetCurrentActionName(), "Zapper") << "the press started nothing";
+    // Frame by frame as the running game asks: the trigger first, then the burst's next shot.
+    int shots = 0;
+    uint32_t now = 200;
+    for (; now < 5000 && !actions.IsZapperTriggered(); now += 101)
+        shots += actions.IsNextZapperShotDue(now) ? 1 : 0;
+    EXPECT_EQ(shots, 10) << "the same press starts the next burst once this one is over";
+    EXPECT_EQ(now, 200u + 101u * 10u);
+    actions.StartZapperBurst();
+    EXPECT_EQ(actions.GetCurrentActionName(), "Zapper");
+    for (; actions.IsNextZapperShotDue(now); now += 101) {
+    }
+    EXPECT_FALSE(actions.IsZapperTriggered()) << "the press that started a burst starts only that one";
 }
 
 TEST(PlayerActionsXterminatorTest, OncePerPressAndNotWithin667MsOfTheLast)

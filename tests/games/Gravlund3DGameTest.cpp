@@ -7,9 +7,12 @@
 #include "platform/Log.h"
 #include "tests/games/GameObjectKit.h"
 #include "tests/support/FatalErrorTrap.h"
+#include "tests/support/LogMessages.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 namespace {
 
@@ -193,6 +196,61 @@ TEST_F(Gravlund3DConfig, ARefusedFileIsKeptAsideBeforeTheTableIsWritten)
     }
     // The first file kept aside is still there, untouched.
     EXPECT_EQ(ReadFileBytes(configFolder.Path() / keptNames[0]), refused[0]);
+}
+
+// Permissions do not bind the superuser: tools/test.sh runs the *PermissionTest suites again
+// as an unprivileged user when it runs as root.
+class Gravlund3DConfigPermissionTest : public Gravlund3DConfig {};
+
+// A file that cannot be read may hold scores this run cannot see, and a read-only one is the
+// player's to keep: either stays as it is, bytes and mode, beside no new file, even when a
+// new score would be written, and the log says why.
+TEST_F(Gravlund3DConfigPermissionTest, AnUnreadableOrReadOnlyFileIsLeftAsItIs)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "permissions do not bind the superuser";
+    namespace fs = std::filesystem;
+    std::vector<uint8_t> damaged = ConfigWithEntry("mine", 9000);
+    damaged[4] = 2; // an unsupported version
+    const fs::path path = configFolder.Path() / "CONFIG.G3D";
+    const std::vector<std::string> unreadable{
+        "WARNING: " + path.string() + " was not read: it cannot be read (no permission, or a read error)",
+        "WARNING: " + path.string() + " keeps its high scores and is not written at exit"};
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        fs::perms mode;
+        std::vector<std::string> logged;
+    };
+    const Case cases[] = {
+        {"unreadable", ConfigWithEntry("mine", 9000), fs::perms::owner_write, unreadable},
+        {"unreadable and damaged", damaged, fs::perms::owner_write, unreadable},
+        {"read-only and damaged", damaged, fs::perms::owner_read,
+         {"WARNING: CONFIG.G3D has an unsupported version (expected: 1, found: 2)",
+          "WARNING: The refused " + path.string() + " is left as it is and not written at exit: it is not writable"}},
+        {"read-only", ConfigWithEntry("mine", 9000), fs::perms::owner_read, {}},
+    };
+    gameFolder.Write("CONFIG.G3D", ConfigWithEntry("shipped", 8000));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        configFolder.Write("CONFIG.G3D", c.bytes);
+        fs::permissions(path, c.mode);
+        const size_t count = MessageCount();
+        {
+            GameGravlund3D game(gameFolder.Path(), configFolder.Path(), nullptr);
+            game.GetHighScores().AddScore(99999, 5); // a table that would be written
+            game.GetHighScores().StopEditing();
+        }
+        EXPECT_EQ(MessagesSince(count), c.logged);
+        EXPECT_EQ(fs::status(path).permissions(), c.mode);
+        fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(ReadFileBytes(path), c.bytes);
+        std::vector<std::string> files;
+        for (const auto& entry : fs::directory_iterator(configFolder.Path()))
+            files.push_back(entry.path().filename().string());
+        EXPECT_EQ(files, std::vector<std::string>{"CONFIG.G3D"});
+        fs::remove(path);
+    }
 }
 
 } // namespace

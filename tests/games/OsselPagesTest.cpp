@@ -289,6 +289,26 @@ TEST_P(OsselPagesTest, APageLongerThanTheScreenNeverWrapsItsPositions)
     EXPECT_EQ(drawn->glyphs[0].y, 8);
 }
 
+// A line of 120 KB (well inside the read bound) wraps into more than 255 pieces; the next
+// line still comes below the last of them.
+TEST_P(OsselPagesTest, ALineOfManyPiecesPushesTheNextBelowItsLast)
+{
+    std::string longLine = "abcdefgh";
+    while (longLine.size() < 120 * 1024)
+        longLine += " abcdefgh";
+    folder.Write("HELP.TXT", "^Top\n" + longLine + "\nafter\n@");
+    const auto texts = HelpTexts();
+    ASSERT_GT(texts.size(), 258u);
+    EXPECT_EQ(texts.front(), (DrawnText{"Top", 8, Centred("Top"), 8}));
+    for (size_t i = 1; i < texts.size(); i++)
+        ASSERT_EQ(texts[i].y, 8 + 9 * static_cast<int>(i)) << i;
+    EXPECT_EQ(texts.back().text, "after");
+    size_t pieceBytes = 0;
+    for (size_t i = 1; i + 1 < texts.size(); i++)
+        pieceBytes += texts[i].text.size() + 1;
+    EXPECT_EQ(pieceBytes, longLine.size() + 1) << "every piece is drawn";
+}
+
 // On a real context: the background, the face, the gems and the health number, whose last
 // digit ends at x 96 over the face.
 TEST_P(OsselPagesTest, StatusBarPixels)

@@ -159,6 +159,32 @@ TEST(TextDrawList, WrapsAtSixHundredPixels)
     }
 }
 
+// A long line's count and positions never wrap: every piece counts, each lies 9 pixels below
+// the last, and pieces that would pass y 32767 are left out rather than drawn over the top.
+TEST(TextDrawList, ALongLineCountsEveryPieceAndKeepsItsPositions)
+{
+    auto font = MakeEvenFont(10);
+    const std::string text(306 * 59, 'w'); // 306 pieces of 59 characters
+    struct Case {
+        int16_t y;
+        size_t added;
+    };
+    const Case cases[] = {{40, 306}, {32700, 8}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.y);
+        TextDrawList list(font.get());
+        EXPECT_EQ(list.AddWrappedText(text, 3, 20, c.y), 306u);
+        const auto lines = Lines(list);
+        ASSERT_EQ(lines.size(), c.added);
+        int expectedY = c.y;
+        for (const auto& [y, line] : lines) {
+            EXPECT_EQ(y, expectedY);
+            EXPECT_EQ(line.size(), 59u);
+            expectedY += 9;
+        }
+    }
+}
+
 TEST(TextDrawList, SplitsIntoTheNarrowestLines)
 {
     auto font = MakeEvenFont(6);
