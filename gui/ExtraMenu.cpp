@@ -13,6 +13,7 @@
 #include "gui/GuiElementStaticText.h"
 #include "gui/GuiKeys.h"
 #include "gui/GuiPage.h"
+#include "gui/MessageLines.h"
 #include "platform/PlayerInput.h"
 #include "platform/Settings.h"
 #include "render/IRenderer.h"
@@ -26,6 +27,8 @@ constexpr uint16_t listSound = 0;
 constexpr int32_t titleColour = 14;
 constexpr uint16_t saveNameLength = 20;
 constexpr uint32_t savingNoticeMs = 1000;
+constexpr uint16_t failureLineWidth = 300;
+constexpr int16_t failureLineHeight = 10;
 
 bool IsYes(int32_t key) { return key == GuiKeys::Return || key == GuiKeys::LetterY || key == GuiKeys::KeypadEnter; }
 bool IsNo(int32_t key) { return key == GuiKeys::Escape || key == GuiKeys::LetterN; }
@@ -187,6 +190,12 @@ void ExtraMenu::NotifyGameSaved(const std::string& name, uint32_t timeMs)
     savingNoticeLine = "'" + name + "'";
 }
 
+void ExtraMenu::ShowFailure(MenuCommand command, const std::string& message)
+{
+    failureTitle = command == MenuCommand::SaveGame ? "Game Not Saved" : "Game Not Loaded";
+    failureLines = BreakIntoLines(boxTextList, message, failureLineWidth);
+}
+
 bool ExtraMenu::IsSavedGameName(const std::string& name) const
 {
     return std::find(savedGameNames->begin(), savedGameNames->end(), name) != savedGameNames->end();
@@ -195,7 +204,12 @@ bool ExtraMenu::IsSavedGameName(const std::string& name) const
 MenuCommand ExtraMenu::ProcessInput(PlayerInput& input)
 {
     const int32_t key = input.GetFirstNewlyPressedKey();
-    // While a box is open the widgets get no input.
+    // While a box is open the widgets get no input; any key closes the failure box.
+    if (!failureTitle.empty()) {
+        if (key != 0)
+            failureTitle.clear();
+        return MenuCommand::None;
+    }
     if (overwriteConfirmation) {
         if (IsYes(key)) {
             overwriteConfirmation = false;
@@ -273,6 +287,10 @@ void ExtraMenu::Draw(IRenderer& renderer, GraphicsArchive&, uint16_t, uint32_t t
     if (!savingNoticeName.empty() && savingNoticeTime + savingNoticeMs < timeMs)
         savingNoticeName.clear();
 
+    if (!failureTitle.empty()) {
+        DrawFailureBox(renderer);
+        return;
+    }
     if (overwriteConfirmation || resetDefaultsConfirmation || resetClassicLookConfirmation) {
         boxTextList.Clear();
         if (overwriteConfirmation) {
@@ -315,5 +333,18 @@ void ExtraMenu::DrawSavingNotice(IRenderer& renderer)
     renderer.Render2DBar(static_cast<int16_t>(left + width - 1), 49, 1, 25, 11);
     boxTextList.AddCentredText("Saving", 15, 160, 51);
     boxTextList.AddCentredText(savingNoticeLine, 15, 160, 62);
+    renderer.RenderText(boxTextList);
+}
+
+void ExtraMenu::DrawFailureBox(IRenderer& renderer)
+{
+    boxTextList.Clear();
+    boxTextList.AddCentredText(failureTitle, titleColour, 160, 32);
+    int16_t y = 52;
+    for (const std::string& line : failureLines) {
+        boxTextList.AddCentredText(line, 15, 160, y);
+        y = static_cast<int16_t>(y + failureLineHeight);
+    }
+    boxTextList.AddCentredText("Press a key", titleColour, 160, static_cast<int16_t>(y + failureLineHeight));
     renderer.RenderText(boxTextList);
 }

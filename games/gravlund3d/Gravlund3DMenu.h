@@ -15,12 +15,14 @@ class Settings;
 
 // The first game's own menu, its control panel: new games at three difficulties, loading,
 // saving and ending games (asking first where a game would be lost or a saved game
-// overwritten), the settings and key bindings, the high-score table and Rattleball. The first
-// time it is drawn it shows a loading box for half a second.
+// overwritten), the settings and key bindings, the high-score table and Rattleball; a save or
+// load that failed is told in a box of its own. The first time it is drawn it shows a loading
+// box for half a second.
 class Gravlund3DMenu : public IMenu {
 public:
-    // Which question the menu asks; while one is open the pages take no input.
-    enum class Confirmation : uint8_t { None, Overwrite, Defaults, ClassicLook, Quit, InGame };
+    // Which question the menu asks, or the failure it tells until any key; while one is open
+    // the pages take no input.
+    enum class Confirmation : uint8_t { None, Overwrite, Defaults, ClassicLook, Quit, InGame, Failure };
 
     static constexpr uint32_t LoadingMs = 500;
     static constexpr uint32_t SavingNoticeMs = 1000;
@@ -46,10 +48,14 @@ public:
     void OpenExtraPage() override {}
     void EnterHighScore(uint8_t levelIndex, uint32_t score) override;
     void NotifyGameSaved(const std::string& name, uint32_t timeMs) override;
+    void ShowFailure(MenuCommand command, const std::string& message) override;
 
     const GuiMenu& GetPages() const { return pages; }
     Confirmation GetOpenConfirmation() const { return confirmation; }
     bool IsHighlightOn() const { return highlight; }
+    // The failure box's title and lines, while it is open.
+    const std::string& GetFailureTitle() const { return failureTitle; }
+    const std::vector<std::string>& GetFailureLines() const { return failureLines; }
 
 private:
     MenuCommand AnswerConfirmation(int32_t key);
@@ -62,6 +68,7 @@ private:
     void DrawConfirmationBox(IRenderer& renderer, GraphicsArchive& graphics, uint16_t width, std::string_view title,
                              std::string_view firstLine, std::string_view secondLine);
     void DrawSavingNotice(IRenderer& renderer, GraphicsArchive& graphics);
+    void DrawFailureBox(IRenderer& renderer);
 
     bool shown = false;
     bool gameRunning = false;
@@ -81,6 +88,8 @@ private:
     uint32_t noticeTime = 0;
     std::string noticeName;
     std::string noticeLine; // the name between apostrophes
+    std::string failureTitle;
+    std::vector<std::string> failureLines;
     // The in-game confirmation's question: LoadGame, NewGameEasy/Normal/Hard or EndGame.
     uint8_t pendingAction = GuiEventNone;
     TextDrawList pageTextList;
