@@ -489,4 +489,57 @@ TEST_F(ExtraMenuTest, SavingNoticeBoxAndItsTime)
     Draw(10500);
     EXPECT_EQ(renderer.Count("Render2DBar"), 0u);
 }
+
+// A save or load that failed: a box with the command's title, the message in lines that fit
+// the screen and a hint, drawn alone like the other boxes; the page gets no key while it shows,
+// and any key closes it.
+TEST_F(ExtraMenuTest, TheFailureBoxTellsWhyAndClosesOnAnyKey)
+{
+    savedGames = {"A1", "ZED"};
+    MakeMenu();
+    EXPECT_EQ(Choose(1), MenuCommand::None);
+    ASSERT_EQ(Page(), ExtraMenu::LoadPage);
+    const Font* font = graphics->GetFont(3);
+    const std::string path = "/home/player/.config/hollowdeep/Ossel/" + std::string(40, 'W') + ".sav";
+    const std::string message = "Failed to read plane info from saved game (" + path + ")";
+    struct Case {
+        MenuCommand command;
+        const char* title;
+    };
+    for (const Case& c : {Case{MenuCommand::LoadGame, "Game Not Loaded"}, Case{MenuCommand::SaveGame, "Game Not Saved"},
+                          Case{MenuCommand::LoadDosGame, "Game Not Loaded"}}) {
+        menu->ShowFailure(c.command, message);
+        EXPECT_EQ(menu->GetFailureTitle(), c.title);
+        const auto box = Draw();
+        EXPECT_EQ(renderer.calls.size(), 1u) << "nothing but the box's text";
+        ASSERT_EQ(box.size(), 1u);
+        ASSERT_GE(box[0].size(), 4u);
+        EXPECT_EQ(box[0].front(), (TextRun{c.title, 160 - TextDrawList(font).GetTextWidth(c.title) / 2, 32, 14}));
+        EXPECT_EQ(box[0].back().text, "Press a key");
+        // The lines hold the whole message, broken at spaces and in the path where it overflows.
+        std::string lines;
+        int32_t y = 52;
+        for (size_t i = 1; i + 1 < box[0].size(); i++) {
+            const TextRun& line = box[0][i];
+            EXPECT_EQ(line.y, y);
+            y += 10;
+            EXPECT_GE(line.x, 0) << line.text;
+            EXPECT_LE(line.x + TextDrawList(font).GetTextWidth(line.text), 320) << line.text;
+            lines += line.text;
+        }
+        std::string unbroken = message;
+        std::erase(unbroken, ' ');
+        std::erase(lines, ' ');
+        EXPECT_EQ(lines, unbroken);
+
+        EXPECT_EQ(Frame(), MenuCommand::None);
+        EXPECT_EQ(menu->GetFailureTitle(), c.title) << "it waits for a key";
+        EXPECT_EQ(Frame({Return}), MenuCommand::None) << "the page's row is not chosen through the box";
+        EXPECT_TRUE(menu->GetFailureTitle().empty()) << "the key closed it";
+        EXPECT_EQ(Page(), ExtraMenu::LoadPage);
+    }
+    // The page kept its selection: the first row still loads.
+    EXPECT_EQ(Frame({Return}), MenuCommand::LoadGame);
+    EXPECT_EQ(menu->GetNameOfSaveGame(), "A1");
+}
 }
