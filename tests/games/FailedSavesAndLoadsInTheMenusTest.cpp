@@ -1,7 +1,8 @@
 // A damaged saved game chosen from the load page of each menu, with its real keys, under the
 // running game of an edition as the registry makes it: the program goes on, the menu stays
 // open on its load page and tells why in a box until the next key, the game in progress (or
-// the title) is as it was, and the other saved game still loads from the same page.
+// the title) is as it was, and the other saved game still loads from the same page. A save the
+// disk does not take is told the same way on the save page.
 #include "engine/ActiveGame.h"
 #include "games/gravlund3d/Gravlund3DMenu.h"
 #include "games/gravlund3d/MenuLookGrv3D.h"
@@ -32,6 +33,7 @@ uint32_t FakeTicks() { return ticks; }
 // The Gravlund 3-D menu's page ids.
 constexpr uint16_t G3DMainPage = 3;
 constexpr uint16_t G3DLoadPage = 9;
+constexpr uint16_t G3DSavePage = 10;
 
 // An edition's running game, driven as the frame loop drives it (Think, then Draw) on the
 // fake clock; the renderer keeps the calls of the last frame. A fatal error fails the test.
@@ -82,10 +84,10 @@ public:
     }
 };
 
-class FailedLoadThroughTheMenus : public ::testing::Test {
+class FailedSavesAndLoadsInTheMenus : public ::testing::Test {
 protected:
-    FailedLoadThroughTheMenus() : previousClock(Clock::SetSource(&FakeTicks)) { ticks = 1000; }
-    ~FailedLoadThroughTheMenus() override { Clock::SetSource(previousClock); }
+    FailedSavesAndLoadsInTheMenus() : previousClock(Clock::SetSource(&FakeTicks)) { ticks = 1000; }
+    ~FailedSavesAndLoadsInTheMenus() override { Clock::SetSource(previousClock); }
 
     // A saved game "GOOD" of the edition's first level and "HALF", the same cut to half its
     // size, in the configuration folder before the run that lists them starts.
@@ -121,23 +123,10 @@ protected:
         return joined;
     }
 
-    Clock::Source previousClock;
-    FatalErrorTrap fatalErrorsFailTheTest;
-    TempFolder configFolder;
-    std::filesystem::path half;
-};
-
-}
-
-// The first game's control panel, over a game in progress: the load asks first, then fails.
-TEST_F(FailedLoadThroughTheMenus, Gravlund3DKeepsTheGameInProgressAndTellsWhy)
-{
-    ASSERT_NO_FATAL_FAILURE(WriteSaves(GameIdGravlund3D));
-    MenuRun run(GameIdGravlund3D, configFolder.Path());
-    auto& menu = dynamic_cast<Gravlund3DMenu&>(*run.Active().GetMenu());
-    const auto page = [&] { return menu.GetPages().GetCurrentPageId(); };
-    // Moves the shown list's selection down to the row labelled `label` and chooses it.
-    const auto choose = [&](const std::string& label) {
+    // Gravlund 3-D's control panel: moves the shown list's selection down to the row labelled
+    // `label` and chooses it.
+    static void Choose(MenuRun& run, const std::string& label)
+    {
         for (int moves = 0; moves < 10; moves++) {
             const std::optional<GlyphItem> row = run.FindText(label);
             ASSERT_TRUE(row) << '"' << label << "\" is not on the page";
@@ -148,17 +137,40 @@ TEST_F(FailedLoadThroughTheMenus, Gravlund3DKeepsTheGameInProgressAndTellsWhy)
             run.Tap(GuiKeys::Down);
         }
         FAIL() << '"' << label << "\" never took the selection";
-    };
+    }
 
-    // A normal game from the title, played a few frames.
-    run.Frames(3);
-    run.Tap(GuiKeys::Return);
-    ASSERT_TRUE(run.MenuShown());
-    run.Frames(40); // past the first showing's loading box
-    ASSERT_NO_FATAL_FAILURE(choose("NEW GAME"));
-    ASSERT_NO_FATAL_FAILURE(choose("BEGIN NORMAL GAME"));
-    ASSERT_TRUE(run.RunUntil([&] { return run.Active().GetState() == State::Playing && run.Active().GetLevel(); }));
-    run.Frames(5);
+    // From Gravlund 3-D's title through its control panel into a normal game, played a few
+    // frames, the menu hidden.
+    static void StartGravlund3DGame(MenuRun& run)
+    {
+        run.Frames(3);
+        run.Tap(GuiKeys::Return);
+        ASSERT_TRUE(run.MenuShown());
+        run.Frames(40); // past the first showing's loading box
+        ASSERT_NO_FATAL_FAILURE(Choose(run, "NEW GAME"));
+        ASSERT_NO_FATAL_FAILURE(Choose(run, "BEGIN NORMAL GAME"));
+        ASSERT_TRUE(
+            run.RunUntil([&] { return run.Active().GetState() == State::Playing && run.Active().GetLevel(); }));
+        run.Frames(5);
+        ASSERT_FALSE(run.MenuShown());
+    }
+
+    Clock::Source previousClock;
+    FatalErrorTrap fatalErrorsFailTheTest;
+    TempFolder configFolder;
+    std::filesystem::path half;
+};
+
+}
+
+// The first game's control panel, over a game in progress: the load asks first, then fails.
+TEST_F(FailedSavesAndLoadsInTheMenus, Gravlund3DKeepsTheGameInProgressAndTellsWhy)
+{
+    ASSERT_NO_FATAL_FAILURE(WriteSaves(GameIdGravlund3D));
+    MenuRun run(GameIdGravlund3D, configFolder.Path());
+    auto& menu = dynamic_cast<Gravlund3DMenu&>(*run.Active().GetMenu());
+    const auto page = [&] { return menu.GetPages().GetCurrentPageId(); };
+    ASSERT_NO_FATAL_FAILURE(StartGravlund3DGame(run));
     const Level* playing = run.Active().GetLevel();
     const Actor& player = *playing->GetPlayer();
     const float playerX = player.GetX();
@@ -167,9 +179,9 @@ TEST_F(FailedLoadThroughTheMenus, Gravlund3DKeepsTheGameInProgressAndTellsWhy)
     // Escape, LOAD GAME, HALF, and y to the question whether to leave the game.
     run.Tap(GuiKeys::Escape);
     ASSERT_EQ(page(), G3DMainPage);
-    ASSERT_NO_FATAL_FAILURE(choose("LOAD GAME"));
+    ASSERT_NO_FATAL_FAILURE(Choose(run, "LOAD GAME"));
     ASSERT_EQ(page(), G3DLoadPage);
-    ASSERT_NO_FATAL_FAILURE(choose("HALF"));
+    ASSERT_NO_FATAL_FAILURE(Choose(run, "HALF"));
     ASSERT_EQ(menu.GetOpenConfirmation(), Gravlund3DMenu::Confirmation::InGame);
     run.Tap(GuiKeys::LetterY);
 
@@ -196,7 +208,7 @@ TEST_F(FailedLoadThroughTheMenus, Gravlund3DKeepsTheGameInProgressAndTellsWhy)
     EXPECT_FLOAT_EQ(player.GetY(), playerY);
 
     // The good one loads from the same page.
-    ASSERT_NO_FATAL_FAILURE(choose("GOOD"));
+    ASSERT_NO_FATAL_FAILURE(Choose(run, "GOOD"));
     run.Tap(GuiKeys::LetterY);
     EXPECT_FALSE(run.MenuShown());
     EXPECT_NE(run.Active().GetLevel(), playing);
@@ -204,7 +216,7 @@ TEST_F(FailedLoadThroughTheMenus, Gravlund3DKeepsTheGameInProgressAndTellsWhy)
 }
 
 // The later games' menu, from the title: the title goes on.
-TEST_F(FailedLoadThroughTheMenus, TheExtraMenuKeepsTheTitleAndTellsWhy)
+TEST_F(FailedSavesAndLoadsInTheMenus, TheExtraMenuKeepsTheTitleAndTellsWhy)
 {
     ASSERT_NO_FATAL_FAILURE(WriteSaves(GameIdOsselV124));
     MenuRun run(GameIdOsselV124, configFolder.Path());
@@ -243,5 +255,45 @@ TEST_F(FailedLoadThroughTheMenus, TheExtraMenuKeepsTheTitleAndTellsWhy)
     run.Tap(GuiKeys::Return);
     EXPECT_FALSE(run.MenuShown());
     ASSERT_NE(run.Active().GetLevel(), nullptr);
+    EXPECT_EQ(run.Active().GetState(), State::Playing);
+}
+
+// A save the disk does not take is told on the save page where the player chose it; the game
+// goes on unsaved and the name joins no list.
+TEST_F(FailedSavesAndLoadsInTheMenus, Gravlund3DTellsAFailedSaveOnItsSavePage)
+{
+    MenuRun run(GameIdGravlund3D, configFolder.Path());
+    auto& menu = dynamic_cast<Gravlund3DMenu&>(*run.Active().GetMenu());
+    ASSERT_NO_FATAL_FAILURE(StartGravlund3DGame(run));
+    const Level* playing = run.Active().GetLevel();
+
+    run.Tap(GuiKeys::Escape);
+    ASSERT_NO_FATAL_FAILURE(Choose(run, "SAVE GAME"));
+    ASSERT_EQ(menu.GetPages().GetCurrentPageId(), G3DSavePage);
+    run.Tap(GuiKeys::Return); // the new name's slot, typing
+    for (int32_t key : {'b', 'l', 'o', 'c', 'k'})
+        run.Tap(key);
+    const std::string name = menu.GetNameOfSaveGame();
+    ASSERT_FALSE(name.empty());
+    // A folder where the file should go takes no file, whoever runs the test.
+    const std::filesystem::path blocked = run.Active().GetSavedGamesFolder() / (name + ".sav");
+    std::filesystem::create_directories(blocked);
+    run.Tap(GuiKeys::Return);
+
+    const std::string message = "Unable to write to file " + blocked.string();
+    EXPECT_EQ(Log::Instance().GetMessages().back(), "WARNING: " + message);
+    EXPECT_TRUE(run.MenuShown());
+    EXPECT_EQ(menu.GetPages().GetCurrentPageId(), G3DSavePage);
+    EXPECT_EQ(menu.GetOpenConfirmation(), Gravlund3DMenu::Confirmation::Failure);
+    EXPECT_EQ(menu.GetFailureTitle(), "GAME NOT SAVED");
+    EXPECT_EQ(WithoutSpaces(menu.GetFailureLines()), WithoutSpaces({message}));
+    run.Frame();
+    EXPECT_TRUE(run.FindText("GAME NOT SAVED")) << "the box is drawn";
+    EXPECT_FALSE(run.FindText("Saving")) << "no notice of a save";
+    EXPECT_TRUE(run.Active().GetSavedGameNames().empty());
+
+    run.Tap(' ');
+    EXPECT_EQ(menu.GetOpenConfirmation(), Gravlund3DMenu::Confirmation::None);
+    EXPECT_EQ(run.Active().GetLevel(), playing);
     EXPECT_EQ(run.Active().GetState(), State::Playing);
 }
