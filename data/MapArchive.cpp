@@ -119,6 +119,11 @@ std::unique_ptr<LevelPlanes> MapArchive::GetLevelFromStart(uint8_t levelIndex) c
     if (header.height > maxLevelSide)
         Log::Instance().FatalError("Map height (" + std::to_string(header.height) + ") too large for level " + n +
                                    " in " + layout.fileName);
+    // A level without tiles has no place for its player.
+    if (header.width == 0)
+        Log::Instance().FatalError("Map width (0) too small for level " + n + " in " + layout.fileName);
+    if (header.height == 0)
+        Log::Instance().FatalError("Map height (0) too small for level " + n + " in " + layout.fileName);
     auto level = std::make_unique<LevelPlanes>();
     level->levelIndex = levelIndex;
     level->width = header.width;

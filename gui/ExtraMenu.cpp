@@ -204,12 +204,10 @@ bool ExtraMenu::IsSavedGameName(const std::string& name) const
 MenuCommand ExtraMenu::ProcessInput(PlayerInput& input)
 {
     const int32_t key = input.GetFirstNewlyPressedKey();
-    // While a box is open the widgets get no input; any key closes the failure box.
-    if (!failureTitle.empty()) {
-        if (key != 0)
-            failureTitle.clear();
-        return MenuCommand::None;
-    }
+    // A failure shows until the next key, which then does what it does on the page.
+    if (key != 0)
+        failureTitle.clear();
+    // While a box is open the widgets get no input.
     if (overwriteConfirmation) {
         if (IsYes(key)) {
             overwriteConfirmation = false;
@@ -287,10 +285,6 @@ void ExtraMenu::Draw(IRenderer& renderer, GraphicsArchive&, uint16_t, uint32_t t
     if (!savingNoticeName.empty() && savingNoticeTime + savingNoticeMs < timeMs)
         savingNoticeName.clear();
 
-    if (!failureTitle.empty()) {
-        DrawFailureBox(renderer);
-        return;
-    }
     if (overwriteConfirmation || resetDefaultsConfirmation || resetClassicLookConfirmation) {
         boxTextList.Clear();
         if (overwriteConfirmation) {
@@ -319,6 +313,8 @@ void ExtraMenu::Draw(IRenderer& renderer, GraphicsArchive&, uint16_t, uint32_t t
     renderer.RenderText(bindingTextList);
     if (!savingNoticeName.empty())
         DrawSavingNotice(renderer);
+    if (!failureTitle.empty())
+        DrawFailureBox(renderer);
 }
 
 void ExtraMenu::DrawSavingNotice(IRenderer& renderer)
@@ -339,11 +335,25 @@ void ExtraMenu::DrawSavingNotice(IRenderer& renderer)
 void ExtraMenu::DrawFailureBox(IRenderer& renderer)
 {
     boxTextList.Clear();
-    boxTextList.AddCentredText(failureTitle, titleColour, 160, 32);
-    int16_t y = 52;
+    uint16_t textWidth = boxTextList.GetTextWidth(failureTitle);
+    for (const std::string& line : failureLines)
+        textWidth = std::max(textWidth, boxTextList.GetTextWidth(line));
+    const auto width = static_cast<uint16_t>(textWidth + 18);
+    const auto height = static_cast<uint16_t>(failureLineHeight * (failureLines.size() + 2) + 8);
+    const auto left = static_cast<int16_t>(160 - width / 2);
+    const auto top = static_cast<int16_t>(100 - height / 2);
+    const auto bottom = static_cast<int16_t>(top + height - 1);
+    renderer.Render2DBar(static_cast<int16_t>(left + 1), static_cast<int16_t>(top + 1),
+                         static_cast<uint16_t>(width - 2), static_cast<uint16_t>(height - 2), 8);
+    renderer.Render2DBar(left, top, width, 1, 11);
+    renderer.Render2DBar(left, bottom, width, 1, 11);
+    renderer.Render2DBar(left, top, 1, height, 11);
+    renderer.Render2DBar(static_cast<int16_t>(left + width - 1), top, 1, height, 11);
+    auto y = static_cast<int16_t>(top + 3);
+    boxTextList.AddCentredText(failureTitle, titleColour, 160, y);
     for (const std::string& line : failureLines) {
-        boxTextList.AddCentredText(line, 15, 160, y);
         y = static_cast<int16_t>(y + failureLineHeight);
+        boxTextList.AddCentredText(line, 15, 160, y);
     }
     boxTextList.AddCentredText("Press a key", titleColour, 160, static_cast<int16_t>(y + failureLineHeight));
     renderer.RenderText(boxTextList);

@@ -14,7 +14,7 @@ class Settings;
 // The in-game menu of the games other than the first: nine pages (main, options, controls,
 // video, sound, gameplay, load, save and the game's extra page) that edit the settings and
 // key bindings in place, plus the overwrite and reset confirmations, the "Saving" notice and
-// the box that tells why a save or load failed.
+// the box that tells why a save or load failed, over the page until the next key.
 class ExtraMenu : public IMenu {
 public:
     // Page ids; the main page is the first page and the one every directly opened page

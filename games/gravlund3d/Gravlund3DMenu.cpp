@@ -138,7 +138,6 @@ void Gravlund3DMenu::NotifyGameSaved(const std::string& name, uint32_t timeMs)
 
 void Gravlund3DMenu::ShowFailure(MenuCommand command, const std::string& message)
 {
-    confirmation = Confirmation::Failure;
     failureTitle = command == MenuCommand::SaveGame ? "GAME NOT SAVED" : "GAME NOT LOADED";
     failureLines = BreakIntoLines(boxTextList, message, FailureLineWidth);
 }
@@ -154,6 +153,9 @@ MenuCommand Gravlund3DMenu::ProcessInput(PlayerInput& input)
 {
     // With several keys down the lowest keycode decides.
     const int32_t key = input.GetFirstNewlyPressedKey();
+    // A failure shows until the next key, which then does what it does on the page.
+    if (key != 0)
+        failureTitle.clear();
     const MenuCommand command =
         confirmation != Confirmation::None ? AnswerConfirmation(key) : ActOnEvent(pages.ProcessInput());
     startCommanded = StartsGame(command);
@@ -162,11 +164,6 @@ MenuCommand Gravlund3DMenu::ProcessInput(PlayerInput& input)
 
 MenuCommand Gravlund3DMenu::AnswerConfirmation(int32_t key)
 {
-    if (confirmation == Confirmation::Failure) {
-        if (key != 0)
-            confirmation = Confirmation::None;
-        return MenuCommand::None;
-    }
     if (IsCancelKey(key)) {
         confirmation = Confirmation::None;
         return MenuCommand::None;
@@ -189,7 +186,6 @@ MenuCommand Gravlund3DMenu::AnswerConfirmation(int32_t key)
     case Confirmation::InGame:
         return PendingCommand(pendingAction);
     case Confirmation::None:
-    case Confirmation::Failure:
         break;
     }
     return MenuCommand::None;
@@ -304,15 +300,14 @@ void Gravlund3DMenu::Draw(IRenderer& renderer, GraphicsArchive& graphics, uint16
         DrawConfirmationBox(renderer, graphics, 120, "RESET TO CLASSIC LOOK?", "PRESS Y TO CONFIRM",
                             "ESC TO BACK OUT");
         break;
-    case Confirmation::Failure:
-        DrawFailureBox(renderer);
-        break;
     case Confirmation::None:
     case Confirmation::Overwrite:
         break;
     }
     if (!noticeName.empty())
         DrawSavingNotice(renderer, graphics);
+    if (!failureTitle.empty())
+        DrawFailureBox(renderer);
 }
 
 void Gravlund3DMenu::DrawLoadingBox(IRenderer& renderer, uint32_t timeMs)

@@ -20,9 +20,8 @@ class Settings;
 // box for half a second.
 class Gravlund3DMenu : public IMenu {
 public:
-    // Which question the menu asks, or the failure it tells until any key; while one is open
-    // the pages take no input.
-    enum class Confirmation : uint8_t { None, Overwrite, Defaults, ClassicLook, Quit, InGame, Failure };
+    // Which question the menu asks; while one is open the pages take no input.
+    enum class Confirmation : uint8_t { None, Overwrite, Defaults, ClassicLook, Quit, InGame };
 
     static constexpr uint32_t LoadingMs = 500;
     static constexpr uint32_t SavingNoticeMs = 1000;
@@ -53,7 +52,7 @@ public:
     const GuiMenu& GetPages() const { return pages; }
     Confirmation GetOpenConfirmation() const { return confirmation; }
     bool IsHighlightOn() const { return highlight; }
-    // The failure box's title and lines, while it is open.
+    // The failure box's title and lines; no title while it is closed.
     const std::string& GetFailureTitle() const { return failureTitle; }
     const std::vector<std::string>& GetFailureLines() const { return failureLines; }
 

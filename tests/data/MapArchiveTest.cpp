@@ -100,6 +100,8 @@ TEST_F(MapArchiveTest, DamagedHeadersAreFatalWithTheirMessages)
                         " ,plane2Length: 60000 ,total size: " + size + ")"},
         {18, 129, "Map width (129) too large for level 2 in GAMEMAPS.TST"},
         {20, 129, "Map height (129) too large for level 2 in GAMEMAPS.TST"},
+        {18, 0, "Map width (0) too small for level 2 in GAMEMAPS.TST"},
+        {20, 0, "Map height (0) too small for level 2 in GAMEMAPS.TST"},
         {18, 100, "Plane 0 of level 2 in GAMEMAPS.TST is " + std::to_string(2 * width * height) +
                       " bytes in size, which is too small for a level with a width of 100 and a height of " +
                       std::to_string(height)},

@@ -188,17 +188,17 @@ TEST_F(FailedSavesAndLoadsInTheMenus, Gravlund3DKeepsTheGameInProgressAndTellsWh
     const std::string refusal = LoggedRefusal();
     EXPECT_TRUE(run.MenuShown());
     EXPECT_EQ(page(), G3DLoadPage);
-    EXPECT_EQ(menu.GetOpenConfirmation(), Gravlund3DMenu::Confirmation::Failure);
+    EXPECT_EQ(menu.GetOpenConfirmation(), Gravlund3DMenu::Confirmation::None);
     EXPECT_EQ(menu.GetFailureTitle(), "GAME NOT LOADED");
     EXPECT_EQ(WithoutSpaces(menu.GetFailureLines()), WithoutSpaces({refusal}));
     EXPECT_TRUE(run.FindText("GAME NOT LOADED")) << "the box is drawn";
     EXPECT_TRUE(run.FindText(menu.GetFailureLines().front())) << "with its message";
     run.Frames(30);
-    EXPECT_EQ(menu.GetOpenConfirmation(), Gravlund3DMenu::Confirmation::Failure) << "it waits for a key";
+    EXPECT_EQ(menu.GetFailureTitle(), "GAME NOT LOADED") << "it waits for a key";
 
     // Any key closes it; the page lists both saves, and the game in progress is as it was.
     run.Tap(' ');
-    EXPECT_EQ(menu.GetOpenConfirmation(), Gravlund3DMenu::Confirmation::None);
+    EXPECT_TRUE(menu.GetFailureTitle().empty());
     EXPECT_FALSE(run.FindText("GAME NOT LOADED"));
     EXPECT_TRUE(run.FindText("GOOD"));
     EXPECT_TRUE(run.FindText("HALF"));
@@ -284,7 +284,6 @@ TEST_F(FailedSavesAndLoadsInTheMenus, Gravlund3DTellsAFailedSaveOnItsSavePage)
     EXPECT_EQ(Log::Instance().GetMessages().back(), "WARNING: " + message);
     EXPECT_TRUE(run.MenuShown());
     EXPECT_EQ(menu.GetPages().GetCurrentPageId(), G3DSavePage);
-    EXPECT_EQ(menu.GetOpenConfirmation(), Gravlund3DMenu::Confirmation::Failure);
     EXPECT_EQ(menu.GetFailureTitle(), "GAME NOT SAVED");
     EXPECT_EQ(WithoutSpaces(menu.GetFailureLines()), WithoutSpaces({message}));
     run.Frame();
@@ -293,7 +292,7 @@ TEST_F(FailedSavesAndLoadsInTheMenus, Gravlund3DTellsAFailedSaveOnItsSavePage)
     EXPECT_TRUE(run.Active().GetSavedGameNames().empty());
 
     run.Tap(' ');
-    EXPECT_EQ(menu.GetOpenConfirmation(), Gravlund3DMenu::Confirmation::None);
+    EXPECT_TRUE(menu.GetFailureTitle().empty());
     EXPECT_EQ(run.Active().GetLevel(), playing);
     EXPECT_EQ(run.Active().GetState(), State::Playing);
 }

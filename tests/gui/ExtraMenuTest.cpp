@@ -490,10 +490,10 @@ TEST_F(ExtraMenuTest, SavingNoticeBoxAndItsTime)
     EXPECT_EQ(renderer.Count("Render2DBar"), 0u);
 }
 
-// A save or load that failed: a box with the command's title, the message in lines that fit
-// the screen and a hint, drawn alone like the other boxes; the page gets no key while it shows,
-// and any key closes it.
-TEST_F(ExtraMenuTest, TheFailureBoxTellsWhyAndClosesOnAnyKey)
+// A save or load that failed: a box over the page with the command's title, the message in
+// lines that fit the screen and a hint. It shows until the next key, which the page then takes
+// as usual.
+TEST_F(ExtraMenuTest, TheFailureBoxTellsWhyOverThePageUntilTheNextKey)
 {
     savedGames = {"A1", "ZED"};
     MakeMenu();
@@ -510,19 +510,20 @@ TEST_F(ExtraMenuTest, TheFailureBoxTellsWhyAndClosesOnAnyKey)
                           Case{MenuCommand::LoadDosGame, "Game Not Loaded"}}) {
         menu->ShowFailure(c.command, message);
         EXPECT_EQ(menu->GetFailureTitle(), c.title);
-        const auto box = Draw();
-        EXPECT_EQ(renderer.calls.size(), 1u) << "nothing but the box's text";
-        ASSERT_EQ(box.size(), 1u);
-        ASSERT_GE(box[0].size(), 4u);
-        EXPECT_EQ(box[0].front(), (TextRun{c.title, 160 - TextDrawList(font).GetTextWidth(c.title) / 2, 32, 14}));
-        EXPECT_EQ(box[0].back().text, "Press a key");
+        const auto lists = Draw();
+        ASSERT_EQ(lists.size(), 3u) << "the page's two lists, then the box's";
+        EXPECT_EQ(lists[0].front().text, "Load Game") << "the page shows under the box";
+        EXPECT_EQ(renderer.Count("Render2DBar"), 5u) << "the box's fill and frame";
+        const std::vector<TextRun>& box = lists[2];
+        ASSERT_GE(box.size(), 4u);
+        EXPECT_EQ(box.front().text, c.title);
+        EXPECT_EQ(box.front().colour, 14);
+        EXPECT_EQ(box.back().text, "Press a key");
         // The lines hold the whole message, broken at spaces and in the path where it overflows.
         std::string lines;
-        int32_t y = 52;
-        for (size_t i = 1; i + 1 < box[0].size(); i++) {
-            const TextRun& line = box[0][i];
-            EXPECT_EQ(line.y, y);
-            y += 10;
+        for (size_t i = 1; i + 1 < box.size(); i++) {
+            const TextRun& line = box[i];
+            EXPECT_EQ(line.y, box[i - 1].y + 10);
             EXPECT_GE(line.x, 0) << line.text;
             EXPECT_LE(line.x + TextDrawList(font).GetTextWidth(line.text), 320) << line.text;
             lines += line.text;
@@ -534,11 +535,13 @@ TEST_F(ExtraMenuTest, TheFailureBoxTellsWhyAndClosesOnAnyKey)
 
         EXPECT_EQ(Frame(), MenuCommand::None);
         EXPECT_EQ(menu->GetFailureTitle(), c.title) << "it waits for a key";
-        EXPECT_EQ(Frame({Return}), MenuCommand::None) << "the page's row is not chosen through the box";
+        EXPECT_EQ(Frame({Down}), MenuCommand::None);
         EXPECT_TRUE(menu->GetFailureTitle().empty()) << "the key closed it";
-        EXPECT_EQ(Page(), ExtraMenu::LoadPage);
+        Draw();
+        EXPECT_EQ(renderer.Count("Render2DBar"), 0u);
+        EXPECT_EQ(Frame({Up}), MenuCommand::None);
     }
-    // The page kept its selection: the first row still loads.
+    // The keys went on to the page: the selection went down and back up to the first row.
     EXPECT_EQ(Frame({Return}), MenuCommand::LoadGame);
     EXPECT_EQ(menu->GetNameOfSaveGame(), "A1");
 }
