@@ -119,6 +119,11 @@ std::unique_ptr<LevelPlanes> MapArchive::GetLevelFromStart(uint8_t levelIndex) c
     if (header.height > maxLevelSide)
         Log::Instance().FatalError("Map height (" + std::to_string(header.height) + ") too large for level " + n +
                                    " in " + layout.fileName);
+    // A level without tiles has no place for its player.
+    if (header.width == 0)
+        Log::Instance().FatalError("Map width (0) too small for level " + n + " in " + layout.fileName);
+    if (header.height == 0)
+        Log::Instance().FatalError("Map height (0) too small for level " + n + " in " + layout.fileName);
     auto level = std::make_unique<LevelPlanes>();
     level->levelIndex = levelIndex;
     level->width = header.width;
@@ -130,24 +135,31 @@ std::unique_ptr<LevelPlanes> MapArchive::GetLevelFromStart(uint8_t levelIndex) c
     return level;
 }
 
-std::unique_ptr<LevelPlanes> MapArchive::GetLevelFromSavedGame(ByteReader& stream) const
+std::unique_ptr<LevelPlanes> MapArchive::GetLevelFromSavedGame(ByteReader& stream, std::string& refusal) const
 {
-    Log& log = Log::Instance();
+    const auto refuse = [&refusal](std::string message) {
+        refusal = std::move(message);
+        return nullptr;
+    };
     uint8_t levelIndex = 0;
     if (!stream.U8(levelIndex))
-        log.FatalError("Failed to read level index from saved game");
+        return refuse("Failed to read level index from saved game");
     if (levelIndex >= layout.levelInfos.size())
-        log.FatalError("Read level index " + std::to_string(levelIndex) + " from saved game, but " + layout.fileName +
-                       " contains only " + std::to_string(layout.levelInfos.size()) + " levels");
-    log.Append("Loading map " + std::to_string(levelIndex) + " from saved game");
+        return refuse("Read level index " + std::to_string(levelIndex) + " from saved game, but " + layout.fileName +
+                      " contains only " + std::to_string(layout.levelInfos.size()) + " levels");
+    Log::Instance().Append("Loading map " + std::to_string(levelIndex) + " from saved game");
     uint16_t width = 0;
     uint16_t height = 0;
     if (!stream.U16LE(width) || !stream.U16LE(height))
-        log.FatalError("Failed to read level width and height from saved game");
+        return refuse("Failed to read level width and height from saved game");
     if (width > maxLevelSide)
-        log.FatalError("Map width (" + std::to_string(width) + ") too large for saved game");
+        return refuse("Map width (" + std::to_string(width) + ") too large for saved game");
     if (height > maxLevelSide)
-        log.FatalError("Map height (" + std::to_string(height) + ") too large for saved game");
+        return refuse("Map height (" + std::to_string(height) + ") too large for saved game");
+    // A level without tiles has no place for its player.
+    if (width == 0 || height == 0)
+        return refuse("Damaged saved game: the level is " + std::to_string(width) + " by " + std::to_string(height) +
+                      " tiles");
     auto level = std::make_unique<LevelPlanes>();
     level->levelIndex = levelIndex;
     level->width = width;
@@ -155,12 +167,12 @@ std::unique_ptr<LevelPlanes> MapArchive::GetLevelFromSavedGame(ByteReader& strea
     const size_t tiles = static_cast<size_t>(width) * height; // at most 128 x 128
     for (std::vector<uint16_t>* plane : {&level->wallPlane, &level->floorPlane}) {
         if (stream.Remaining() / 2 < tiles)
-            log.FatalError("Failed to read plane info from saved game");
+            return refuse("Failed to read plane info from saved game");
         plane->resize(tiles);
         stream.U16LEValues(plane->data(), tiles);
     }
     if (!stream.U32LE(level->lightningStartTimestamp))
-        log.FatalError("Failed to lightningStartTimestamp from saved game");
+        return refuse("Failed to lightningStartTimestamp from saved game");
     level->levelInfo = &layout.levelInfos[levelIndex];
     level->wallInfos = &layout.wallInfos;
     return level;

@@ -12,7 +12,8 @@ class ByteReader;
 
 // The map file of the running game (GAMEMAPS.<ext>), read whole when made. Hands out each
 // level's decoded planes on request, from the map file or from a saved game's level
-// record; every damaged size or offset ends the program with its message.
+// record. A damaged size or offset in the map file ends the program with its message; a
+// damaged saved game is refused with its message and changes nothing.
 class MapArchive {
 public:
     // The games' levels are at most this many tiles wide and high.
@@ -25,8 +26,9 @@ public:
 
     std::unique_ptr<LevelPlanes> GetLevelFromStart(uint8_t levelIndex) const;
     // Reads a saved level record (index byte, width and height, both planes, lightning time)
-    // from `stream` and leaves the stream after it.
-    std::unique_ptr<LevelPlanes> GetLevelFromSavedGame(ByteReader& stream) const;
+    // from `stream` and leaves the stream after it. Null, with what is wrong in `refusal`,
+    // for a damaged record.
+    std::unique_ptr<LevelPlanes> GetLevelFromSavedGame(ByteReader& stream, std::string& refusal) const;
     // A level with the planes of a DOS saved game: the low byte of `levelIndex` picks the
     // level header whose width and height are used. Planes shorter than the level are
     // filled with 0; longer ones are cut.

@@ -263,8 +263,11 @@ bool ActiveGame::RunMenuCommand(MenuCommand command)
         return false;
     case MenuCommand::SaveGame: {
         const std::string name = menu->GetNameOfSaveGame();
-        if (!SaveGame(name))
+        std::string failure;
+        if (!SaveGame(name, &failure)) {
+            menu->ShowFailure(command, failure);
             return false;
+        }
         menu->NotifyGameSaved(name, Clock::GetTicks());
         if (std::find(savedGameNames.begin(), savedGameNames.end(), name) != savedGameNames.end())
             return false;
@@ -274,14 +277,18 @@ bool ActiveGame::RunMenuCommand(MenuCommand command)
         return true;
     }
     case MenuCommand::LoadGame:
-    case MenuCommand::LoadDosGame:
-        if (command == MenuCommand::LoadGame)
-            LoadSavedGame(menu->GetNameOfSaveGame());
-        else
-            LoadDosSavedGame(menu->GetNameOfSaveGame());
+    case MenuCommand::LoadDosGame: {
+        // A load that fails leaves the game in progress (or the title) and the open menu as
+        // they were, and tells the player why.
+        std::string failure;
+        const bool loaded = command == MenuCommand::LoadGame ? LoadSavedGame(menu->GetNameOfSaveGame(), &failure)
+                                                             : LoadDosSavedGame(menu->GetNameOfSaveGame(), &failure);
+        if (!loaded)
+            menu->ShowFailure(command, failure);
         StartMusicIfEnabled();
         input->ClearNewlyPressed();
         return true;
+    }
     case MenuCommand::EndGame:
         ForgetGameInProgress();
         DeleteLevel();

@@ -180,14 +180,17 @@ public:
     void DrawBox(IRenderer& renderer, uint16_t x, uint16_t y, uint16_t w, uint16_t h);
     void DrawCentredBox(IRenderer& renderer, uint16_t w, uint16_t h);
 
-    // The program's own saved games and the DOS import.
-    bool SaveGame(const std::string& name);
-    bool SaveGameFile(const std::filesystem::path& path);
-    void LoadSavedGame(const std::string& name);
-    void LoadSavedGameFile(const std::filesystem::path& path);
-    // The same for a saved game's bytes already read; `source` names it in the log.
-    void LoadSavedGameData(const std::vector<uint8_t>& bytes, const std::string& source);
-    void LoadDosSavedGame(const std::string& name);
+    // The program's own saved games and the DOS import. A save or load that fails changes
+    // nothing of the running game: it is logged, and returns false with the player's account
+    // of what went wrong in `failure` when that is given.
+    bool SaveGame(const std::string& name, std::string* failure = nullptr);
+    bool SaveGameFile(const std::filesystem::path& path, std::string* failure = nullptr);
+    bool LoadSavedGame(const std::string& name, std::string* failure = nullptr);
+    bool LoadSavedGameFile(const std::filesystem::path& path, std::string* failure = nullptr);
+    // The same for a saved game's bytes already read; `source` names it in the messages.
+    bool LoadSavedGameData(const std::vector<uint8_t>& bytes, const std::string& source,
+                           std::string* failure = nullptr);
+    bool LoadDosSavedGame(const std::string& name, std::string* failure = nullptr);
 
 private:
     // Think's steps, in the order they run.

@@ -495,7 +495,11 @@ void ActorActionRunner::Missile(ActiveGame& g, Actor& a, bool fromPlayer)
     const auto nx = static_cast<float>(a.GetX() + std::sin(radians) * step);
     const auto ny = static_cast<float>(a.GetY() - std::cos(radians) * step);
 
-    bool ok = true;
+    // A missile that would leave the level (through an opening in its outer ring) ends at
+    // its edge as on a wall: past it there is nothing to hit, and nowhere it could be saved.
+    bool ok = nx >= 0.0f && ny >= 0.0f && nx < level.GetWidth() && ny < level.GetHeight();
+    if (!ok)
+        g.game->PlaySoundMissileBlocked();
     const float size = kind.size;
     const float r = size + 1.0f;
     const int32_t top = std::max(0, Truncate(ny - r));

@@ -48,14 +48,27 @@ bool IsUsableName(const std::string& name)
     });
 }
 
-void LogUnusableName(const std::string& name)
+// A save or load that failed: the message goes to the log as a warning and, when asked for,
+// to the caller for the player to see. Returns false.
+bool Fail(const std::string& message, std::string* failure)
+{
+    Log::Instance().Append("WARNING: " + message);
+    if (failure)
+        *failure = message;
+    return false;
+}
+
+bool FailUnusableName(const std::string& name, std::string* failure)
 {
     std::string shown = name;
     std::replace_if(
         shown.begin(), shown.end(),
         [](char c) { return static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) == 0x7F; }, '?');
-    Log::Instance().Append("WARNING: Unable to use \"" + shown + "\" as the name of a saved game");
+    return Fail("Unable to use \"" + shown + "\" as the name of a saved game", failure);
 }
+
+// What a save without a game in it tells the player.
+constexpr const char* NothingToSave = "There is no game to save";
 
 // Positions and directions of a loaded actor are checked before anything uses them: a place
 // outside the level (or not a number) is a damaged saved game, a direction past the last
@@ -76,21 +89,23 @@ const char* CheckLoadedActor(Actor& actor, const Level& level)
     return nullptr;
 }
 
-void DamagedActor(const std::string& what, const char* wrong)
+std::string DamagedActor(const std::string& what, const char* wrong)
 {
-    Log::Instance().FatalError("Damaged saved game: " + what + wrong);
+    return "Damaged saved game: " + what + wrong;
 }
 
-// The player and the slots; the grid's actors are checked as they are placed.
-void CheckLoadedPlayerAndSlots(const Level& level)
+// The player and the slots; the grid's actors are checked as they are placed. What is
+// wrong, or the empty text.
+std::string CheckLoadedPlayerAndSlots(const Level& level)
 {
     if (const char* wrong = CheckLoadedActor(*level.GetPlayer(), level))
-        DamagedActor("the player", wrong);
+        return DamagedActor("the player", wrong);
     const auto slots = level.GetNonBlockingActors();
     for (size_t i = 0; i < slots.size(); i++)
         if (slots[i])
             if (const char* wrong = CheckLoadedActor(*slots[i], level))
-                DamagedActor("the non-blocking actor of slot " + std::to_string(i), wrong);
+                return DamagedActor("the non-blocking actor of slot " + std::to_string(i), wrong);
+    return {};
 }
 
 // The DOS programs count difficulty from 1 (easy) and 2 (normal); anything else is hard.
@@ -106,23 +121,23 @@ uint8_t GetSavedGameGameByte(int32_t gameId)
     return gameId >= 0 && gameId < GameIdCount ? static_cast<uint8_t>(gameId + 1) : 0;
 }
 
-bool ActiveGame::SaveGame(const std::string& name)
+bool ActiveGame::SaveGame(const std::string& name, std::string* failure)
 {
-    if (!IsUsableName(name)) {
-        LogUnusableName(name);
-        return false;
-    }
-    if (!system->CreateFolder(savedGamesFolder)) {
-        Log::Instance().Append("WARNING: Unable to create path " + savedGamesFolder.string());
-        return false;
-    }
-    return SaveGameFile(savedGamesFolder / (name + Extension));
+    if (!IsUsableName(name))
+        return FailUnusableName(name, failure);
+    if (!system->CreateFolder(savedGamesFolder))
+        return Fail("Unable to create path " + savedGamesFolder.string(), failure);
+    return SaveGameFile(savedGamesFolder / (name + Extension), failure);
 }
 
-bool ActiveGame::SaveGameFile(const std::filesystem::path& path)
+bool ActiveGame::SaveGameFile(const std::filesystem::path& path, std::string* failure)
 {
-    if (!level)
+    // Without a game there is nothing to save, which is not worth a line in the log.
+    if (!level || !level->GetPlayer()) {
+        if (failure)
+            *failure = NothingToSave;
         return false;
+    }
     std::vector<uint8_t> bytes;
     const size_t tiles = static_cast<size_t>(level->GetWidth()) * level->GetHeight();
     bytes.reserve(105 + 5 * tiles + Actor::RecordSize * (tiles + Level::MaxNonBlockingActors));
@@ -133,50 +148,43 @@ bool ActiveGame::SaveGameFile(const std::filesystem::path& path)
     AppendU32LE(bytes, static_cast<uint32_t>(difficulty));
     AppendU8(bytes, godMode ? 1 : 0);
     inventory.Store(bytes);
-    if (!level->StoreToFile(bytes))
-        return false;
+    level->StoreToFile(bytes);
     timer.Store(bytes);
     // Points still being counted in are saved as part of the score.
     AppendU32LE(bytes, score.GetScore() + score.GetPendingPoints());
     // The file is written beside the old one and takes its place only when complete.
-    if (!WriteFileReplacing(path, bytes)) {
-        Log::Instance().Append("WARNING: Unable to write to file " + path.string());
-        return false;
-    }
+    if (!WriteFileReplacing(path, bytes))
+        return Fail("Unable to write to file " + path.string(), failure);
     return true;
 }
 
-void ActiveGame::LoadSavedGame(const std::string& name)
+bool ActiveGame::LoadSavedGame(const std::string& name, std::string* failure)
 {
-    if (!IsUsableName(name)) {
-        LogUnusableName(name);
-        return;
-    }
-    LoadSavedGameFile(savedGamesFolder / (name + Extension));
+    if (!IsUsableName(name))
+        return FailUnusableName(name, failure);
+    return LoadSavedGameFile(savedGamesFolder / (name + Extension), failure);
 }
 
-void ActiveGame::LoadSavedGameFile(const std::filesystem::path& path)
+bool ActiveGame::LoadSavedGameFile(const std::filesystem::path& path, std::string* failure)
 {
     std::vector<uint8_t> bytes;
-    if (ReadFileStart(path, MaxSavedGameBytes, bytes) != ReadFileResult::Ok) {
-        Log::Instance().Append("WARNING: Unable to open file " + path.string());
-        return;
-    }
-    LoadSavedGameData(bytes, path.string());
+    if (ReadFileStart(path, MaxSavedGameBytes, bytes) != ReadFileResult::Ok)
+        return Fail("Unable to open file " + path.string(), failure);
+    return LoadSavedGameData(bytes, path.string(), failure);
 }
 
-void ActiveGame::LoadSavedGameData(const std::vector<uint8_t>& bytes, const std::string& source)
+bool ActiveGame::LoadSavedGameData(const std::vector<uint8_t>& bytes, const std::string& source,
+                                   std::string* failure)
 {
-    Log& log = Log::Instance();
-    log.Append("Loading saved game " + source);
+    Log::Instance().Append("Loading saved game " + source);
     ByteReader reader(bytes);
     // The signature is not compared: any eleven bytes will do.
-    if (!reader.Skip(Signature.size())) {
-        log.Append("WARNING: Unable to read header from " + source);
-        return;
-    }
-    // Everything is read before anything changes; damage past the header ends the program in
-    // the readers below with their messages.
+    if (!reader.Skip(Signature.size()))
+        return Fail("Unable to read header from " + source, failure);
+    // Everything is read and checked before anything changes: a damaged saved game is refused
+    // with what is wrong and the name of its file, and the game in progress goes on.
+    std::string refusal;
+    const auto refuse = [&] { return Fail(refusal + " (" + source + ")", failure); };
     SavedGameVersion version;
     uint8_t gameByte = 0; // not compared
     int32_t loadedDifficulty = 0;
@@ -190,19 +198,31 @@ void ActiveGame::LoadSavedGameData(const std::vector<uint8_t>& bytes, const std:
     loadedInventory.Load(reader);
 
     const MapArchive& archive = *game->GetMapArchive();
-    auto loaded = std::make_unique<Level>(std::move(*archive.GetLevelFromSavedGame(reader)));
+    std::unique_ptr<LevelPlanes> planes = archive.GetLevelFromSavedGame(reader, refusal);
+    if (!planes)
+        return refuse();
+    auto loaded = std::make_unique<Level>(std::move(*planes));
     // The grid's actors are checked and counted as they are placed: a large grid is mostly
     // empty, and walking it again would cost a load more than reading its file.
     LevelStatistics::GridCount gridCount;
     const Level& placedInto = *loaded;
-    loaded->LoadActorsFromSavedGame(reader, game->GetActorDefinitions(), [&](uint16_t x, uint16_t y, Actor& actor) {
-        if (const char* wrong = CheckLoadedActor(actor, placedInto))
-            DamagedActor("the blocking actor of cell " + std::to_string(y * placedInto.GetWidth() + x), wrong);
-        gridCount.Add(placedInto, x, y, actor);
-    });
-    CheckLoadedPlayerAndSlots(*loaded);
-    if (version.HasFogOfWar())
-        loaded->LoadFogOfWar(reader);
+    const bool placed = loaded->LoadActorsFromSavedGame(
+        reader, game->GetActorDefinitions(), refusal, [&](uint16_t x, uint16_t y, Actor& actor, std::string& wrongText) {
+            if (const char* wrong = CheckLoadedActor(actor, placedInto)) {
+                wrongText = DamagedActor("the blocking actor of cell " + std::to_string(y * placedInto.GetWidth() + x),
+                                         wrong);
+                return false;
+            }
+            gridCount.Add(placedInto, x, y, actor);
+            return true;
+        });
+    if (!placed)
+        return refuse();
+    refusal = CheckLoadedPlayerAndSlots(*loaded);
+    if (!refusal.empty())
+        return refuse();
+    if (version.HasFogOfWar() && !loaded->LoadFogOfWar(reader, refusal))
+        return refuse();
     // A short timer or score is read as far as it goes; what is missing counts as 0.
     GameTimer loadedTimer;
     loadedTimer.Load(reader);
@@ -224,23 +244,27 @@ void ActiveGame::LoadSavedGameData(const std::vector<uint8_t>& bytes, const std:
     if (loadedScore)
         score = PlayerScore(*loadedScore);
     StartPlayingLoadedLevel(std::move(loaded), counted);
+    return true;
 }
 
-void ActiveGame::LoadDosSavedGame(const std::string& name)
+bool ActiveGame::LoadDosSavedGame(const std::string& name, std::string* failure)
 {
-    const auto refuse = [&name] { Log::Instance().Append("ERROR: Unable to load DOS saved game " + name); };
+    // Logged as an error, as the DOS import always has been, and shown like any failed load.
+    const auto refuse = [&name, failure] {
+        const std::string message = "Unable to load DOS saved game " + name;
+        Log::Instance().Append("ERROR: " + message);
+        if (failure)
+            *failure = message;
+        return false;
+    };
     const DosSavedGame* save = dosSavedGames.FindByName(name);
     const MapArchive& archive = *game->GetMapArchive();
-    if (!save || (save->levelIndex & 0xFF) >= archive.GetNumberOfLevels()) {
-        refuse();
-        return;
-    }
+    if (!save || (save->levelIndex & 0xFF) >= archive.GetNumberOfLevels())
+        return refuse();
     auto loaded = std::make_unique<Level>(std::move(
         *archive.GetLevelFromDosSavedGame(save->levelIndex, save->name, save->wallPlane, save->floorPlane)));
-    if (!loaded->SpawnActorsFromDosSave(*save, *game->GetSavedGameConverter(), game->GetActorDefinitions())) {
-        refuse();
-        return;
-    }
+    if (!loaded->SpawnActorsFromDosSave(*save, *game->GetSavedGameConverter(), game->GetActorDefinitions()))
+        return refuse();
     const int32_t loadedDifficulty = DifficultyFromDos(save->difficulty);
     const LevelStatistics counted =
         CountLoadedStatistics(*loaded, loadedDifficulty, LevelStatistics::GridCount::Of(*loaded));
@@ -254,6 +278,7 @@ void ActiveGame::LoadDosSavedGame(const std::string& name)
     godMode = false;
     timer.Reset();
     StartPlayingLoadedLevel(std::move(loaded), counted);
+    return true;
 }
 
 LevelStatistics ActiveGame::CountLoadedStatistics(const Level& loaded, int32_t loadedDifficulty,

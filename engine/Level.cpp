@@ -593,8 +593,8 @@ bool Level::StoreToFile(std::vector<uint8_t>& out) const
     return true;
 }
 
-std::unique_ptr<Actor> Level::LoadActor(ByteReader& stream, ActorKindLookup& kinds, const char* what,
-                                        int32_t index) const
+std::unique_ptr<Actor> Level::LoadActor(ByteReader& stream, ActorKindLookup& kinds, const char* what, int32_t index,
+                                        std::string& refusal) const
 {
     std::unique_ptr<Actor> actor = Actor::LoadFromStream(stream, kinds);
     if (actor)
@@ -602,48 +602,64 @@ std::unique_ptr<Actor> Level::LoadActor(ByteReader& stream, ActorKindLookup& kin
     // Named only on failure, so that a load builds no text per actor.
     const std::string named = index < 0 ? std::string(what) : what + std::string(" ") + std::to_string(index);
     if (kinds.IsEmpty())
-        Log::Instance().FatalError("No actor kinds to load " + named + " of the saved game with");
-    Log::Instance().FatalError("Damaged saved game: " + named + " is cut short");
+        refusal = "No actor kinds to load " + named + " of the saved game with";
+    else
+        refusal = "Damaged saved game: " + named + " is cut short";
+    return nullptr;
 }
 
-bool Level::LoadActorsFromSavedGame(ByteReader& stream, const ActorDefinitionMap& definitions,
+bool Level::LoadActorsFromSavedGame(ByteReader& stream, const ActorDefinitionMap& definitions, std::string& refusal,
                                     const PlacingGridActor& placing)
 {
-    Log& log = Log::Instance();
+    const auto refuse = [&refusal](std::string message) {
+        refusal = std::move(message);
+        return false;
+    };
     ActorKindLookup kinds(definitions);
-    SetPlayer(LoadActor(stream, kinds, "the player's record", -1));
+    std::unique_ptr<Actor> loadedPlayer = LoadActor(stream, kinds, "the player's record", -1, refusal);
+    if (!loadedPlayer)
+        return false;
+    SetPlayer(std::move(loadedPlayer));
 
     uint16_t blockingCount = 0;
     if (!stream.U16LE(blockingCount))
-        log.FatalError("Failed to read number of blocking actors from saved game");
+        return refuse("Failed to read number of blocking actors from saved game");
     for (uint16_t i = 0; i < blockingCount; i++) {
-        std::unique_ptr<Actor> actor = LoadActor(stream, kinds, "blocking actor", i);
+        std::unique_ptr<Actor> actor = LoadActor(stream, kinds, "blocking actor", i, refusal);
+        if (!actor)
+            return false;
         const uint16_t x = actor->GetTileX();
         const uint16_t y = actor->GetTileY();
-        if (Contains(x, y)) {
-            if (blockingActors[Cell(x, y)])
-                log.FatalError("Damaged saved game: two blocking actors on tile (" + std::to_string(x) + "," +
-                               std::to_string(y) + ")");
-            if (placing)
-                placing(x, y, *actor);
-        }
+        if (!Contains(x, y))
+            return refuse("Damaged saved game: blocking actor " + std::to_string(i) + " stands on tile (" +
+                          std::to_string(x) + "," + std::to_string(y) + "), outside the level");
+        if (blockingActors[Cell(x, y)])
+            return refuse("Damaged saved game: two blocking actors on tile (" + std::to_string(x) + "," +
+                          std::to_string(y) + ")");
+        if (placing && !placing(x, y, *actor, refusal))
+            return false;
         SetBlockingActor(x, y, std::move(actor));
     }
 
     uint16_t nonBlockingCount = 0;
     if (!stream.U16LE(nonBlockingCount))
-        log.FatalError("Failed to read number of non-blocking actors from saved game");
+        return refuse("Failed to read number of non-blocking actors from saved game");
     if (nonBlockingCount > MaxNonBlockingActors)
-        log.FatalError("Saved game contains " + std::to_string(nonBlockingCount) + " non-blocking actors, while " +
-                       std::to_string(MaxNonBlockingActors) + " is the maximum");
-    for (uint16_t i = 0; i < nonBlockingCount; i++)
-        AddNonBlockingActor(LoadActor(stream, kinds, "non-blocking actor", i));
+        return refuse("Saved game contains " + std::to_string(nonBlockingCount) + " non-blocking actors, while " +
+                      std::to_string(MaxNonBlockingActors) + " is the maximum");
+    for (uint16_t i = 0; i < nonBlockingCount; i++) {
+        std::unique_ptr<Actor> actor = LoadActor(stream, kinds, "non-blocking actor", i, refusal);
+        if (!actor)
+            return false;
+        AddNonBlockingActor(std::move(actor));
+    }
     return true;
 }
 
-bool Level::LoadFogOfWar(ByteReader& stream)
+bool Level::LoadFogOfWar(ByteReader& stream, std::string& refusal)
 {
-    if (!stream.Bytes(explored.data(), explored.size()))
-        Log::Instance().FatalError("Failed to read fog of war map from saved game");
-    return true;
+    if (stream.Bytes(explored.data(), explored.size()))
+        return true;
+    refusal = "Failed to read fog of war map from saved game";
+    return false;
 }

@@ -217,14 +217,16 @@ public:
 
     // Saved games. StoreToFile writes nothing and returns false for a level without a player.
     bool StoreToFile(std::vector<uint8_t>& out) const;
-    // The player, the grid actors (each into its own tile) and the slot actors; damaged
-    // counts and records end the program with their messages. Each grid actor is shown to
-    // `placing` with its tile just before it takes the tile's cell, so that the caller can
-    // check and count it without another walk over the grid. Returns true.
-    using PlacingGridActor = std::function<void(uint16_t x, uint16_t y, Actor& actor)>;
-    bool LoadActorsFromSavedGame(ByteReader& stream, const ActorDefinitionMap& definitions,
+    // The player, the grid actors (each into its own tile) and the slot actors. Each grid
+    // actor is shown to `placing` with its tile just before it takes the tile's cell, so that
+    // the caller can check and count it without another walk over the grid; `placing` refuses
+    // it by returning false with what is wrong in `refusal`. False, with what is wrong in
+    // `refusal`, for damaged counts and records; the level is then only fit to be destroyed.
+    using PlacingGridActor = std::function<bool(uint16_t x, uint16_t y, Actor& actor, std::string& refusal)>;
+    bool LoadActorsFromSavedGame(ByteReader& stream, const ActorDefinitionMap& definitions, std::string& refusal,
                                  const PlacingGridActor& placing = {});
-    bool LoadFogOfWar(ByteReader& stream);
+    // False, with what is wrong in `refusal`, when the stream holds less than a byte per tile.
+    bool LoadFogOfWar(ByteReader& stream, std::string& refusal);
     // The player and the actors of a DOS program's saved game, converted by the game's
     // converter. False, with nothing placed, when the save has no player (no record, or the
     // game no kind 11) or its player stands outside the level.
@@ -248,10 +250,10 @@ private:
     int32_t GetFlatGateOrientation(const Actor& actor, uint16_t x, uint16_t y) const;
     void BuildAreaLabels() const;
     bool TryDirection(Actor& actor, Direction direction) const;
-    // `what` and, unless it is negative, `index` name the record in the fatal error of a
-    // failed read.
-    std::unique_ptr<Actor> LoadActor(ByteReader& stream, ActorKindLookup& kinds, const char* what,
-                                     int32_t index) const;
+    // Null, with what is wrong in `refusal`, for a record cut short; `what` and, unless it
+    // is negative, `index` name the record there.
+    std::unique_ptr<Actor> LoadActor(ByteReader& stream, ActorKindLookup& kinds, const char* what, int32_t index,
+                                     std::string& refusal) const;
 
     uint16_t width;
     uint16_t height;

@@ -13,6 +13,7 @@
 #include "gui/GuiElementStaticText.h"
 #include "gui/GuiKeys.h"
 #include "gui/GuiPage.h"
+#include "gui/MessageLines.h"
 #include "platform/PlayerInput.h"
 #include "platform/Settings.h"
 #include "render/IRenderer.h"
@@ -26,6 +27,8 @@ constexpr uint16_t listSound = 0;
 constexpr int32_t titleColour = 14;
 constexpr uint16_t saveNameLength = 20;
 constexpr uint32_t savingNoticeMs = 1000;
+constexpr uint16_t failureLineWidth = 300;
+constexpr int16_t failureLineHeight = 10;
 
 bool IsYes(int32_t key) { return key == GuiKeys::Return || key == GuiKeys::LetterY || key == GuiKeys::KeypadEnter; }
 bool IsNo(int32_t key) { return key == GuiKeys::Escape || key == GuiKeys::LetterN; }
@@ -187,6 +190,12 @@ void ExtraMenu::NotifyGameSaved(const std::string& name, uint32_t timeMs)
     savingNoticeLine = "'" + name + "'";
 }
 
+void ExtraMenu::ShowFailure(MenuCommand command, const std::string& message)
+{
+    failureTitle = command == MenuCommand::SaveGame ? "Game Not Saved" : "Game Not Loaded";
+    failureLines = BreakIntoLines(boxTextList, message, failureLineWidth);
+}
+
 bool ExtraMenu::IsSavedGameName(const std::string& name) const
 {
     return std::find(savedGameNames->begin(), savedGameNames->end(), name) != savedGameNames->end();
@@ -195,6 +204,9 @@ bool ExtraMenu::IsSavedGameName(const std::string& name) const
 MenuCommand ExtraMenu::ProcessInput(PlayerInput& input)
 {
     const int32_t key = input.GetFirstNewlyPressedKey();
+    // A failure shows until the next key, which then does what it does on the page.
+    if (key != 0)
+        failureTitle.clear();
     // While a box is open the widgets get no input.
     if (overwriteConfirmation) {
         if (IsYes(key)) {
@@ -301,6 +313,8 @@ void ExtraMenu::Draw(IRenderer& renderer, GraphicsArchive&, uint16_t, uint32_t t
     renderer.RenderText(bindingTextList);
     if (!savingNoticeName.empty())
         DrawSavingNotice(renderer);
+    if (!failureTitle.empty())
+        DrawFailureBox(renderer);
 }
 
 void ExtraMenu::DrawSavingNotice(IRenderer& renderer)
@@ -315,5 +329,32 @@ void ExtraMenu::DrawSavingNotice(IRenderer& renderer)
     renderer.Render2DBar(static_cast<int16_t>(left + width - 1), 49, 1, 25, 11);
     boxTextList.AddCentredText("Saving", 15, 160, 51);
     boxTextList.AddCentredText(savingNoticeLine, 15, 160, 62);
+    renderer.RenderText(boxTextList);
+}
+
+void ExtraMenu::DrawFailureBox(IRenderer& renderer)
+{
+    boxTextList.Clear();
+    uint16_t textWidth = boxTextList.GetTextWidth(failureTitle);
+    for (const std::string& line : failureLines)
+        textWidth = std::max(textWidth, boxTextList.GetTextWidth(line));
+    const auto width = static_cast<uint16_t>(textWidth + 18);
+    const auto height = static_cast<uint16_t>(failureLineHeight * (failureLines.size() + 2) + 8);
+    const auto left = static_cast<int16_t>(160 - width / 2);
+    const auto top = static_cast<int16_t>(100 - height / 2);
+    const auto bottom = static_cast<int16_t>(top + height - 1);
+    renderer.Render2DBar(static_cast<int16_t>(left + 1), static_cast<int16_t>(top + 1),
+                         static_cast<uint16_t>(width - 2), static_cast<uint16_t>(height - 2), 8);
+    renderer.Render2DBar(left, top, width, 1, 11);
+    renderer.Render2DBar(left, bottom, width, 1, 11);
+    renderer.Render2DBar(left, top, 1, height, 11);
+    renderer.Render2DBar(static_cast<int16_t>(left + width - 1), top, 1, height, 11);
+    auto y = static_cast<int16_t>(top + 3);
+    boxTextList.AddCentredText(failureTitle, titleColour, 160, y);
+    for (const std::string& line : failureLines) {
+        y = static_cast<int16_t>(y + failureLineHeight);
+        boxTextList.AddCentredText(line, 15, 160, y);
+    }
+    boxTextList.AddCentredText("Press a key", titleColour, 160, static_cast<int16_t>(y + failureLineHeight));
     renderer.RenderText(boxTextList);
 }

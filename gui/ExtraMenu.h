@@ -13,7 +13,8 @@ class Settings;
 
 // The in-game menu of the games other than the first: nine pages (main, options, controls,
 // video, sound, gameplay, load, save and the game's extra page) that edit the settings and
-// key bindings in place, plus the overwrite and reset confirmations and the "Saving" notice.
+// key bindings in place, plus the overwrite and reset confirmations, the "Saving" notice and
+// the box that tells why a save or load failed, over the page until the next key.
 class ExtraMenu : public IMenu {
 public:
     // Page ids; the main page is the first page and the one every directly opened page
@@ -53,17 +54,22 @@ public:
     void OpenExtraPage() override { OpenDirectly(ExtraPage); }
     void EnterHighScore(uint8_t, uint32_t) override {}
     void NotifyGameSaved(const std::string& name, uint32_t timeMs) override;
+    void ShowFailure(MenuCommand command, const std::string& message) override;
 
     const GuiMenu& GetMenu() const { return menu; }
     bool IsOverwriteConfirmationOpen() const { return overwriteConfirmation; }
     bool IsResetDefaultsConfirmationOpen() const { return resetDefaultsConfirmation; }
     bool IsResetClassicLookConfirmationOpen() const { return resetClassicLookConfirmation; }
+    // The failure box's title and lines; no title while it is closed.
+    const std::string& GetFailureTitle() const { return failureTitle; }
+    const std::vector<std::string>& GetFailureLines() const { return failureLines; }
 
 private:
     void OpenDirectly(uint16_t pageId);
     MenuCommand ActOnAnswer(const GuiEvent& answer);
     bool IsSavedGameName(const std::string& name) const;
     void DrawSavingNotice(IRenderer& renderer);
+    void DrawFailureBox(IRenderer& renderer);
 
     bool active = false;
     Settings* settings;
@@ -76,6 +82,8 @@ private:
     uint32_t savingNoticeTime = 0;
     std::string savingNoticeName;
     std::string savingNoticeLine; // the name between apostrophes, made once per save
+    std::string failureTitle;     // empty while no failure shows
+    std::vector<std::string> failureLines;
     TextDrawList textList;        // every widget's texts but the key binders'
     TextDrawList bindingTextList; // the key binders', in the built-in 10-pixel font
     TextDrawList boxTextList;     // the confirmation boxes and the notice

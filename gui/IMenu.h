@@ -31,4 +31,7 @@ public:
     virtual void EnterHighScore(uint8_t levelIndex, uint32_t score) = 0;
     // A game was just saved under `name` at `timeMs` (the program's millisecond ticks).
     virtual void NotifyGameSaved(const std::string& name, uint32_t timeMs) = 0;
+    // The save or load the player asked for with `command` failed: the menu shows `message`,
+    // which says why, over its page until the next key, which the page then takes as usual.
+    virtual void ShowFailure(MenuCommand command, const std::string& message) = 0;
 };

@@ -7,6 +7,7 @@
 #include "games/gravlund3d/GuiElementSaveSlotStaticGrv3D.h"
 #include "gui/GuiKeys.h"
 #include "gui/HighScores.h"
+#include "gui/MessageLines.h"
 #include "platform/PlayerInput.h"
 #include "platform/Settings.h"
 #include "render/IRenderer.h"
@@ -22,6 +23,8 @@ constexpr uint16_t BoxPicture = 160; // masked
 constexpr int32_t BoxTextColour = 4;
 constexpr int32_t BoxTitleColour = 12;
 constexpr int16_t BoxCentreX = 154;
+constexpr uint16_t FailureLineWidth = 284;
+constexpr int16_t FailureLineHeight = 8;
 
 bool IsConfirmKey(int32_t key)
 {
@@ -133,6 +136,12 @@ void Gravlund3DMenu::NotifyGameSaved(const std::string& name, uint32_t timeMs)
     noticeTime = timeMs;
 }
 
+void Gravlund3DMenu::ShowFailure(MenuCommand command, const std::string& message)
+{
+    failureTitle = command == MenuCommand::SaveGame ? "GAME NOT SAVED" : "GAME NOT LOADED";
+    failureLines = BreakIntoLines(boxTextList, message, FailureLineWidth);
+}
+
 const std::string* Gravlund3DMenu::FindSavedGameName(int16_t index) const
 {
     if (index < 0 || static_cast<size_t>(index) >= savedGameNames->size())
@@ -144,6 +153,9 @@ MenuCommand Gravlund3DMenu::ProcessInput(PlayerInput& input)
 {
     // With several keys down the lowest keycode decides.
     const int32_t key = input.GetFirstNewlyPressedKey();
+    // A failure shows until the next key, which then does what it does on the page.
+    if (key != 0)
+        failureTitle.clear();
     const MenuCommand command =
         confirmation != Confirmation::None ? AnswerConfirmation(key) : ActOnEvent(pages.ProcessInput());
     startCommanded = StartsGame(command);
@@ -294,6 +306,8 @@ void Gravlund3DMenu::Draw(IRenderer& renderer, GraphicsArchive& graphics, uint16
     }
     if (!noticeName.empty())
         DrawSavingNotice(renderer, graphics);
+    if (!failureTitle.empty())
+        DrawFailureBox(renderer);
 }
 
 void Gravlund3DMenu::DrawLoadingBox(IRenderer& renderer, uint32_t timeMs)
@@ -358,5 +372,33 @@ void Gravlund3DMenu::DrawSavingNotice(IRenderer& renderer, GraphicsArchive& grap
     boxTextList.Clear();
     boxTextList.AddCentredText("Saving", BoxTitleColour, BoxCentreX, 91);
     boxTextList.AddCentredText(noticeLine, BoxTitleColour, BoxCentreX, 99);
+    renderer.RenderText(boxTextList);
+}
+
+void Gravlund3DMenu::DrawFailureBox(IRenderer& renderer)
+{
+    uint16_t textWidth = boxTextList.GetTextWidth(failureTitle);
+    for (const std::string& line : failureLines)
+        textWidth = std::max(textWidth, boxTextList.GetTextWidth(line));
+    const auto width = static_cast<uint16_t>(textWidth + 16);
+    const auto height = static_cast<uint16_t>(36 + FailureLineHeight * failureLines.size());
+    const auto left = static_cast<int16_t>(BoxCentreX - width / 2);
+    const auto top = static_cast<int16_t>(100 - height / 2);
+    renderer.Render2DBar(static_cast<int16_t>(left + 1), static_cast<int16_t>(top + 1),
+                         static_cast<uint16_t>(width - 2), static_cast<uint16_t>(height - 2), 0);
+    renderer.Render2DBar(left, top, width, 1, BoxTextColour);
+    renderer.Render2DBar(left, static_cast<int16_t>(top + height - 1), width, 1, BoxTextColour);
+    renderer.Render2DBar(left, top, 1, height, BoxTextColour);
+    renderer.Render2DBar(static_cast<int16_t>(left + width - 1), top, 1, height, BoxTextColour);
+    boxTextList.Clear();
+    boxTextList.AddCentredText(failureTitle, BoxTitleColour, BoxCentreX, static_cast<int16_t>(top + 5));
+    renderer.Render2DBar(static_cast<int16_t>(left + 4), static_cast<int16_t>(top + 15),
+                         static_cast<uint16_t>(width - 8), 1, BoxTextColour);
+    auto y = static_cast<int16_t>(top + 18);
+    for (const std::string& line : failureLines) {
+        boxTextList.AddCentredText(line, BoxTextColour, BoxCentreX, y);
+        y = static_cast<int16_t>(y + FailureLineHeight);
+    }
+    boxTextList.AddCentredText("PRESS A KEY", BoxTitleColour, BoxCentreX, static_cast<int16_t>(y + 3));
     renderer.RenderText(boxTextList);
 }

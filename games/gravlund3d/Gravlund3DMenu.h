@@ -15,8 +15,9 @@ class Settings;
 
 // The first game's own menu, its control panel: new games at three difficulties, loading,
 // saving and ending games (asking first where a game would be lost or a saved game
-// overwritten), the settings and key bindings, the high-score table and Rattleball. The first
-// time it is drawn it shows a loading box for half a second.
+// overwritten), the settings and key bindings, the high-score table and Rattleball; a save or
+// load that failed is told in a box of its own. The first time it is drawn it shows a loading
+// box for half a second.
 class Gravlund3DMenu : public IMenu {
 public:
     // Which question the menu asks; while one is open the pages take no input.
@@ -46,10 +47,14 @@ public:
     void OpenExtraPage() override {}
     void EnterHighScore(uint8_t levelIndex, uint32_t score) override;
     void NotifyGameSaved(const std::string& name, uint32_t timeMs) override;
+    void ShowFailure(MenuCommand command, const std::string& message) override;
 
     const GuiMenu& GetPages() const { return pages; }
     Confirmation GetOpenConfirmation() const { return confirmation; }
     bool IsHighlightOn() const { return highlight; }
+    // The failure box's title and lines; no title while it is closed.
+    const std::string& GetFailureTitle() const { return failureTitle; }
+    const std::vector<std::string>& GetFailureLines() const { return failureLines; }
 
 private:
     MenuCommand AnswerConfirmation(int32_t key);
@@ -62,6 +67,7 @@ private:
     void DrawConfirmationBox(IRenderer& renderer, GraphicsArchive& graphics, uint16_t width, std::string_view title,
                              std::string_view firstLine, std::string_view secondLine);
     void DrawSavingNotice(IRenderer& renderer, GraphicsArchive& graphics);
+    void DrawFailureBox(IRenderer& renderer);
 
     bool shown = false;
     bool gameRunning = false;
@@ -81,6 +87,8 @@ private:
     uint32_t noticeTime = 0;
     std::string noticeName;
     std::string noticeLine; // the name between apostrophes
+    std::string failureTitle;
+    std::vector<std::string> failureLines;
     // The in-game confirmation's question: LoadGame, NewGameEasy/Normal/Hard or EndGame.
     uint8_t pendingAction = GuiEventNone;
     TextDrawList pageTextList;

@@ -100,6 +100,8 @@ TEST_F(MapArchiveTest, DamagedHeadersAreFatalWithTheirMessages)
                         " ,plane2Length: 60000 ,total size: " + size + ")"},
         {18, 129, "Map width (129) too large for level 2 in GAMEMAPS.TST"},
         {20, 129, "Map height (129) too large for level 2 in GAMEMAPS.TST"},
+        {18, 0, "Map width (0) too small for level 2 in GAMEMAPS.TST"},
+        {20, 0, "Map height (0) too small for level 2 in GAMEMAPS.TST"},
         {18, 100, "Plane 0 of level 2 in GAMEMAPS.TST is " + std::to_string(2 * width * height) +
                       " bytes in size, which is too small for a level with a width of 100 and a height of " +
                       std::to_string(height)},
@@ -154,7 +156,9 @@ TEST_F(MapArchiveTest, SavedLevelRecordsAndTheirFailures)
     std::vector<uint8_t> record = SavedRecord(1, 128, 2, 123456);
     record.push_back(0x77); // what follows the record stays unread
     ByteReader reader(record);
-    const auto level = archive.GetLevelFromSavedGame(reader);
+    std::string refusal;
+    const auto level = archive.GetLevelFromSavedGame(reader, refusal);
+    ASSERT_NE(level, nullptr) << refusal;
     EXPECT_EQ(reader.Remaining(), 1u);
     EXPECT_EQ(level->levelIndex, 1);
     EXPECT_EQ(level->width, 128);
@@ -174,15 +178,20 @@ TEST_F(MapArchiveTest, SavedLevelRecordsAndTheirFailures)
         {{2, 3, 0, 2}, "Failed to read level width and height from saved game"},
         {SavedRecord(2, 129, 1, 0), "Map width (129) too large for saved game"},
         {SavedRecord(2, 1, 129, 0), "Map height (129) too large for saved game"},
+        {SavedRecord(2, 0, 2, 0), "Damaged saved game: the level is 0 by 2 tiles"},
+        {SavedRecord(2, 3, 0, 0), "Damaged saved game: the level is 3 by 0 tiles"},
         {std::vector<uint8_t>(good.begin(), good.begin() + 5 + 12 + 11), "Failed to read plane info from saved game"},
         {std::vector<uint8_t>(good.begin(), good.end() - 1), "Failed to lightningStartTimestamp from saved game"},
     };
+    // A damaged record is refused, not fatal: the caller decides what the player is told.
     for (const Case& c : cases) {
         const size_t logged = Log::Instance().GetMessages().size();
         ByteReader bad(c.bytes);
-        EXPECT_EQ(CatchFatal([&] { archive.GetLevelFromSavedGame(bad); }), c.message);
+        std::string badRefusal;
+        EXPECT_EQ(CatchFatal([&] { EXPECT_EQ(archive.GetLevelFromSavedGame(bad, badRefusal), nullptr); }), "");
+        EXPECT_EQ(badRefusal, c.message);
         if (c.message.rfind("Read level index", 0) == 0) { // nothing logged before this check
-            EXPECT_EQ(Log::Instance().GetMessages().size(), logged + 1);
+            EXPECT_EQ(Log::Instance().GetMessages().size(), logged);
         }
     }
 }

@@ -1,15 +1,19 @@
 // Missiles on Ossel's kinds: flight, walls and secret tiles, hits on actors (damage, pain,
 // death, items shattered, also with the later games' items) and on the player (damage by
-// kind, scratch2, difficulty and game).
+// kind, scratch2, difficulty and game); and the player's shots through an opening in a
+// level's outer ring.
 #include "engine/Level.h"
 #include "games/ossel/OsselActorKinds.h"
 #include "games/thornreach/ThornreachActorKinds.h"
 #include "games/wyrmfallow/WyrmfallowActorKinds.h"
 #include "tests/support/engine/RunningGameHarness.h"
+#include "tests/support/engine/TestLevels.h"
 
+#include <SDL_keycode.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -320,4 +324,50 @@ TEST(Missiles, MissilesPassTheirOwnSide)
     play.Active().RunActorAction(shot);
     EXPECT_EQ(shot.GetState(), ActorState::FlyingMissile);
     EXPECT_EQ(play.Player().GetHealth(), 100);
+}
+
+// An opening in the outer ring: every shot through it ends at the level's edge as on a wall.
+// None flies on outside, so the slots never fill (a level's missiles find room in 85 of them)
+// and every save, one with a shot in flight too, loads back.
+TEST(Missiles, ShotsThroughAnOpeningInTheOuterRingEndAtTheLevelsEdge)
+{
+    constexpr int32_t ShootKey = SDLK_RCTRL;
+    constexpr int Shots = 100;
+    RunningGameHarness::Setup setup;
+    MapArchiveWriter::Level hall = HandMadeLevels::Hall(12, 8, 2, 4, 4); // facing west, toward the opening
+    HandMadeLevels::SetTile(hall, 0, 4, HandMadeLevels::Wall::Open);
+    setup.levels = {hall};
+    RunningGameHarness run(setup);
+    run.StartPlaying();
+    run.Game().ClearRecords();
+
+    const auto expectEveryMissileInside = [&](const std::string& when) {
+        const Level& level = run.CurrentLevel();
+        for (const auto& actor : level.GetNonBlockingActors())
+            if (actor) {
+                EXPECT_GE(actor->GetX(), 0.0f) << when;
+                EXPECT_LT(actor->GetX(), level.GetWidth()) << when;
+            }
+    };
+    const auto expectSavedAndLoadedBack = [&](const std::string& when) {
+        std::string failure;
+        ASSERT_TRUE(run.Active().SaveGame("edge", &failure)) << when << ": " << failure;
+        ASSERT_TRUE(run.Active().LoadSavedGame("edge", &failure)) << when << ": " << failure;
+    };
+    for (int shot = 0; shot < Shots; shot++) {
+        run.Tap(ShootKey);
+        run.Frames(40);
+    }
+    EXPECT_EQ(CountOf(run.Game().GetSounds(), "PlaySoundShotFired"), Shots);
+    EXPECT_EQ(CountOf(run.Game().GetSounds(), "PlaySoundMissileBlocked"), Shots) << "each ended at the edge";
+    expectEveryMissileInside("after the shots");
+    ASSERT_NO_FATAL_FAILURE(expectSavedAndLoadedBack("after the shots"));
+
+    run.Tap(ShootKey);
+    run.Frames(2);
+    ASSERT_EQ(CountNonBlockingActors(run.CurrentLevel()), 1u) << "the last shot is in flight";
+    ASSERT_NO_FATAL_FAILURE(expectSavedAndLoadedBack("with a shot in flight"));
+    run.Frames(40);
+    EXPECT_EQ(CountOf(run.Game().GetSounds(), "PlaySoundMissileBlocked"), Shots + 1);
+    expectEveryMissileInside("after the last shot");
 }

@@ -140,7 +140,8 @@ protected:
             for (char c : row)
                 bytes.push_back(c == '1' ? 1 : 0);
         ByteReader reader(bytes);
-        level.LoadFogOfWar(reader);
+        std::string refusal;
+        ASSERT_TRUE(level.LoadFogOfWar(reader, refusal));
     }
     static void ExploreAll(Level& level)
     {

@@ -63,7 +63,8 @@ TEST(LevelSavedGameTest, ALevelWithItsActorsAndFogIsStoredAndLoadedBackByteForBy
     for (size_t i = 0; i < fog.size(); i++)
         fog[i] = i % 5 == 0 ? 1 : 0;
     ByteReader fogReader(fog);
-    level.LoadFogOfWar(fogReader);
+    std::string fogRefusal;
+    level.LoadFogOfWar(fogReader, fogRefusal);
 
     std::vector<uint8_t> stored;
     ASSERT_TRUE(level.StoreToFile(stored));
@@ -73,9 +74,10 @@ TEST(LevelSavedGameTest, ALevelWithItsActorsAndFogIsStoredAndLoadedBackByteForBy
     EXPECT_EQ(stored.size() + 39 + 12 + 4, 22176u);
 
     ByteReader reader(stored);
-    Level loaded(std::move(*archive.GetLevelFromSavedGame(reader)));
-    EXPECT_TRUE(loaded.LoadActorsFromSavedGame(reader, kinds));
-    EXPECT_TRUE(loaded.LoadFogOfWar(reader));
+    std::string refusal;
+    Level loaded(std::move(*archive.GetLevelFromSavedGame(reader, refusal)));
+    EXPECT_TRUE(loaded.LoadActorsFromSavedGame(reader, kinds, refusal)) << refusal;
+    EXPECT_TRUE(loaded.LoadFogOfWar(reader, refusal)) << refusal;
     EXPECT_EQ(reader.Remaining(), 0u);
     EXPECT_EQ(loaded.GetLightningStartTimestamp(), 98765u);
     EXPECT_TRUE(loaded.IsTileExplored(5, 0));
@@ -119,21 +121,28 @@ struct SmallRecord {
     }
 
     // Loads the actors and the fog into a fresh level, as a saved game's load does after the
-    // planes.
-    static void Load(const std::vector<uint8_t>& bytes, const ActorDefinitionMap& kinds, Level* into = nullptr)
+    // planes: what is wrong with them, or the empty text.
+    static std::string Load(const std::vector<uint8_t>& bytes, const ActorDefinitionMap& kinds,
+                            Level* into = nullptr)
     {
         Level fresh(TestLevels::Walled(width, height));
         Level& level = into ? *into : fresh;
         ByteReader reader(bytes);
         reader.Seek(playerAt);
-        level.LoadActorsFromSavedGame(reader, kinds);
-        level.LoadFogOfWar(reader);
+        std::string refusal;
+        if (level.LoadActorsFromSavedGame(reader, kinds, refusal) && level.LoadFogOfWar(reader, refusal))
+            EXPECT_EQ(refusal, "");
+        else
+            EXPECT_NE(refusal, "");
+        return refusal;
     }
 };
 
 }
 
-TEST(LevelSavedGameTest, DamagedActorPartsEndTheProgramWithTheirMessagesAndLeakNothing)
+// Each damaged part is refused with what is wrong in the player's terms; the level, only fit
+// to be destroyed then, frees what it had read.
+TEST(LevelSavedGameTest, DamagedActorPartsAreRefusedWithTheirMessagesAndLeakNothing)
 {
     const ActorDefinitionMap kinds = MakeFakeActorDefinitions();
     const SmallRecord record(kinds);
@@ -162,13 +171,17 @@ TEST(LevelSavedGameTest, DamagedActorPartsEndTheProgramWithTheirMessagesAndLeakN
         {cut(SmallRecord::slotsAt + 40), "Damaged saved game: non-blocking actor 1 is cut short"},
         // The second grid record moved onto the first one's tile (2, 3).
         {patched(secondGridActor + 10, {2, 3}), "Damaged saved game: two blocking actors on tile (2,3)"},
-        {patched(secondGridActor + 10, {70, 2}), "SetBlockingActor(70,2) is outside of bounds (8,6)"},
+        {patched(secondGridActor + 10, {70, 2}),
+         "Damaged saved game: blocking actor 1 stands on tile (70,2), outside the level"},
+        {patched(secondGridActor + 10, {2, 6}),
+         "Damaged saved game: blocking actor 1 stands on tile (2,6), outside the level"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(CatchFatal([&] { SmallRecord::Load(c.bytes, kinds); }), c.message);
-    EXPECT_EQ(CatchFatal([&] { SmallRecord::Load(record.bytes, ActorDefinitionMap{}); }),
+    for (const auto& c : cases) {
+        EXPECT_EQ(CatchFatal([&] { EXPECT_EQ(SmallRecord::Load(c.bytes, kinds), c.message); }), "") << c.message;
+    }
+    EXPECT_EQ(SmallRecord::Load(record.bytes, ActorDefinitionMap{}),
               "No actor kinds to load the player's record of the saved game with");
-    EXPECT_EQ(CatchFatal([&] { SmallRecord::Load(record.bytes, kinds); }), "");
+    EXPECT_EQ(CatchFatal([&] { EXPECT_EQ(SmallRecord::Load(record.bytes, kinds), ""); }), "");
 }
 
 TEST(LevelSavedGameTest, SlotActorsBeyondTheirKindsLimitAreFreed)

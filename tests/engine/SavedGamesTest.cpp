@@ -83,7 +83,8 @@ protected:
         for (size_t i = 0; i < fog.size(); i++)
             fog[i] = i % 5 == 0 ? 1 : 0;
         ByteReader fogReader(fog);
-        level->LoadFogOfWar(fogReader);
+        std::string refusal;
+        level->LoadFogOfWar(fogReader, refusal);
         active->SetLevel(std::move(level));
         active->SetDifficulty(2);
         active->SetGodMode(true);
@@ -392,9 +393,9 @@ TEST_F(SavedGamesTest, FilesThatCannotBeOpenedOrHaveNoHeaderChangeNothing)
               std::vector<std::string>{"WARNING: Unable to open file " + (config.Path() / "folder.sav").string()});
 }
 
-// Damage after the header ends the program with its message, and until then nothing of the
-// running game has changed.
-TEST_F(SavedGamesTest, DamagedFilesEndWithTheirFatalErrorAndChangeNothing)
+// Damage after the header is refused: its message, with the file's name, is logged as a
+// warning and handed back for the player, and nothing of the running game changes.
+TEST_F(SavedGamesTest, DamagedFilesAreRefusedWithTheirMessageAndChangeNothing)
 {
     PlayInHall();
     const std::vector<uint8_t> good = SaveBytes();
@@ -413,6 +414,8 @@ TEST_F(SavedGamesTest, DamagedFilesEndWithTheirFatalErrorAndChangeNothing)
         {"a level index past the map's", [](auto& f) { f[39] = 2; },
          "Read level index 2 from saved game, but GAMEMAPS.TST contains only 2 levels"},
         {"a width above 128", [](auto& f) { PutU16LE(f, 40, 129); }, "Map width (129) too large for saved game"},
+        {"no width", [](auto& f) { PutU16LE(f, 40, 0); }, "Damaged saved game: the level is 0 by 12 tiles"},
+        {"no height", [](auto& f) { PutU16LE(f, 42, 0); }, "Damaged saved game: the level is 16 by 0 tiles"},
         {"planes cut short", [](auto& f) { f.resize(44 + 3 * wh); }, "Failed to read plane info from saved game"},
         {"no grid count", [player](auto& f) { f.resize(player + 37); },
          "Failed to read number of blocking actors from saved game"},
@@ -428,7 +431,7 @@ TEST_F(SavedGamesTest, DamagedFilesEndWithTheirFatalErrorAndChangeNothing)
          [player, nan](auto& f) { PutU32LE(f, player + 33, std::bit_cast<uint32_t>(nan)); },
          "Damaged saved game: the player faces no angle"},
         {"a grid actor's tile outside", [grid](auto& f) { f[grid + 10] = 200; },
-         "SetBlockingActor(200,5) is outside of bounds (16,12)"},
+         "Damaged saved game: blocking actor 0 stands on tile (200,5), outside the level"},
         {"a grid actor's place outside", [grid](auto& f) { PutU32LE(f, grid + 6, std::bit_cast<uint32_t>(99.0f)); },
          "Damaged saved game: the blocking actor of cell 88 lies outside the level"},
         {"a slot actor's place outside",
@@ -438,13 +441,21 @@ TEST_F(SavedGamesTest, DamagedFilesEndWithTheirFatalErrorAndChangeNothing)
          "Failed to read fog of war map from saved game"},
     };
     const Level* before = active->GetLevel();
+    active->GetScore() = PlayerScore(31);
+    active->SetDifficulty(0);
     for (const Case& c : cases) {
         std::vector<uint8_t> file = good;
         c.damage(file);
         const std::filesystem::path path = config.Write("damaged.sav", file);
-        EXPECT_EQ(CatchFatal([&] { active->LoadSavedGameFile(path); }), c.message) << c.name;
+        const std::string expected = c.message + " (" + path.string() + ")";
+        std::string failure;
+        EXPECT_EQ(CatchFatal([&] { EXPECT_FALSE(active->LoadSavedGameFile(path, &failure)); }), "") << c.name;
+        EXPECT_EQ(failure, expected) << c.name;
+        EXPECT_EQ(Log::Instance().GetMessages().back(), "WARNING: " + expected) << c.name;
         EXPECT_EQ(active->GetLevel(), before) << c.name;
         EXPECT_EQ(active->GetState(), ActiveGameState::Playing) << c.name;
+        EXPECT_EQ(active->GetScore().GetScore(), 31u) << c.name;
+        EXPECT_EQ(active->GetDifficulty(), 0) << c.name;
     }
 }
 

@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             RunFuzzInput([&] { archive.GetLevelFromStart(static_cast<uint8_t>(level)); });
         RunFuzzInput([&] {
             ByteReader reader(data, size);
-            archive.GetLevelFromSavedGame(reader);
+            std::string refusal;
+            archive.GetLevelFromSavedGame(reader, refusal);
         });
         const std::vector<uint16_t> plane(size / 2, 1);
         RunFuzzInput([&] { archive.GetLevelFromDosSavedGame(size ? data[0] : 0, "FUZZ", plane, plane); });

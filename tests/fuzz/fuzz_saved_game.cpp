@@ -2,7 +2,8 @@
 // game of a generated level with a player, grid and slot actors, fog of war, a running time
 // stop and a score (an empty input is the intact file; a first byte of 0xFF cuts the file by
 // the input's length, a longer input extends it), then loaded as the menu's load does and,
-// when the load succeeds, drawn once and saved again.
+// when the load succeeds, drawn once and saved again. A load that ends the program, or that
+// fails and still changes the level, is a finding.
 #include "data/MapArchive.h"
 #include "engine/ActiveGame.h"
 #include "platform/Clock.h"
@@ -12,6 +13,9 @@
 #include "tests/support/TempFolder.h"
 #include "tests/support/engine/FakeGameWithGraphics.h"
 #include "tests/support/engine/FakeSystem.h"
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -66,8 +70,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     RunFuzzInput([&] {
         ActiveGame& active = *harness.active;
         active.SetLevel(nullptr);
-        active.LoadSavedGameData(bytes, "fuzz.sav");
-        if (!active.GetLevel())
+        // A damaged saved game is refused and changes nothing; ending the program over one is
+        // a finding.
+        bool loaded = false;
+        try {
+            loaded = active.LoadSavedGameData(bytes, "fuzz.sav");
+        } catch (const FuzzFatal& fatal) {
+            std::fprintf(stderr, "A saved game ended the program: %s\n", fatal.what());
+            std::abort();
+        }
+        if (loaded != (active.GetLevel() != nullptr))
+            std::abort();
+        if (!loaded)
             return;
         active.Draw(harness.renderer);
         harness.renderer.ClearCalls();

@@ -51,9 +51,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         bytes[i] ^= data[i];
     RunFuzzInput([&] {
         ByteReader reader(bytes);
-        Level level(std::move(*archive.GetLevelFromSavedGame(reader)));
-        level.LoadActorsFromSavedGame(reader, Kinds());
-        level.LoadFogOfWar(reader);
+        std::string refusal;
+        std::unique_ptr<LevelPlanes> planes = archive.GetLevelFromSavedGame(reader, refusal);
+        if (!planes)
+            return;
+        Level level(std::move(*planes));
+        if (!level.LoadActorsFromSavedGame(reader, Kinds(), refusal) || !level.LoadFogOfWar(reader, refusal))
+            return;
         GameTimer timer;
         timer.Load(reader);
         std::vector<uint8_t> again;

@@ -136,9 +136,10 @@ TEST(GameEditions, EveryLevelOfEveryGeneratedEditionBecomesALevel)
             std::vector<uint8_t> stored;
             ASSERT_TRUE(level.StoreToFile(stored));
             ByteReader reader(stored);
-            Level loaded(std::move(*archive.GetLevelFromSavedGame(reader)));
-            loaded.LoadActorsFromSavedGame(reader, kinds);
-            loaded.LoadFogOfWar(reader);
+            std::string refusal;
+            Level loaded(std::move(*archive.GetLevelFromSavedGame(reader, refusal)));
+            EXPECT_TRUE(loaded.LoadActorsFromSavedGame(reader, kinds, refusal)) << refusal;
+            EXPECT_TRUE(loaded.LoadFogOfWar(reader, refusal)) << refusal;
             EXPECT_EQ(reader.Remaining(), 0u);
             std::vector<uint8_t> again;
             loaded.StoreToFile(again);

@@ -489,4 +489,60 @@ TEST_F(ExtraMenuTest, SavingNoticeBoxAndItsTime)
     Draw(10500);
     EXPECT_EQ(renderer.Count("Render2DBar"), 0u);
 }
+
+// A save or load that failed: a box over the page with the command's title, the message in
+// lines that fit the screen and a hint. It shows until the next key, which the page then takes
+// as usual.
+TEST_F(ExtraMenuTest, TheFailureBoxTellsWhyOverThePageUntilTheNextKey)
+{
+    savedGames = {"A1", "ZED"};
+    MakeMenu();
+    EXPECT_EQ(Choose(1), MenuCommand::None);
+    ASSERT_EQ(Page(), ExtraMenu::LoadPage);
+    const Font* font = graphics->GetFont(3);
+    const std::string path = "/home/player/.config/hollowdeep/Ossel/" + std::string(40, 'W') + ".sav";
+    const std::string message = "Failed to read plane info from saved game (" + path + ")";
+    struct Case {
+        MenuCommand command;
+        const char* title;
+    };
+    for (const Case& c : {Case{MenuCommand::LoadGame, "Game Not Loaded"}, Case{MenuCommand::SaveGame, "Game Not Saved"},
+                          Case{MenuCommand::LoadDosGame, "Game Not Loaded"}}) {
+        menu->ShowFailure(c.command, message);
+        EXPECT_EQ(menu->GetFailureTitle(), c.title);
+        const auto lists = Draw();
+        ASSERT_EQ(lists.size(), 3u) << "the page's two lists, then the box's";
+        EXPECT_EQ(lists[0].front().text, "Load Game") << "the page shows under the box";
+        EXPECT_EQ(renderer.Count("Render2DBar"), 5u) << "the box's fill and frame";
+        const std::vector<TextRun>& box = lists[2];
+        ASSERT_GE(box.size(), 4u);
+        EXPECT_EQ(box.front().text, c.title);
+        EXPECT_EQ(box.front().colour, 14);
+        EXPECT_EQ(box.back().text, "Press a key");
+        // The lines hold the whole message, broken at spaces and in the path where it overflows.
+        std::string lines;
+        for (size_t i = 1; i + 1 < box.size(); i++) {
+            const TextRun& line = box[i];
+            EXPECT_EQ(line.y, box[i - 1].y + 10);
+            EXPECT_GE(line.x, 0) << line.text;
+            EXPECT_LE(line.x + TextDrawList(font).GetTextWidth(line.text), 320) << line.text;
+            lines += line.text;
+        }
+        std::string unbroken = message;
+        std::erase(unbroken, ' ');
+        std::erase(lines, ' ');
+        EXPECT_EQ(lines, unbroken);
+
+        EXPECT_EQ(Frame(), MenuCommand::None);
+        EXPECT_EQ(menu->GetFailureTitle(), c.title) << "it waits for a key";
+        EXPECT_EQ(Frame({Down}), MenuCommand::None);
+        EXPECT_TRUE(menu->GetFailureTitle().empty()) << "the key closed it";
+        Draw();
+        EXPECT_EQ(renderer.Count("Render2DBar"), 0u);
+        EXPECT_EQ(Frame({Up}), MenuCommand::None);
+    }
+    // The keys went on to the page: the selection went down and back up to the first row.
+    EXPECT_EQ(Frame({Return}), MenuCommand::LoadGame);
+    EXPECT_EQ(menu->GetNameOfSaveGame(), "A1");
+}
 }

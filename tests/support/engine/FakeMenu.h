@@ -52,6 +52,10 @@ public:
     {
         Record("NotifyGameSaved(" + name + "," + std::to_string(timeMs) + ")");
     }
+    void ShowFailure(MenuCommand command, const std::string& message) override
+    {
+        Record("ShowFailure(" + std::to_string(static_cast<int>(command)) + "," + message + ")");
+    }
 
 private:
     void Record(std::string call) { calls.push_back(std::move(call)); }

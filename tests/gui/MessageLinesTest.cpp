@@ -1,0 +1,51 @@
+#include "gui/MessageLines.h"
+
+#include "render/Font.h"
+#include "render/TextDrawList.h"
+#include "render/TextureAtlas.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Every character 4 pixels wide, so widths are easy to count.
+std::unique_ptr<Font> FourPixelFont()
+{
+    std::array<uint8_t, 256> widths{};
+    widths.fill(4);
+    return std::make_unique<Font>(widths.data(), std::make_unique<TextureAtlas>(0, 16, 10, 16, 16, 0, 6));
+}
+
+class MessageLinesTest : public ::testing::Test {
+protected:
+    std::unique_ptr<Font> font = FourPixelFont();
+    TextDrawList list{font.get()};
+};
+
+}
+
+TEST_F(MessageLinesTest, BreaksAtSpacesAndCutsWordsWiderThanALine)
+{
+    struct Case {
+        const char* name;
+        std::string text;
+        uint16_t width;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"fits", "short text", 40, {"short text"}},
+        {"exactly fits", "abcd efgh", 36, {"abcd efgh"}},
+        {"at spaces", "one two three four", 40, {"one two", "three four"}},
+        {"a long word", "in /a/very/long/path.sav now", 32, {"in", "/a/very/", "long/pat", "h.sav", "now"}},
+        {"spaces collapse", "a  b", 40, {"a b"}},
+        {"empty", "", 40, {""}},
+        {"narrower than a character", "ab", 2, {"a", "b"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BreakIntoLines(list, c.text, c.width), c.lines) << c.name;
+}
