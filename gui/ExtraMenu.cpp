@@ -204,9 +204,13 @@ bool ExtraMenu::IsSavedGameName(const std::string& name) const
 MenuCommand ExtraMenu::ProcessInput(PlayerInput& input)
 {
     const int32_t key = input.GetFirstNewlyPressedKey();
-    // A failure shows until the next key, which then does what it does on the page.
-    if (key != 0)
+    // A failure shows until the next key. That key only closes it, so that Return does not
+    // choose the failed row again at once; Escape also leaves the page, as it would without it.
+    if (key != 0 && !failureTitle.empty()) {
         failureTitle.clear();
+        if (key != GuiKeys::Escape)
+            return MenuCommand::None;
+    }
     // While a box is open the widgets get no input.
     if (overwriteConfirmation) {
         if (IsYes(key)) {

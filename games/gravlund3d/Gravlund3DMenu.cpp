@@ -153,9 +153,13 @@ MenuCommand Gravlund3DMenu::ProcessInput(PlayerInput& input)
 {
     // With several keys down the lowest keycode decides.
     const int32_t key = input.GetFirstNewlyPressedKey();
-    // A failure shows until the next key, which then does what it does on the page.
-    if (key != 0)
+    // A failure shows until the next key. That key only closes it, so that Return does not
+    // choose the failed row again at once; Escape also leaves the page, as it would without it.
+    if (key != 0 && !failureTitle.empty()) {
         failureTitle.clear();
+        if (key != GuiKeys::Escape)
+            return MenuCommand::None;
+    }
     const MenuCommand command =
         confirmation != Confirmation::None ? AnswerConfirmation(key) : ActOnEvent(pages.ProcessInput());
     startCommanded = StartsGame(command);

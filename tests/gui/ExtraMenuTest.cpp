@@ -539,10 +539,18 @@ TEST_F(ExtraMenuTest, TheFailureBoxTellsWhyOverThePageUntilTheNextKey)
         EXPECT_TRUE(menu->GetFailureTitle().empty()) << "the key closed it";
         Draw();
         EXPECT_EQ(renderer.Count("Render2DBar"), 0u);
-        EXPECT_EQ(Frame({Up}), MenuCommand::None);
     }
-    // The keys went on to the page: the selection went down and back up to the first row.
+    // The keys that closed the box went no further: the selection is still on the first row.
     EXPECT_EQ(Frame({Return}), MenuCommand::LoadGame);
     EXPECT_EQ(menu->GetNameOfSaveGame(), "A1");
+    // Return closes the box without choosing the row again; Escape closes it and leaves the page.
+    menu->ShowFailure(MenuCommand::LoadGame, message);
+    EXPECT_EQ(Frame({Return}), MenuCommand::None);
+    EXPECT_TRUE(menu->GetFailureTitle().empty());
+    EXPECT_EQ(Page(), ExtraMenu::LoadPage);
+    menu->ShowFailure(MenuCommand::LoadGame, message);
+    EXPECT_EQ(Frame({Escape}), MenuCommand::None);
+    EXPECT_TRUE(menu->GetFailureTitle().empty());
+    EXPECT_EQ(Page(), ExtraMenu::MainPage);
 }
 }
