@@ -13,12 +13,16 @@ struct LevelFix {
     uint16_t x;
     uint16_t y;
     uint16_t floorValue;
+
+    bool operator==(const LevelFix&) const = default;
 };
 
 // A kind that a surviving hit sends into pain only one time in `oneIn` (every time elsewhere).
 struct PainChance {
     uint16_t kind;
     int32_t oneIn;
+
+    bool operator==(const PainChance&) const = default;
 };
 
 // A kind that chases at a speed of its own instead of the kind's speed.
@@ -26,6 +30,8 @@ struct ChaseSpeed {
     uint16_t kind;
     bool onlyInDefaultState; // in any other state the kind walks at its own speed
     uint16_t speed;          // 1/65536 tile per tic
+
+    bool operator==(const ChaseSpeed&) const = default;
 };
 
 // How one game's running game behaves where the games differ, filled in the game's own
@@ -73,4 +79,6 @@ struct GameRules {
     bool fightersStrikeAtRandom; // a melee kind strikes now and then without touching the player
     std::vector<PainChance> painChances;
     std::vector<ChaseSpeed> chaseSpeeds;
+
+    bool operator==(const GameRules&) const = default;
 };
