@@ -543,7 +543,7 @@ void ActiveGame::FireWeapons()
     const uint16_t projectile = game->GetPlayerActorDefinition().projectileId;
     const bool autoFire = settings->GetBool(SettingAutoFire).IsEnabled();
     const bool fired = Rules().chargedShot ? playerActions.UpdateChargedShot(actualMs, autoFire, chargeMeter)
-                                     : playerActions.UpdateHandAndShot(actualMs, autoFire, chargeMeter);
+                                           : playerActions.UpdateHandAndShot(actualMs, autoFire, chargeMeter);
     if (fired) {
         uint16_t kind = projectile;
         if (playerActions.GetHandCharge() == PlayerActions::FullHandCharge &&
@@ -839,8 +839,7 @@ bool ActiveGame::IsSoundBusy() const
 
 bool ActiveGame::IsMusicEnabled() const
 {
-    return settings->GetEnum(Rules().musicSetting).GetIndex() ==
-           static_cast<uint8_t>(MusicMode::Adlib);
+    return settings->GetEnum(Rules().musicSetting).GetIndex() == static_cast<uint8_t>(MusicMode::Adlib);
 }
 
 void ActiveGame::StopMusic()

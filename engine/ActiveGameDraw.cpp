@@ -166,8 +166,8 @@ void ActiveGame::DrawHandAndMeter(IRenderer& renderer, GraphicsArchive* graphics
         if (rules.handBlinksWhenCharged && playerActions.GetHandCharge() != 0 && timer.GetActualTics() % 16 < 8)
             index++;
         if (const Picture* picture = graphics->GetMaskedPicture(index)) {
-            renderer.Render2DPictureSegment(picture, rules.handX, static_cast<int16_t>(rules.handBottom - handHeight), 0, 0,
-                                            picture->GetImageWidth(), handHeight);
+            const auto top = static_cast<int16_t>(rules.handBottom - handHeight);
+            renderer.Render2DPictureSegment(picture, rules.handX, top, 0, 0, picture->GetImageWidth(), handHeight);
         }
     }
     chargeMeter.Draw(renderer);

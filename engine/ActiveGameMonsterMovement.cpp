@@ -24,8 +24,7 @@ uint16_t ChaseSpeedOf(const Actor& actor, const std::vector<ChaseSpeed>& chaseSp
 {
     const ActorDefinition& kind = actor.GetDefinition();
     for (const ChaseSpeed& row : chaseSpeeds)
-        if (kind.id == row.kind &&
-            (!row.onlyInDefaultState || actor.GetState() == ActorState::Default))
+        if (kind.id == row.kind && (!row.onlyInDefaultState || actor.GetState() == ActorState::Default))
             return row.speed;
     return kind.speed;
 }
