@@ -4,6 +4,7 @@
 #include "audio/SoundManager.h"
 #include "data/GraphicsArchive.h"
 #include "data/MapArchive.h"
+#include "engine/GameRules.h"
 #include "engine/IGame.h"
 #include "gui/IMenu.h"
 #include "platform/Clock.h"
@@ -26,7 +27,8 @@ constexpr const char* WarriorMessage = "*** WARRIOR ***";
 constexpr const char* NoviceMessage = "*** NOVICE ***";
 
 constexpr uint32_t LevelBannerMs = 2000;
-constexpr uint32_t FirstGameExtraBannerMs = 1000;
+// A fading level change keeps its banner this much longer.
+constexpr uint32_t FadingBannerExtraMs = 1000;
 constexpr uint32_t FarewellMs = 2000;
 constexpr uint32_t CuringMs = 428;
 // Actual time at which the difficulty's greeting leaves the status line.
@@ -38,25 +40,6 @@ constexpr uint8_t MaxWarpDigits = 2;
 constexpr uint8_t XterminatorMissiles = 16;
 constexpr float XterminatorAngleStep = 22.5f;
 constexpr uint8_t LastEndingStep = 12;
-
-// Fixes of level contents that would otherwise leave the player stuck: the floor value of one
-// tile of one level of one edition. preventSoftlock: applied only with that setting on.
-struct LevelFix {
-    int32_t gameId;
-    uint8_t levelIndex;
-    bool preventSoftlock;
-    uint16_t x;
-    uint16_t y;
-    uint16_t floorValue;
-};
-
-constexpr LevelFix LevelFixes[] = {
-    // game, level, needs the setting, tile x, tile y, floor value
-    {GameIdWyrmfallow, 0, true, 29, 24, 8},
-    {GameIdWyrmfallow, 0, true, 2, 19, 256},
-    {GameIdOsselV113, 5, false, 7, 17, 0},
-    {GameIdOsselV124, 5, false, 7, 17, 0},
-};
 
 // The warp prompt's digit keys: the main row, then the keypad's 1-9 and 0.
 struct WarpDigitKey {
@@ -168,7 +151,7 @@ bool ActiveGame::Think()
         UpdateHeldActions();
     if (state == ActiveGameState::WarpPrompt && !menu->IsActive())
         TakeWarpDigits();
-    if (state == ActiveGameState::IntroTitle && game->GetId() == GameIdOsselV113 && input->IsKeyHeld(SDLK_F10))
+    if (state == ActiveGameState::IntroTitle && Rules().extraPageOnF10AtTitle && input->IsKeyHeld(SDLK_F10))
         menu->OpenExtraPage();
     HandleFocusLoss();
     if (state == ActiveGameState::Automap && !menu->IsActive() && level) {
@@ -252,12 +235,12 @@ bool ActiveGame::RunMenuCommand(MenuCommand command)
         menu->SetActive(false);
         if (state == ActiveGameState::Playing && !chestOpen)
             timer.Resume();
-        if (!IsFirstGame())
+        if (Rules().menuSounds)
             game->PlaySoundMenuToggled(false);
         return false;
     case MenuCommand::Quit:
         state = ActiveGameState::Quitting;
-        if (!IsFirstGame())
+        if (Rules().farewellMessage)
             SetStatusMessage(FarewellMessage, actualMs + FarewellMs);
         timer.Resume();
         return false;
@@ -348,7 +331,7 @@ void ActiveGame::HandleFocusLoss()
         return;
     menu->SetActive(true);
     timer.Pause();
-    if (!IsFirstGame())
+    if (Rules().menuSounds)
         game->PlaySoundMenuToggled(true);
     StopMusic();
     input->ClearAll();
@@ -393,7 +376,7 @@ void ActiveGame::TestCheatKeys()
         automapView.CentreOnPlayer(*level, settings->GetEnum(SettingAutomapMode).GetIndex());
         timer.Pause();
     }
-    if (input->IsKeyHeld(SDLK_e) && IsFirstGame() && state == ActiveGameState::Playing && level &&
+    if (input->IsKeyHeld(SDLK_e) && Rules().nextLevelCheat && state == ActiveGameState::Playing && level &&
         level->GetLevelIndex() + 1 < game->GetMapArchive()->GetNumberOfLevels())
         targetLevel = static_cast<uint8_t>(level->GetLevelIndex() + 1);
 }
@@ -479,7 +462,7 @@ void ActiveGame::TestEscapeAndPages()
     } else if (state == ActiveGameState::HelpPage) {
         if (game->ProcessHelpPageInput(*input))
             state = ActiveGameState::Playing;
-    } else if (state == ActiveGameState::Playing && !IsFirstGame() && input->IsKeyNewlyPressed(SDLK_F1)) {
+    } else if (state == ActiveGameState::Playing && Rules().helpPageOnF1 && input->IsKeyNewlyPressed(SDLK_F1)) {
         state = ActiveGameState::HelpPage;
         if (menu->IsActive())
             menu->SetActive(false);
@@ -552,7 +535,7 @@ void ActiveGame::RunPlayStep()
     }
     if (player->IsDead() && !timer.IsPaused()) {
         timer.Pause();
-        if (IsFirstGame())
+        if (Rules().fadeOnDeath)
             fadeRequested = true;
     }
     radar.Begin(*player, inventory, actualMs);
@@ -566,8 +549,8 @@ void ActiveGame::FireWeapons()
     const float angle = level->GetPlayer()->GetAngle();
     const uint16_t projectile = game->GetPlayerActorDefinition().projectileId;
     const bool autoFire = settings->GetBool(SettingAutoFire).IsEnabled();
-    const bool fired = IsFirstGame() ? playerActions.UpdateChargedShot(actualMs, autoFire, chargeMeter)
-                                     : playerActions.UpdateHandAndShot(actualMs, autoFire, chargeMeter);
+    const bool fired = Rules().chargedShot ? playerActions.UpdateChargedShot(actualMs, autoFire, chargeMeter)
+                                           : playerActions.UpdateHandAndShot(actualMs, autoFire, chargeMeter);
     if (fired) {
         uint16_t kind = projectile;
         if (playerActions.GetHandCharge() == PlayerActions::FullHandCharge &&
@@ -588,7 +571,7 @@ void ActiveGame::FireWeapons()
         }
     }
     if (playerActions.IsNextZapperShotDue(actualMs))
-        AddShot(static_cast<uint16_t>(projectile + (IsFirstGame() ? 1 : 0)), angle);
+        AddShot(static_cast<uint16_t>(projectile + (Rules().zapperShotIsCharged ? 1 : 0)), angle);
     if (playerActions.IsXterminatorTriggered(actualMs)) {
         if (!inventory.UseXterminator()) {
             game->PlaySoundItemNotAvailable();
@@ -637,9 +620,9 @@ void ActiveGame::ChangeLevelIfAsked()
     playerActions.Reset();
     state = ActiveGameState::EnteringLevel;
     enteringLevelEnd = Clock::GetTicks() + LevelBannerMs;
-    if (IsFirstGame()) {
+    if (Rules().fadeOnLevelChange) {
         fadeRequested = true;
-        enteringLevelEnd += FirstGameExtraBannerMs;
+        enteringLevelEnd += FadingBannerExtraMs;
         StopMusic();
     }
 }
@@ -659,7 +642,7 @@ void ActiveGame::OpenMenu()
     menu->SetActive(true);
     if (state == ActiveGameState::EnteringLevel || state == ActiveGameState::Playing)
         timer.Pause();
-    if (!IsFirstGame())
+    if (Rules().menuSounds)
         game->PlaySoundMenuToggled(true);
 }
 
@@ -668,7 +651,7 @@ void ActiveGame::CloseMenu()
     menu->SetActive(false);
     if (state == ActiveGameState::Playing && !chestOpen)
         timer.Resume();
-    if (!IsFirstGame())
+    if (Rules().menuSounds)
         game->PlaySoundMenuToggled(false);
 }
 
@@ -682,10 +665,10 @@ void ActiveGame::HandleEnterKey()
     }
     switch (state) {
     case ActiveGameState::IntroTitle:
-        if (IsFirstGame())
-            OpenMenu();
-        else
+        if (Rules().introAsksDifficulty)
             state = ActiveGameState::IntroChooseDifficulty;
+        else
+            OpenMenu();
         break;
     case ActiveGameState::IntroDifficultyChosen:
         state = ActiveGameState::IntroLastPicture;
@@ -700,8 +683,7 @@ void ActiveGame::HandleEnterKey()
         int32_t n = 0;
         for (const char digit : warpDigits)
             n = n * 10 + (digit - '0');
-        if (IsFirstGame())
-            n--;
+        n -= Rules().firstWarpNumber;
         if (n >= 0 && n < game->GetMapArchive()->GetNumberOfLevels())
             targetLevel = static_cast<uint8_t>(n);
         warpDigits.clear();
@@ -721,14 +703,14 @@ void ActiveGame::HandleEnterKey()
 
 void ActiveGame::ApplyLevelFixes(uint8_t index)
 {
-    const int32_t gameId = game->GetId();
+    const std::vector<LevelFix>& fixes = Rules().levelFixes;
     const bool preventSoftlock = settings->GetBool(SettingPreventSoftlock).IsEnabled();
     const auto applies = [&](const LevelFix& fix) {
-        return fix.gameId == gameId && fix.levelIndex == index && (!fix.preventSoftlock || preventSoftlock);
+        return fix.levelIndex == index && (!fix.preventSoftlock || preventSoftlock);
     };
     // The fixes of a level belong together and are for the original's size: a smaller level
     // keeps all its tiles, and the log says why.
-    for (const LevelFix& fix : LevelFixes) {
+    for (const LevelFix& fix : fixes) {
         if (applies(fix) && (fix.x >= level->GetWidth() || fix.y >= level->GetHeight())) {
             Log::Instance().Append("WARNING: Level " + std::to_string(index) + " of " +
                                    game->GetMapArchive()->GetFileName() + " is too small for its fix at (" +
@@ -736,7 +718,7 @@ void ActiveGame::ApplyLevelFixes(uint8_t index)
             return;
         }
     }
-    for (const LevelFix& fix : LevelFixes)
+    for (const LevelFix& fix : fixes)
         if (applies(fix))
             level->SetFloorTile(fix.x, fix.y, fix.floorValue);
 }
@@ -854,7 +836,7 @@ void ActiveGame::ClearMovementActions()
 
 void ActiveGame::DeleteLevel() { level.reset(); }
 
-bool ActiveGame::IsFirstGame() const { return game->GetId() == GameIdGravlund3D; }
+const GameRules& ActiveGame::Rules() const { return game->GetRules(); }
 
 bool ActiveGame::IsSoundBusy() const
 {
@@ -864,8 +846,7 @@ bool ActiveGame::IsSoundBusy() const
 
 bool ActiveGame::IsMusicEnabled() const
 {
-    return settings->GetEnum(IsFirstGame() ? SettingMusic : SettingMusicBrackenset).GetIndex() ==
-           static_cast<uint8_t>(MusicMode::Adlib);
+    return settings->GetEnum(Rules().musicSetting).GetIndex() == static_cast<uint8_t>(MusicMode::Adlib);
 }
 
 void ActiveGame::StopMusic()

@@ -36,6 +36,7 @@ class IRenderer;
 class ISystem;
 class PlayerInput;
 class Settings;
+struct GameRules;
 
 // The states of the running game, in the order the game passes through them.
 enum class ActiveGameState : uint32_t {
@@ -65,8 +66,8 @@ uint8_t GetSavedGameGameByte(int32_t gameId);
 // The game being played: one per run, made after the game object and deleted before it. It
 // owns the current level, the player's records, the in-game menu, the draw lists and the
 // screen effects, and runs the game's state machine once per frame (Think, then Draw).
-// Everything that differs between the games comes from the IGame; code that differs for
-// the first game asks IsFirstGame() (GameIdGravlund3D).
+// Everything that differs between the games comes from the IGame: its content, and where the
+// running game itself behaves differently, the named fields of its GameRules.
 class ActiveGame {
 public:
     static constexpr uint8_t NoKey = 5;
@@ -219,7 +220,8 @@ private:
     void ShowDoorMessage(const char* format, uint8_t key);
     void SetKeyMessage(const char* format, uint8_t key);
     void OpenKeyDoorRuns(uint16_t x, uint16_t y, uint8_t key);
-    bool IsFirstGame() const;
+    // Where this game's running game differs from the others'.
+    const GameRules& Rules() const;
     bool IsSoundBusy() const;
     bool IsMusicEnabled() const;
     void StopMusic();

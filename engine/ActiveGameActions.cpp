@@ -3,6 +3,7 @@
 #include "audio/AudioPlayer.h"
 #include "data/MapArchive.h"
 #include "engine/ActorFrameStep.h"
+#include "engine/GameRules.h"
 #include "engine/IGame.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -25,8 +26,6 @@ constexpr uint32_t DamagingBlowsMs = 1142;
 constexpr const char* ItemDestroyed = "Item destroyed";
 constexpr uint32_t ItemDestroyedMs = 1120;
 constexpr uint32_t BorderFlashMs = 228;
-constexpr uint8_t HurtBorderValue = 12;
-constexpr uint8_t HurtBorderValueFirstGame = 5;
 constexpr uint8_t ItemDestroyedBorderValue = 62;
 
 // "Near" for the waiting and hiding actions: the actor's size plus this, on both axes.
@@ -44,19 +43,6 @@ constexpr uint32_t WallSequenceStepMs = 2000;
 // Shatter's explosions: four of them, each waiting up to 12 tics, up to half a tile away.
 constexpr uint16_t ShatterDelayRange = 12;
 constexpr uint32_t ShatterSpread = 0x100000;
-
-// Kinds that a surviving hit sends into pain only now and then, per game.
-struct PainChance {
-    int32_t gameId;
-    uint16_t kind;
-    int32_t oneIn;
-};
-constexpr PainChance painChances[] = {
-    {GameIdWyrmfallow, 56, 8},
-    {GameIdThornreach, 64, 5},
-    {GameIdThornreach, 57, 8},
-    {GameIdThornreach, 62, 8},
-};
 
 // A delay of `scratch2` tics in ms: signed 16 bits, the product in 32 bits, the division
 // unsigned (a negative delay thus waits very long, as in the games).
@@ -166,10 +152,10 @@ private:
         return IsPlayerWithin(g, a, a.GetDefinition().size + NearMargin);
     }
 
-    // Damage to the player is halved at difficulty 0, except in the first game.
+    // Damage to the player is halved at difficulty 0 where the game's rules say so.
     static uint8_t Halved(const ActiveGame& g, uint8_t damage)
     {
-        return g.difficulty == 0 && !g.IsFirstGame() ? static_cast<uint8_t>(damage >> 1) : damage;
+        return g.difficulty == 0 && g.Rules().easyDamage ? static_cast<uint8_t>(damage >> 1) : damage;
     }
     static void HitPlayer(ActiveGame& g, uint8_t damage, bool withMessage);
 
@@ -310,8 +296,7 @@ void ActorActionRunner::HitPlayer(ActiveGame& g, uint8_t damage, bool withMessag
     Actor& player = Player(g);
     player.Damage(damage);
     g.game->PlaySoundPlayerHurt(player.GetHealth());
-    g.borderFlash.Start(g.timer.GetTicks(), g.IsFirstGame() ? HurtBorderValueFirstGame : HurtBorderValue,
-                        BorderFlashMs);
+    g.borderFlash.Start(g.timer.GetTicks(), g.Rules().hurtFlashValue, BorderFlashMs);
     if (withMessage)
         g.SetStatusMessage(DamagingBlows, g.actualMs + DamagingBlowsMs);
 }
@@ -430,9 +415,8 @@ void ActorActionRunner::Remove(ActiveGame& g, Actor& a)
 
 bool ActorActionRunner::EntersPain(const ActiveGame& g, const ActorDefinition& kind)
 {
-    const int32_t gameId = g.game->GetId();
-    for (const PainChance& chance : painChances)
-        if (chance.gameId == gameId && chance.kind == kind.id)
+    for (const PainChance& chance : g.Rules().painChances)
+        if (chance.kind == kind.id)
             return Random::Next() % chance.oneIn == 0;
     return true;
 }
@@ -461,7 +445,7 @@ bool ActorActionRunner::HitBlockingActor(ActiveGame& g, const Actor& missile, ui
         return true;
     }
     const uint8_t damage = missile.GetDefinition().damage;
-    if (g.difficulty == 0 && !g.IsFirstGame())
+    if (g.difficulty == 0 && g.Rules().easyDamage)
         target->DamageInQuarters(damage);
     else
         target->Damage(damage);
@@ -765,7 +749,7 @@ void ActorActionRunner::ClearTile(ActiveGame& g, Actor& a)
 void ActorActionRunner::ExitLevel(ActiveGame& g, Actor& a)
 {
     const Level& level = LevelOf(g);
-    if (g.IsFirstGame()) {
+    if (g.Rules().exitNamedByWall) {
         // A wall value above 180 names the level: the value minus 181.
         const uint16_t wall = level.GetWallTile(a.GetTileX(), a.GetTileY());
         g.targetLevel = wall > 180 ? static_cast<uint8_t>((wall + 75) % 256)

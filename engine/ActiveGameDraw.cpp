@@ -3,6 +3,7 @@
 #include "data/AreaNames.h"
 #include "data/GraphicsArchive.h"
 #include "data/MapArchive.h"
+#include "engine/GameRules.h"
 #include "engine/IGame.h"
 #include "engine/IIntroView.h"
 #include "engine/StatusDrawing.h"
@@ -68,7 +69,6 @@ void ActiveGame::Draw(IRenderer& renderer)
     GraphicsArchive* graphics = game->GetGraphicsArchive();
     if (graphics && frameText.GetFont() != graphics->GetFont(3))
         frameText = TextDrawList(graphics->GetFont(3));
-    const bool firstGame = IsFirstGame();
     const bool menuShown = menu && menu->IsActive();
 
     DrawView(renderer, graphics, aspectLimit, margin);
@@ -114,7 +114,7 @@ void ActiveGame::Draw(IRenderer& renderer)
         DrawFade(renderer, now);
 
     if (menuShown && graphics) {
-        if (!firstGame)
+        if (!Rules().fullScreenMenu)
             DrawBox(renderer, 2, 1, 36, 13);
         menu->Draw(renderer, *graphics, game->GetMenuCursorPicture(), now);
     }
@@ -143,7 +143,7 @@ void ActiveGame::DrawView(IRenderer& renderer, GraphicsArchive* graphics, float 
         IsOneOf(state, {State::Playing, State::WarpPrompt, State::GodModeBanner, State::FreeItemsBanner,
                         State::ExitQuestion}) ||
         (state == State::EndingSequence && endingStep < 12);
-    const bool menuHidesView = menu && menu->IsActive() && IsFirstGame();
+    const bool menuHidesView = menu && menu->IsActive() && Rules().fullScreenMenu;
     if (shownScroll != NoScroll || menuHidesView || !showsView)
         return;
     const bool lowResolution =
@@ -161,16 +161,13 @@ void ActiveGame::DrawHandAndMeter(IRenderer& renderer, GraphicsArchive* graphics
 {
     const uint16_t handHeight = playerActions.GetHandHeight();
     if (handHeight > 0 && graphics) {
-        const bool firstGame = IsFirstGame();
+        const GameRules& rules = Rules();
         uint16_t index = graphics->GetHandPictureIndex();
-        // The first game's charged hand blinks, eight tics on and eight off.
-        if (firstGame && playerActions.GetHandCharge() != 0 && timer.GetActualTics() % 16 < 8)
+        if (rules.handBlinksWhenCharged && playerActions.GetHandCharge() != 0 && timer.GetActualTics() % 16 < 8)
             index++;
         if (const Picture* picture = graphics->GetMaskedPicture(index)) {
-            const int16_t x = firstGame ? 92 : 120;
-            const int16_t bottom = firstGame ? 144 : 120;
-            renderer.Render2DPictureSegment(picture, x, static_cast<int16_t>(bottom - handHeight), 0, 0,
-                                            picture->GetImageWidth(), handHeight);
+            const auto top = static_cast<int16_t>(rules.handBottom - handHeight);
+            renderer.Render2DPictureSegment(picture, rules.handX, top, 0, 0, picture->GetImageWidth(), handHeight);
         }
     }
     chargeMeter.Draw(renderer);
@@ -220,12 +217,12 @@ void ActiveGame::BuildStatusLine(GraphicsArchive* graphics, uint32_t now)
 
 void ActiveGame::DrawStatusArea(IRenderer& renderer, GraphicsArchive* graphics, uint16_t margin)
 {
-    const bool firstGame = IsFirstGame();
+    const GameRules& rules = Rules();
     const bool menuShown = menu && menu->IsActive();
     const bool shown = (IsOneOf(state, {State::EnteringLevel, State::Playing, State::WarpPrompt, State::GodModeBanner,
                                         State::FreeItemsBanner, State::ExitQuestion, State::Quitting, State::Automap}) &&
-                        (!firstGame || !menuShown)) ||
-                       (state == State::EndingSequence && !firstGame);
+                        (!rules.fullScreenMenu || !menuShown)) ||
+                       (state == State::EndingSequence && rules.statusBarInEnding);
     if (!shown)
         return;
     const Actor* player = level ? level->GetPlayer() : nullptr;
@@ -234,7 +231,7 @@ void ActiveGame::DrawStatusArea(IRenderer& renderer, GraphicsArchive* graphics, 
     const uint8_t levelIndex = level ? level->GetLevelIndex() : 0;
     game->DrawStatusBar(static_cast<uint16_t>(health), statusLine, inventory, margin, angle, levelIndex,
                         playerActions.GetHandCharge(), score.GetScore());
-    if (state == State::EndingSequence || firstGame)
+    if (state == State::EndingSequence || !rules.statusLineAndRadar)
         return;
 
     // The countdown: 99 at the start of a stop, 0 without one. The product wraps in 32 bits
@@ -276,11 +273,11 @@ void ActiveGame::DrawStatusArea(IRenderer& renderer, GraphicsArchive* graphics, 
 
 void ActiveGame::DrawBannersAndBoxes(IRenderer& renderer, GraphicsArchive* graphics, uint16_t margin)
 {
-    const bool firstGame = IsFirstGame();
+    const GameRules& rules = Rules();
     if (state == State::EnteringLevel) {
         static const std::string noName;
         const std::string& name = level ? level->GetName() : noName;
-        if (firstGame) {
+        if (rules.pictureLevelBanner) {
             renderer.Render2DBar(static_cast<int16_t>(-margin), 0, static_cast<uint16_t>(264 + 2 * margin), 144, 9);
             if (graphics)
                 if (const Picture* picture = graphics->GetPicture(159))
@@ -289,8 +286,7 @@ void ActiveGame::DrawBannersAndBoxes(IRenderer& renderer, GraphicsArchive* graph
         } else {
             renderer.Render2DBar(static_cast<int16_t>(-margin), 0, static_cast<uint16_t>(320 + 2 * margin), 120, 0);
             if (name.empty()) {
-                const std::string_view text =
-                    game->GetId() == GameIdWyrmfallow ? "You enter a new area ..." : "A new challenge awaits you.";
+                const std::string_view text = rules.unnamedLevelBanner;
                 DrawCentredBox(renderer, static_cast<uint16_t>(text.size()), 3);
                 DrawGameText(renderer, text, TextColour, 160, 56, true);
             } else {
@@ -308,8 +304,8 @@ void ActiveGame::DrawBannersAndBoxes(IRenderer& renderer, GraphicsArchive* graph
         DrawBox(renderer, 7, 6, 26, 3);
         const int levels = game->GetMapArchive()->GetNumberOfLevels();
         char prompt[64];
-        std::snprintf(prompt, sizeof prompt, "Warp to which level(%d-%d):%s", firstGame ? 1 : 0,
-                      firstGame ? levels : levels - 1, warpDigits.c_str());
+        std::snprintf(prompt, sizeof prompt, "Warp to which level(%d-%d):%s", rules.firstWarpNumber,
+                      levels - 1 + rules.firstWarpNumber, warpDigits.c_str());
         DrawGameText(renderer, prompt, TextColour, 70, 56, false);
     }
     if (state == State::Automap && level && graphics) {
@@ -326,7 +322,7 @@ void ActiveGame::DrawBannersAndBoxes(IRenderer& renderer, GraphicsArchive* graph
             state == State::FreeItemsBanner ? "Free items!" : (godMode ? "God mode ON" : "God mode OFF");
         DrawGameText(renderer, text, TextColour, 160, 52, true);
     }
-    if (IsPlayerDead(level.get()) && inventory.GetPotions() >= 1 && !firstGame) {
+    if (IsPlayerDead(level.get()) && inventory.GetPotions() >= 1 && rules.potionAdviceOnDeath) {
         DrawCentredBox(renderer, 35, 3);
         DrawGameText(renderer, "You should use your Cure Potions wisely", TextColour, 160, 56, true);
     }

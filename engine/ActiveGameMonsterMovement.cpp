@@ -1,11 +1,13 @@
 #include "engine/ActiveGame.h"
 
 #include "engine/ActorFrameStep.h"
+#include "engine/GameRules.h"
 #include "engine/IGame.h"
 #include "platform/Random.h"
 
 #include <cmath>
 #include <optional>
+#include <vector>
 
 // The walking operations of the actors' actions. Walkers go from tile centre to tile centre:
 // between centres they only move along their direction; at a centre they leave the grid
@@ -17,26 +19,12 @@ namespace {
 constexpr float TouchReach = 1.0f;
 constexpr uint32_t SidestepSpeed = 300;
 
-// Kinds that chase at a speed of their own, per game (the kind's own speed elsewhere).
-struct ChaseSpeed {
-    int32_t firstGameId;
-    int32_t lastGameId;
-    uint16_t kind;
-    bool onlyInDefaultState;
-    uint16_t speed;
-};
-constexpr ChaseSpeed chaseSpeeds[] = {
-    {GameIdOsselV113, GameIdWyrmfallow, 61, true, 1200},
-    {GameIdThornreach, GameIdThornreach, 54, false, 1200},
-    {GameIdThornreach, GameIdThornreach, 65, true, 1700},
-};
-
-uint16_t ChaseSpeedOf(const Actor& actor, int32_t gameId)
+// The speed a chasing kind walks at: its game's own chase speed for it, else the kind's speed.
+uint16_t ChaseSpeedOf(const Actor& actor, const std::vector<ChaseSpeed>& chaseSpeeds)
 {
     const ActorDefinition& kind = actor.GetDefinition();
     for (const ChaseSpeed& row : chaseSpeeds)
-        if (gameId >= row.firstGameId && gameId <= row.lastGameId && kind.id == row.kind &&
-            (!row.onlyInDefaultState || actor.GetState() == ActorState::Default))
+        if (kind.id == row.kind && (!row.onlyInDefaultState || actor.GetState() == ActorState::Default))
             return row.speed;
     return kind.speed;
 }
@@ -191,12 +179,12 @@ int16_t NewSidestepBudget()
 void ActiveGame::MoveChase(Actor& actor, bool primaryFirst, ChaseTarget target)
 {
     const uint32_t dt = ActorFrameStep::FrameMs(gameMs, previousGameMs);
-    const auto walk = StartWalk(level.get(), dt, ChaseSpeedOf(actor, game->GetId()));
+    const auto walk = StartWalk(level.get(), dt, ChaseSpeedOf(actor, Rules().chaseSpeeds));
     if (!walk)
         return;
     Level& walked = walk->level;
     const ActorDefinition& kind = actor.GetDefinition();
-    const bool firstGame = IsFirstGame();
+    const bool strikesAtRandom = Rules().fightersStrikeAtRandom;
     WalkTileByTile(
         walked, actor, walk->distance, true,
         [&] {
@@ -205,7 +193,7 @@ void ActiveGame::MoveChase(Actor& actor, bool primaryFirst, ChaseTarget target)
             if (state == ActorState::Walking || state == ActorState::Pain) {
                 if (kind.damage > 0) {
                     // Fighters strike when they touch the player, and now and then anyway.
-                    if (touching || (!firstGame && static_cast<uint32_t>(Random::Next()) % (5000u / dt) == 0)) {
+                    if (touching || (strikesAtRandom && static_cast<uint32_t>(Random::Next()) % (5000u / dt) == 0)) {
                         actor.SetState(ActorState::Attacking, gameMs);
                         return false;
                     }

@@ -1,6 +1,7 @@
 #include "engine/ActiveGame.h"
 
 #include "audio/AudioPlayer.h"
+#include "engine/GameContent.h"
 #include "engine/IGame.h"
 #include "platform/Clock.h"
 #include "platform/PlayerInput.h"
@@ -146,7 +147,7 @@ void ActiveGame::MovePlayer(uint16_t angleOffset, float distance)
         if (yAllowed)
             player.SetY(ny);
     }
-    if (IsFirstGame() && settings->GetBool(SettingStickyWalls).IsEnabled() && (!xAllowed || !yAllowed)) {
+    if (Rules().stickyWallsSetting && settings->GetBool(SettingStickyWalls).IsEnabled() && (!xAllowed || !yAllowed)) {
         player.SetX(startX);
         player.SetY(startY);
     }
@@ -161,9 +162,10 @@ bool ActiveGame::TryEnterTile(uint16_t x, uint16_t y, float playerX, float playe
     if (touched) {
         if (level->IsWallTile(x, y)) {
             allowed = false;
-            if (IsFirstGame() && state == ActiveGameState::Playing && !IsSoundBusy())
+            const int16_t bump = Rules().wallBumpSound;
+            if (bump != NoSound && state == ActiveGameState::Playing && !IsSoundBusy())
                 if (AudioPlayer* audio = game->GetAudioPlayer())
-                    audio->Play(0);
+                    audio->Play(static_cast<uint16_t>(bump));
         }
         if (level->IsDoorTile(x, y))
             TouchDoor(x, y);
@@ -178,19 +180,19 @@ bool ActiveGame::TryEnterTile(uint16_t x, uint16_t y, float playerX, float playe
 
 void ActiveGame::TouchDoor(uint16_t x, uint16_t y)
 {
-    const bool firstGame = IsFirstGame();
+    const GameRules& rules = Rules();
     const uint8_t key = level->GetDoorKeyIndex(x, y);
     if (key < PlayerInventory::KeyCount && inventory.GetKey(key) == 0) {
-        if (!firstGame)
+        if (rules.doorMessages)
             ShowDoorMessage("You need a %s key", key);
         return;
     }
     if (key < PlayerInventory::KeyCount)
         pendingKeyIndex = key;
     if (level->IsDoorBlocked(x, y)) {
-        if (!firstGame)
+        if (rules.doorMessages)
             ShowDoorMessage("The door is blocked", key);
-    } else if (level->IsOpenableDoor(x, y) || firstGame) {
+    } else if (level->IsOpenableDoor(x, y) || rules.everyDoorOpens) {
         level->SetWallTile(x, y, 0);
         level->SetFloorTile(x, y, 0);
         if (key < PlayerInventory::KeyCount)
@@ -244,7 +246,7 @@ void ActiveGame::OpenKeyDoorRuns(uint16_t x, uint16_t y, uint8_t key)
 void ActiveGame::UseKeyAtDoor()
 {
     if (pendingKeyIndex != NoKey) {
-        if (IsFirstGame()) {
+        if (!Rules().doorMessages) {
             inventory.UseKey(pendingKeyIndex);
             keyUseStart = 0;
             pendingKeyIndex = NoKey;

@@ -48,6 +48,7 @@ public:
     std::string GetSavedGameSubfolderName() const override { return content.savedGameFolderName; }
     const WallTileSequences& GetWallTileSequences() const override { return content.wallTileSequences; }
     int32_t GetCheatModifierKey() const override { return content.cheatModifierKey; }
+    const GameRules& GetRules() const override { return content.rules; }
 
     void PlayActorSoundA() override { Play(SoundEvent::ActorSoundA); }
     void PlaySoundDoorLocked() override { Play(SoundEvent::DoorLocked); }

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/ActorDefinition.h"
 #include "engine/DosSavedGameLayout.h"
+#include "engine/GameRules.h"
 #include "engine/ObjectPlacement.h"
 #include "engine/ShotChargeMeterLayout.h"
 #include "engine/WallTileSequences.h"
@@ -93,6 +94,8 @@ struct GameContent {
     const std::vector<PlacementRow>* placement;
     // A floor value that clears the floor value east of it before the scan gets there; 0 none.
     uint16_t floorClearMarker;
+    // Where the running game behaves differently in this game.
+    GameRules rules;
 };
 
 // The meter's centre as the games work it out: half the view width taken as a signed 16-bit

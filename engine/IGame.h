@@ -21,6 +21,7 @@ class PlayerInventory;
 class Settings;
 struct DosSavedGameLayout;
 struct ExtraMenuContent;
+struct GameRules;
 struct ShotChargeMeterLayout;
 struct ViewArea;
 
@@ -68,6 +69,8 @@ public:
     virtual std::string GetSavedGameSubfolderName() const = 0;
     virtual const WallTileSequences& GetWallTileSequences() const = 0;
     virtual int32_t GetCheatModifierKey() const = 0; // SDL keycode
+    // Where the running game behaves differently in this game.
+    virtual const GameRules& GetRules() const = 0;
 
     // The sound of each game event; a game plays nothing for the events it has no sound for.
     virtual void PlayActorSoundA() = 0;

@@ -8,7 +8,7 @@
 class ShotChargeMeter;
 
 // What the player does this frame: the control actions held, the timing of shots, Zapper
-// bursts and Xterminators, the height of the hand picture and the first game's shot charge.
+// bursts and Xterminators, the height of the hand picture and the charge of a charged shot.
 // Times are the game timer's actual milliseconds.
 class PlayerActions {
 public:
@@ -26,10 +26,10 @@ public:
     // The status line's word for what the player is doing.
     const std::string& GetCurrentActionName() const;
 
-    // Hand and shot in the games other than the first: one shot per press of Shoot, and with
+    // Hand and shot of the games without a charged shot: one shot per press of Shoot, and with
     // auto-fire another about every 250 ms while it stays held. True when a shot is fired.
     bool UpdateHandAndShot(uint32_t now, bool autoFire, ShotChargeMeter& meter);
-    // The first game: holding Shoot charges the shot, releasing it fires (with auto-fire
+    // The charged shot: holding Shoot charges the shot, releasing it fires (with auto-fire
     // only at full charge, while holding fires every 250 ms). True when a shot is fired.
     bool UpdateChargedShot(uint32_t now, bool autoFire, ShotChargeMeter& meter);
 

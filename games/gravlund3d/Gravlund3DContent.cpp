@@ -10,6 +10,48 @@ namespace {
 
 constexpr ViewArea viewArea{0, 144, 264, 144};
 
+// Where Gravlund 3-D's running game differs from the later games'.
+GameRules Rules()
+{
+    return GameRules{
+        .chargedShot = true,
+        .handBlinksWhenCharged = true,
+        .zapperShotIsCharged = true,
+        .handX = 92,
+        .handBottom = 144,
+        // The game's own menu plays its sounds and fills the screen.
+        .menuSounds = false,
+        .fullScreenMenu = true,
+        .introAsksDifficulty = false,
+        .helpPageOnF1 = false,
+        .extraPageOnF10AtTitle = false,
+        .farewellMessage = false,
+        .musicSetting = SettingMusic,
+        .doorMessages = false,
+        .everyDoorOpens = true,
+        .exitNamedByWall = true,
+        .firstWarpNumber = 1,
+        .nextLevelCheat = true,
+        .fadeOnLevelChange = true,
+        .pictureLevelBanner = true,
+        // Not shown: the picture banner names every level.
+        .unnamedLevelBanner = "A new challenge awaits you.",
+        .levelFixes = {},
+        .easyDamage = false,
+        .hurtFlashValue = 5,
+        .fadeOnDeath = true,
+        .potionAdviceOnDeath = false,
+        // The game's own status bar draws its status line; it has no radar.
+        .statusLineAndRadar = false,
+        .statusBarInEnding = false,
+        .stickyWallsSetting = true,
+        .wallBumpSound = 0,
+        .fightersStrikeAtRandom = false,
+        .painChances = {},
+        .chaseSpeeds = {},
+    };
+}
+
 GameContent Make()
 {
     return GameContent{
@@ -69,6 +111,7 @@ GameContent Make()
             },
         .placement = nullptr, // placed by the game's own table, Gravlund3DPlacement
         .floorClearMarker = 0,
+        .rules = Rules(),
     };
 }
 

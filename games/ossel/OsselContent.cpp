@@ -49,6 +49,52 @@ const SoundTable& Sounds()
     return sounds;
 }
 
+// Where Ossel's running game differs from the other games'. The editions differ only in
+// the shareware title's F10 key, which opens the catalogue.
+GameRules Rules(bool shareware)
+{
+    return GameRules{
+        .chargedShot = false,
+        .handBlinksWhenCharged = false,
+        .zapperShotIsCharged = false,
+        .handX = 120,
+        .handBottom = 120,
+        .menuSounds = true,
+        .fullScreenMenu = false,
+        .introAsksDifficulty = true,
+        .helpPageOnF1 = true,
+        .extraPageOnF10AtTitle = shareware,
+        .farewellMessage = true,
+        .musicSetting = SettingMusicBrackenset,
+        .doorMessages = true,
+        .everyDoorOpens = false,
+        .exitNamedByWall = false,
+        .firstWarpNumber = 0,
+        .nextLevelCheat = false,
+        .fadeOnLevelChange = false,
+        .pictureLevelBanner = false,
+        .unnamedLevelBanner = "A new challenge awaits you.",
+        .levelFixes = {
+            // level, needs the prevent-softlock setting, tile x, tile y, floor value
+            {5, false, 7, 17, 0},
+        },
+        .easyDamage = true,
+        .hurtFlashValue = 12,
+        .fadeOnDeath = false,
+        .potionAdviceOnDeath = true,
+        .statusLineAndRadar = true,
+        .statusBarInEnding = true,
+        .stickyWallsSetting = false,
+        .wallBumpSound = NoSound,
+        .fightersStrikeAtRandom = true,
+        .painChances = {},
+        .chaseSpeeds = {
+            // kind, only in the default state, speed
+            {61, true, 1200},
+        },
+    };
+}
+
 GameContent Make(int32_t version)
 {
     const bool shareware = version == OsselDataFiles::SharewareEdition;
@@ -81,6 +127,7 @@ GameContent Make(int32_t version)
         .sounds = Sounds(),
         .placement = &OsselPlacement::GetCodeTable(),
         .floorClearMarker = 0,
+        .rules = Rules(shareware),
     };
 }
 

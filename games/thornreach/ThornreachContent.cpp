@@ -11,6 +11,54 @@ namespace {
 
 constexpr ViewArea viewArea{0, 120, 320, 120};
 
+// Where Thornreach's running game differs from the other games'.
+GameRules Rules()
+{
+    return GameRules{
+        .chargedShot = false,
+        .handBlinksWhenCharged = false,
+        .zapperShotIsCharged = false,
+        .handX = 120,
+        .handBottom = 120,
+        .menuSounds = true,
+        .fullScreenMenu = false,
+        .introAsksDifficulty = true,
+        .helpPageOnF1 = true,
+        .extraPageOnF10AtTitle = false,
+        .farewellMessage = true,
+        .musicSetting = SettingMusicBrackenset,
+        .doorMessages = true,
+        .everyDoorOpens = false,
+        .exitNamedByWall = false,
+        .firstWarpNumber = 0,
+        .nextLevelCheat = false,
+        .fadeOnLevelChange = false,
+        .pictureLevelBanner = false,
+        .unnamedLevelBanner = "A new challenge awaits you.",
+        .levelFixes = {},
+        .easyDamage = true,
+        .hurtFlashValue = 12,
+        .fadeOnDeath = false,
+        .potionAdviceOnDeath = true,
+        .statusLineAndRadar = true,
+        .statusBarInEnding = true,
+        .stickyWallsSetting = false,
+        .wallBumpSound = NoSound,
+        .fightersStrikeAtRandom = true,
+        .painChances = {
+            // kind, one hit in
+            {64, 5},
+            {57, 8},
+            {62, 8},
+        },
+        .chaseSpeeds = {
+            // kind, only in the default state, speed
+            {54, false, 1200},
+            {65, true, 1700},
+        },
+    };
+}
+
 GameContent Make()
 {
     return GameContent{
@@ -69,6 +117,7 @@ GameContent Make()
             },
         .placement = &ThornreachPlacement::GetCodeTable(),
         .floorClearMarker = ThornreachPlacement::ClearEastMarker,
+        .rules = Rules(),
     };
 }
 

@@ -10,6 +10,55 @@ namespace {
 
 constexpr ViewArea viewArea{0, 120, 320, 120};
 
+// Where Wyrmfallow's running game differs from the other games'.
+GameRules Rules()
+{
+    return GameRules{
+        .chargedShot = false,
+        .handBlinksWhenCharged = false,
+        .zapperShotIsCharged = false,
+        .handX = 120,
+        .handBottom = 120,
+        .menuSounds = true,
+        .fullScreenMenu = false,
+        .introAsksDifficulty = true,
+        .helpPageOnF1 = true,
+        .extraPageOnF10AtTitle = false,
+        .farewellMessage = true,
+        .musicSetting = SettingMusicBrackenset,
+        .doorMessages = true,
+        .everyDoorOpens = false,
+        .exitNamedByWall = false,
+        .firstWarpNumber = 0,
+        .nextLevelCheat = false,
+        .fadeOnLevelChange = false,
+        .pictureLevelBanner = false,
+        .unnamedLevelBanner = "You enter a new area ...",
+        .levelFixes = {
+            // level, needs the prevent-softlock setting, tile x, tile y, floor value
+            {0, true, 29, 24, 8},
+            {0, true, 2, 19, 256},
+        },
+        .easyDamage = true,
+        .hurtFlashValue = 12,
+        .fadeOnDeath = false,
+        .potionAdviceOnDeath = true,
+        .statusLineAndRadar = true,
+        .statusBarInEnding = true,
+        .stickyWallsSetting = false,
+        .wallBumpSound = NoSound,
+        .fightersStrikeAtRandom = true,
+        .painChances = {
+            // kind, one hit in
+            {56, 8},
+        },
+        .chaseSpeeds = {
+            // kind, only in the default state, speed
+            {61, true, 1200},
+        },
+    };
+}
+
 GameContent Make()
 {
     return GameContent{
@@ -73,6 +122,7 @@ GameContent Make()
             },
         .placement = &WyrmfallowPlacement::GetCodeTable(),
         .floorClearMarker = WyrmfallowPlacement::ClearEastMarker,
+        .rules = Rules(),
     };
 }
 

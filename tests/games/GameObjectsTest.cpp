@@ -6,6 +6,7 @@
 #include "engine/Level.h"
 #include "engine/PlayerInventory.h"
 #include "engine/DosSavedGameLayout.h"
+#include "engine/GameRules.h"
 #include "engine/IIntroView.h"
 #include "engine/ShotChargeMeterLayout.h"
 #include "games/GameEditions.h"
@@ -459,6 +460,20 @@ TEST(GameOssel, EditionChoosesNameGraphicsLayoutAndMenuContent)
         ASSERT_NE(graphics, nullptr);
         EXPECT_NE(graphics->GetPicture(FindGameEdition(id)->graphics->firstPicture), nullptr);
     }
+}
+
+// The editions play by one record of rules but for the shareware title's F10 key, which
+// opens its catalogue.
+TEST(GameOssel, EditionsShareTheirRulesButTheTitlesF10Key)
+{
+    TempFolder folder;
+    const GameOssel shareware(0, folder.Path(), nullptr);
+    const GameOssel full(1, folder.Path(), nullptr);
+    EXPECT_TRUE(shareware.GetRules().extraPageOnF10AtTitle);
+    EXPECT_FALSE(full.GetRules().extraPageOnF10AtTitle);
+    GameRules fullWithTheKey = full.GetRules();
+    fullWithTheKey.extraPageOnF10AtTitle = true;
+    EXPECT_TRUE(fullWithTheKey == shareware.GetRules());
 }
 
 TEST(GameGravlund3D, GivesTheHighScoresTheirPictureWhenItMakesTheGraphicsArchive)

@@ -2,9 +2,44 @@
 
 #include "engine/Actor.h"
 #include "engine/Level.h"
+#include "games/gravlund3d/Gravlund3DContent.h"
+#include "games/ossel/OsselContent.h"
+#include "games/thornreach/ThornreachContent.h"
+#include "games/wyrmfallow/WyrmfallowContent.h"
 #include "gui/IMenu.h"
 
-FakeGame::FakeGame(int32_t gameId) : gameId(gameId), definitions(MakeFakeActorDefinitions()) {}
+#include <array>
+
+namespace {
+
+// The rules of the edition a test pretends to be, so a test of one game's behaviour runs
+// under that game's real rules.
+GameRules RulesOf(int32_t gameId)
+{
+    // In GameId order.
+    const std::array<const GameContent*, 5> editions = {&OsselContent::Get(0), &OsselContent::Get(1),
+                                                        &WyrmfallowContent::Get(), &ThornreachContent::Get(),
+                                                        &Gravlund3DContent::Get()};
+    if (gameId >= 0 && static_cast<size_t>(gameId) < editions.size())
+        return editions[static_cast<size_t>(gameId)]->rules;
+    GameRules rules = OsselContent::Get(1).rules;
+    rules.levelFixes.clear();
+    rules.painChances.clear();
+    rules.chaseSpeeds.clear();
+    return rules;
+}
+
+} // namespace
+
+FakeGame::FakeGame(int32_t gameId) : gameId(gameId), rules(RulesOf(gameId)), definitions(MakeFakeActorDefinitions())
+{
+}
+
+void FakeGame::SetId(int32_t id)
+{
+    gameId = id;
+    rules = RulesOf(id);
+}
 
 FakeGame::~FakeGame() = default;
 

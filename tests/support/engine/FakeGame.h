@@ -1,6 +1,7 @@
 #pragma once
 #include "data/MapArchive.h"
 #include "engine/DosSavedGameLayout.h"
+#include "engine/GameRules.h"
 #include "engine/IGame.h"
 #include "engine/ShotChargeMeterLayout.h"
 #include "gui/ExtraMenuContent.h"
@@ -14,7 +15,9 @@
 #include <string>
 #include <vector>
 
-// An IGame for the running game's tests: a settable GameId, the small kind table of
+// An IGame for the running game's tests: a settable GameId with that edition's own rules
+// (editable through Rules(); an id of no edition has the later games' rules without their
+// tables), the small kind table of
 // FakeActorDefinitions (editable through Definitions()), a map file forged in memory, and
 // every sound and drawing call recorded by name instead of played or drawn. The archives it
 // does not forge (graphics, sound), the audio player and intro view are null; the menu is a FakeMenu.
@@ -23,7 +26,9 @@ public:
     explicit FakeGame(int32_t gameId = 1);
     ~FakeGame() override;
 
-    void SetId(int32_t id) { gameId = id; }
+    // Takes the rules of the edition too, replacing edits made through Rules().
+    void SetId(int32_t id);
+    GameRules& Rules() { return rules; }
     ActorDefinitionMap& Definitions() { return definitions; }
     void SetWallTileSequences(WallTileSequences sequences) { wallTileSequences = std::move(sequences); }
     // The map file's levels; by default three small levels of the generator. Replaces an
@@ -70,6 +75,7 @@ public:
     std::string GetSavedGameSubfolderName() const override { return "Fake"; }
     const WallTileSequences& GetWallTileSequences() const override { return wallTileSequences; }
     int32_t GetCheatModifierKey() const override { return 0x40000043; } // F10
+    const GameRules& GetRules() const override { return rules; }
 
     void PlayActorSoundA() override { Record("PlayActorSoundA"); }
     void PlaySoundDoorLocked() override { Record("PlaySoundDoorLocked"); }
@@ -113,6 +119,7 @@ private:
     }
 
     int32_t gameId;
+    GameRules rules;
     std::string name = "Fake Game";
     ActorDefinitionMap definitions;
     WallTileSequences wallTileSequences = {{6, 7, 8, 6}, {41, 43, 41}};
