@@ -257,8 +257,12 @@ bool ActiveGame::RunMenuCommand(MenuCommand command)
         return false;
     case MenuCommand::Quit:
         state = ActiveGameState::Quitting;
+        // The quit waits only for the farewell: the first game has none and quits in this
+        // frame, whatever the status line showed before.
         if (!IsFirstGame())
             SetStatusMessage(FarewellMessage, actualMs + FarewellMs);
+        else
+            SetStatusMessage(nullptr, 0);
         timer.Resume();
         return false;
     case MenuCommand::SaveGame: {
@@ -405,8 +409,8 @@ void ActiveGame::TestPlainKeys()
             state = ActiveGameState::Playing;
             if (level)
                 targetLevel = level->GetLevelIndex();
-            timer.Resume();
             pendingKeyIndex = NoKey;
+            ResumeTimerUnlessHeld();
         }
     }
     if (state == ActiveGameState::Playing && IsControlActionTriggered(ControlAction::UsePotion)) {
@@ -424,7 +428,7 @@ void ActiveGame::TestPlainKeys()
             timer.Pause();
         } else if (state == ActiveGameState::Automap) {
             state = ActiveGameState::Playing;
-            ResumeTimerUnlessChestOpen();
+            ResumeTimerUnlessHeld();
         }
     }
     if (input->IsKeyNewlyPressed(SDLK_w) && state == ActiveGameState::IntroChooseDifficulty) {
@@ -433,7 +437,7 @@ void ActiveGame::TestPlainKeys()
     }
     if (input->IsKeyNewlyPressed(SDLK_y) && state == ActiveGameState::ExitQuestion) {
         state = ActiveGameState::Playing;
-        timer.Resume();
+        ResumeTimerUnlessHeld();
     }
 }
 
@@ -473,9 +477,13 @@ void ActiveGame::TestEscapeAndPages()
         if (game->ProcessHelpPageInput(*input))
             state = ActiveGameState::Playing;
     } else if (state == ActiveGameState::Playing && !IsFirstGame() && input->IsKeyNewlyPressed(SDLK_F1)) {
+        // The help page is left straight into play, so the menu it replaces closes as
+        // "return to game" closes it: the timer runs again and the music plays.
+        if (menu->IsActive()) {
+            CloseMenu();
+            StartMusicIfEnabled();
+        }
         state = ActiveGameState::HelpPage;
-        if (menu->IsActive())
-            menu->SetActive(false);
     } else if (state == ActiveGameState::EndingSequence && endingStep == LastEndingStep && !menu->IsActive() &&
                input->AnyKeyNewlyPressed()) {
         score.Flush();
@@ -484,7 +492,7 @@ void ActiveGame::TestEscapeAndPages()
     } else if (banner && escape) {
         state = ActiveGameState::Playing;
         warpDigits.clear();
-        ResumeTimerUnlessChestOpen();
+        ResumeTimerUnlessHeld();
     }
 }
 
@@ -614,7 +622,7 @@ void ActiveGame::HandOutChestItem()
         inventory.GiveOnePendingItem();
     } else {
         chestOpen = false;
-        timer.Resume();
+        ResumeTimerUnlessHeld();
     }
 }
 
@@ -659,8 +667,8 @@ void ActiveGame::OpenMenu()
 void ActiveGame::CloseMenu()
 {
     menu->SetActive(false);
-    if (state == ActiveGameState::Playing && !chestOpen)
-        timer.Resume();
+    if (state == ActiveGameState::Playing)
+        ResumeTimerUnlessHeld();
     if (!IsFirstGame())
         game->PlaySoundMenuToggled(false);
 }
@@ -671,7 +679,7 @@ void ActiveGame::HandleEnterKey()
         return;
     if (shownScroll != NoScroll) {
         shownScroll = NoScroll;
-        ResumeTimerUnlessChestOpen();
+        ResumeTimerUnlessHeld();
     }
     switch (state) {
     case ActiveGameState::IntroTitle:
@@ -698,14 +706,14 @@ void ActiveGame::HandleEnterKey()
         if (n >= 0 && n < game->GetMapArchive()->GetNumberOfLevels())
             targetLevel = static_cast<uint8_t>(n);
         warpDigits.clear();
-        ResumeTimerUnlessChestOpen();
+        ResumeTimerUnlessHeld();
         break;
     }
     case ActiveGameState::GodModeBanner:
     case ActiveGameState::FreeItemsBanner:
     case ActiveGameState::Automap:
         state = ActiveGameState::Playing;
-        ResumeTimerUnlessChestOpen();
+        ResumeTimerUnlessHeld();
         break;
     default:
         break;
@@ -867,8 +875,13 @@ void ActiveGame::StopMusic()
         player->StopMusic();
 }
 
-void ActiveGame::ResumeTimerUnlessChestOpen()
+bool ActiveGame::IsTimerHeld() const
 {
-    if (!chestOpen)
+    return menu->IsActive() || chestOpen || shownScroll != NoScroll || !keyMessage.empty() || fadeStart != 0;
+}
+
+void ActiveGame::ResumeTimerUnlessHeld()
+{
+    if (!IsTimerHeld())
         timer.Resume();
 }
