@@ -240,8 +240,12 @@ bool ActiveGame::RunMenuCommand(MenuCommand command)
         return false;
     case MenuCommand::Quit:
         state = ActiveGameState::Quitting;
+        // The quit waits only for the farewell: a game without one quits in this frame,
+        // whatever the status line showed before.
         if (Rules().farewellMessage)
             SetStatusMessage(FarewellMessage, actualMs + FarewellMs);
+        else
+            SetStatusMessage(nullptr, 0);
         timer.Resume();
         return false;
     case MenuCommand::SaveGame: {
@@ -395,8 +399,8 @@ void ActiveGame::TestPlainKeys()
             state = ActiveGameState::Playing;
             if (level)
                 targetLevel = level->GetLevelIndex();
-            timer.Resume();
             pendingKeyIndex = NoKey;
+            ResumeTimerUnlessHeld();
         }
     }
     if (state == ActiveGameState::Playing && IsControlActionTriggered(ControlAction::UsePotion)) {
@@ -414,7 +418,7 @@ void ActiveGame::TestPlainKeys()
             timer.Pause();
         } else if (state == ActiveGameState::Automap) {
             state = ActiveGameState::Playing;
-            ResumeTimerUnlessChestOpen();
+            ResumeTimerUnlessHeld();
         }
     }
     if (input->IsKeyNewlyPressed(SDLK_w) && state == ActiveGameState::IntroChooseDifficulty) {
@@ -423,7 +427,7 @@ void ActiveGame::TestPlainKeys()
     }
     if (input->IsKeyNewlyPressed(SDLK_y) && state == ActiveGameState::ExitQuestion) {
         state = ActiveGameState::Playing;
-        timer.Resume();
+        ResumeTimerUnlessHeld();
     }
 }
 
@@ -463,9 +467,13 @@ void ActiveGame::TestEscapeAndPages()
         if (game->ProcessHelpPageInput(*input))
             state = ActiveGameState::Playing;
     } else if (state == ActiveGameState::Playing && Rules().helpPageOnF1 && input->IsKeyNewlyPressed(SDLK_F1)) {
+        // The help page is left straight into play, so the menu it replaces closes as
+        // "return to game" closes it: the timer runs again and the music plays.
+        if (menu->IsActive()) {
+            CloseMenu();
+            StartMusicIfEnabled();
+        }
         state = ActiveGameState::HelpPage;
-        if (menu->IsActive())
-            menu->SetActive(false);
     } else if (state == ActiveGameState::EndingSequence && endingStep == LastEndingStep && !menu->IsActive() &&
                input->AnyKeyNewlyPressed()) {
         score.Flush();
@@ -474,7 +482,7 @@ void ActiveGame::TestEscapeAndPages()
     } else if (banner && escape) {
         state = ActiveGameState::Playing;
         warpDigits.clear();
-        ResumeTimerUnlessChestOpen();
+        ResumeTimerUnlessHeld();
     }
 }
 
@@ -604,7 +612,7 @@ void ActiveGame::HandOutChestItem()
         inventory.GiveOnePendingItem();
     } else {
         chestOpen = false;
-        timer.Resume();
+        ResumeTimerUnlessHeld();
     }
 }
 
@@ -649,8 +657,8 @@ void ActiveGame::OpenMenu()
 void ActiveGame::CloseMenu()
 {
     menu->SetActive(false);
-    if (state == ActiveGameState::Playing && !chestOpen)
-        timer.Resume();
+    if (state == ActiveGameState::Playing)
+        ResumeTimerUnlessHeld();
     if (Rules().menuSounds)
         game->PlaySoundMenuToggled(false);
 }
@@ -661,7 +669,7 @@ void ActiveGame::HandleEnterKey()
         return;
     if (shownScroll != NoScroll) {
         shownScroll = NoScroll;
-        ResumeTimerUnlessChestOpen();
+        ResumeTimerUnlessHeld();
     }
     switch (state) {
     case ActiveGameState::IntroTitle:
@@ -687,14 +695,14 @@ void ActiveGame::HandleEnterKey()
         if (n >= 0 && n < game->GetMapArchive()->GetNumberOfLevels())
             targetLevel = static_cast<uint8_t>(n);
         warpDigits.clear();
-        ResumeTimerUnlessChestOpen();
+        ResumeTimerUnlessHeld();
         break;
     }
     case ActiveGameState::GodModeBanner:
     case ActiveGameState::FreeItemsBanner:
     case ActiveGameState::Automap:
         state = ActiveGameState::Playing;
-        ResumeTimerUnlessChestOpen();
+        ResumeTimerUnlessHeld();
         break;
     default:
         break;
@@ -855,8 +863,13 @@ void ActiveGame::StopMusic()
         player->StopMusic();
 }
 
-void ActiveGame::ResumeTimerUnlessChestOpen()
+bool ActiveGame::IsTimerHeld() const
 {
-    if (!chestOpen)
+    return menu->IsActive() || chestOpen || shownScroll != NoScroll || !keyMessage.empty() || fadeStart != 0;
+}
+
+void ActiveGame::ResumeTimerUnlessHeld()
+{
+    if (!IsTimerHeld())
         timer.Resume();
 }

@@ -225,7 +225,10 @@ private:
     bool IsSoundBusy() const;
     bool IsMusicEnabled() const;
     void StopMusic();
-    void ResumeTimerUnlessChestOpen();
+    // What holds the timer besides the state: the menu, a chest being handed out, a shown
+    // scroll, a door or key-use message and a fade. Each resumes it only once none is left.
+    bool IsTimerHeld() const;
+    void ResumeTimerUnlessHeld();
     bool LevelExists(uint8_t index);
     // The fixes of the level just built that keep the player from being stuck.
     void ApplyLevelFixes(uint8_t index);

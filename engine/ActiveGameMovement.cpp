@@ -259,13 +259,13 @@ void ActiveGame::UseKeyAtDoor()
         } else if (Clock::GetTicks() > keyUseStart + KeyUseMs) {
             keyMessage.clear();
             inventory.UseKey(pendingKeyIndex);
-            timer.Resume();
+            ResumeTimerUnlessHeld();
             keyUseStart = 0;
             pendingKeyIndex = NoKey;
         }
     }
     if (!keyMessage.empty() && keyUseStart == 0 && input->AnyKeyNewlyPressed()) {
         keyMessage.clear();
-        timer.Resume();
+        ResumeTimerUnlessHeld();
     }
 }

@@ -69,6 +69,7 @@ void FakeGame::ClearRecords()
 {
     sounds.clear();
     drawCalls.clear();
+    audioPlayer.ClearCalls();
 }
 
 void FakeGame::SpawnActors(Level& level, int32_t difficulty)

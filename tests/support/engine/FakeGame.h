@@ -1,4 +1,5 @@
 #pragma once
+#include "audio/AudioPlayer.h"
 #include "data/MapArchive.h"
 #include "engine/DosSavedGameLayout.h"
 #include "engine/GameRules.h"
@@ -15,12 +16,30 @@
 #include <string>
 #include <vector>
 
+// An audio player that plays nothing and records what it is asked, in order: "Play(3)",
+// "StartMusic(0)", "StopMusic". Whether a sound plays is still the sound manager's answer.
+class RecordingAudioPlayer : public AudioPlayer {
+public:
+    RecordingAudioPlayer() : AudioPlayer(nullptr) {}
+
+    void Play(uint16_t index) override { calls.push_back("Play(" + std::to_string(index) + ")"); }
+    void StartMusic(uint16_t index) override { calls.push_back("StartMusic(" + std::to_string(index) + ")"); }
+    void StopMusic() override { calls.push_back("StopMusic"); }
+
+    const std::vector<std::string>& GetCalls() const { return calls; }
+    void ClearCalls() { calls.clear(); }
+
+private:
+    std::vector<std::string> calls;
+};
+
 // An IGame for the running game's tests: a settable GameId with that edition's own rules
 // (editable through Rules(); an id of no edition has the later games' rules without their
 // tables), the small kind table of
 // FakeActorDefinitions (editable through Definitions()), a map file forged in memory, and
-// every sound and drawing call recorded by name instead of played or drawn. The archives it
-// does not forge (graphics, sound), the audio player and intro view are null; the menu is a FakeMenu.
+// every sound and drawing call recorded by name instead of played or drawn. The audio player
+// records what it is asked (Audio()); the archives it does not forge (graphics, sound) and
+// the intro view are null; the menu is a FakeMenu.
 class FakeGame : public IGame {
 public:
     explicit FakeGame(int32_t gameId = 1);
@@ -40,6 +59,9 @@ public:
     const std::vector<std::string>& GetSounds() const { return sounds; }
     // Drawing calls in order, e.g. "DrawScrollPage(3)".
     const std::vector<std::string>& GetDrawCalls() const { return drawCalls; }
+    // What the running game asked the audio player: music, the sounds played by index.
+    RecordingAudioPlayer& Audio() { return audioPlayer; }
+    // Empties the sound, drawing and audio player records.
     void ClearRecords();
     // The menu CreateMenu made last (owned by whoever took it); null before.
     FakeMenu* GetMenu() const { return menu; }
@@ -60,7 +82,7 @@ public:
     MapArchive* GetMapArchive() override;
     GraphicsArchive* GetGraphicsArchive() override { return nullptr; }
     AudioArchive* GetAudioArchive() override { return nullptr; }
-    AudioPlayer* GetAudioPlayer() override { return nullptr; }
+    AudioPlayer* GetAudioPlayer() override { return &audioPlayer; }
     IIntroView* GetIntroView() override { return nullptr; }
     std::unique_ptr<IMenu> CreateMenu(Settings&, PlayerInput&, std::vector<std::string>&, DosSavedGameList*) override;
 
@@ -131,6 +153,7 @@ private:
     FakeMenu* menu = nullptr;
     std::vector<std::string> sounds;
     std::vector<std::string> drawCalls;
+    RecordingAudioPlayer audioPlayer;
     // The archive keeps a reference to the forged layout, so the layout goes after it.
     std::unique_ptr<MapArchiveWriter::Forged> forgedMap;
     std::unique_ptr<MapArchive> mapArchive;

@@ -1,0 +1,137 @@
+// F1 over the in-game menu in the games with a help page, through the game objects as the
+// registry makes them over the generator's folders: their own menu opened with Escape, their
+// own help page, frames driven as the frame loop drives them on a fake clock. Leaving the help
+// page comes back to the same play as leaving the menu with Escape does.
+#include "engine/ActiveGame.h"
+#include "engine/IGame.h"
+#include "gui/GuiKeys.h"
+#include "gui/IMenu.h"
+#include "platform/Clock.h"
+#include "tests/games/EditionRun.h"
+#include "tests/support/TempFolder.h"
+
+#include <SDL_keycode.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+using State = ActiveGameState;
+
+uint32_t ticks = 0;
+uint32_t FakeTicks() { return ticks; }
+
+class EditionPlay : public EditionRun {
+public:
+    EditionPlay(GameId id, const std::filesystem::path& configFolder) : EditionRun(id, configFolder) {}
+
+    bool MenuShown() { return Active().GetMenu()->IsActive(); }
+    Actor& Player() { return *Active().GetLevel()->GetPlayer(); }
+
+    void Frame(uint32_t ms = 16)
+    {
+        ticks += ms;
+        renderer.ClearCalls();
+        ASSERT_FALSE(Active().Think()) << "the game quit";
+        Active().Draw(renderer);
+    }
+
+    void Frames(int count)
+    {
+        for (int i = 0; i < count; i++)
+            Frame();
+    }
+
+    bool RunUntil(const std::function<bool()>& done, int maxFrames = 1000)
+    {
+        for (int i = 0; i < maxFrames; i++) {
+            Frame();
+            if (done())
+                return true;
+        }
+        return false;
+    }
+
+    // Pressed before a frame, released after it: that frame sees the key newly pressed.
+    void Tap(int32_t keycode)
+    {
+        Input().SetKeyState(keycode, true);
+        Frame();
+        Input().SetKeyState(keycode, false);
+    }
+
+    // Title, Return, 'n' (novice), Return, Return: the level's banner, then play once the
+    // fade into it is over.
+    void StartNoviceGame()
+    {
+        Frames(3);
+        ASSERT_EQ(Active().GetState(), State::IntroTitle);
+        for (const int32_t key : {GuiKeys::Return, int32_t{SDLK_n}, GuiKeys::Return, GuiKeys::Return})
+            Tap(key);
+        ASSERT_EQ(Active().GetState(), State::EnteringLevel);
+        ASSERT_TRUE(RunUntil([&] {
+            return Active().GetState() == State::Playing && Active().GetLevel() && !Active().GetTimer().IsPaused();
+        }));
+        Frame();
+    }
+};
+
+class HelpOverTheMenu : public ::testing::TestWithParam<GameId> {
+protected:
+    HelpOverTheMenu() : previousClock(Clock::SetSource(&FakeTicks)) { ticks = 1000; }
+    ~HelpOverTheMenu() override { Clock::SetSource(previousClock); }
+
+    Clock::Source previousClock;
+    TempFolder configFolder;
+};
+
+} // namespace
+
+TEST_P(HelpOverTheMenu, LeavingTheHelpPageReturnsToPlayAsLeavingTheMenuDoes)
+{
+    struct Way {
+        const char* name;
+        std::function<void(EditionPlay&)> leave;
+    };
+    const Way ways[] = {
+        {"Escape in the menu", [](EditionPlay& run) { run.Tap(GuiKeys::Escape); }},
+        {"F1, then a key on the help page",
+         [](EditionPlay& run) {
+             run.Tap(SDLK_F1);
+             ASSERT_EQ(run.Active().GetState(), State::HelpPage);
+             ASSERT_FALSE(run.MenuShown());
+             run.Frames(3);
+             run.Tap(SDLK_SPACE);
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        EditionPlay run(GetParam(), configFolder.Path());
+        ASSERT_NO_FATAL_FAILURE(run.StartNoviceGame());
+        run.Tap(GuiKeys::Escape);
+        ASSERT_TRUE(run.MenuShown());
+        ASSERT_TRUE(run.Active().GetTimer().IsPaused());
+        run.Frames(3);
+
+        ASSERT_NO_FATAL_FAILURE(way.leave(run));
+        EXPECT_EQ(run.Active().GetState(), State::Playing);
+        EXPECT_FALSE(run.MenuShown());
+        EXPECT_TRUE(run.Active().IsGameActive());
+        EXPECT_FALSE(run.Active().GetTimer().IsPaused());
+        const uint32_t before = run.Active().GetTimer().GetGameTime();
+        const float angle = run.Player().GetAngle();
+        run.Input().SetKeyState(SDLK_LEFT, true);
+        run.Frames(5);
+        run.Input().SetKeyState(SDLK_LEFT, false);
+        EXPECT_GT(run.Active().GetTimer().GetGameTime(), before) << "the monsters' clock runs";
+        EXPECT_NE(run.Player().GetAngle(), angle) << "the player turns";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(GamesWithAHelpPage, HelpOverTheMenu, ::testing::Values(GameIdWyrmfallow, GameIdThornreach),
+                         [](const ::testing::TestParamInfo<GameId>& info) {
+                             return info.param == GameIdWyrmfallow ? std::string("Wyrmfallow")
+                                                                   : std::string("Thornreach");
+                         });
