@@ -42,7 +42,7 @@ constexpr uint8_t LastEndingStep = 12;
 // Fixes of level contents that would otherwise leave the player stuck: the floor value of one
 // tile of one level of one edition. preventSoftlock: applied only with that setting on.
 struct LevelFix {
-    int32_t gameId;
+    GameId gameId;
     uint8_t levelIndex;
     bool preventSoftlock;
     uint16_t x;
@@ -52,10 +52,10 @@ struct LevelFix {
 
 constexpr LevelFix LevelFixes[] = {
     // game, level, needs the setting, tile x, tile y, floor value
-    {GameIdWyrmfallow, 0, true, 29, 24, 8},
-    {GameIdWyrmfallow, 0, true, 2, 19, 256},
-    {GameIdOsselV113, 5, false, 7, 17, 0},
-    {GameIdOsselV124, 5, false, 7, 17, 0},
+    {GameId::Wyrmfallow, 0, true, 29, 24, 8},
+    {GameId::Wyrmfallow, 0, true, 2, 19, 256},
+    {GameId::OsselV113, 5, false, 7, 17, 0},
+    {GameId::OsselV124, 5, false, 7, 17, 0},
 };
 
 // The warp prompt's digit keys: the main row, then the keypad's 1-9 and 0.
@@ -168,7 +168,7 @@ bool ActiveGame::Think()
         UpdateHeldActions();
     if (state == ActiveGameState::WarpPrompt && !menu->IsActive())
         TakeWarpDigits();
-    if (state == ActiveGameState::IntroTitle && game->GetId() == GameIdOsselV113 && input->IsKeyHeld(SDLK_F10))
+    if (state == ActiveGameState::IntroTitle && game->GetId() == GameId::OsselV113 && input->IsKeyHeld(SDLK_F10))
         menu->OpenExtraPage();
     HandleFocusLoss();
     if (state == ActiveGameState::Automap && !menu->IsActive() && level) {
@@ -714,7 +714,7 @@ void ActiveGame::HandleEnterKey()
 
 void ActiveGame::ApplyLevelFixes(uint8_t index)
 {
-    const int32_t gameId = game->GetId();
+    const GameId gameId = game->GetId();
     const bool preventSoftlock = settings->GetBool(SettingPreventSoftlock).IsEnabled();
     const auto applies = [&](const LevelFix& fix) {
         return fix.gameId == gameId && fix.levelIndex == index && (!fix.preventSoftlock || preventSoftlock);
@@ -847,7 +847,7 @@ void ActiveGame::ClearMovementActions()
 
 void ActiveGame::DeleteLevel() { level.reset(); }
 
-bool ActiveGame::IsFirstGame() const { return game->GetId() == GameIdGravlund3D; }
+bool ActiveGame::IsFirstGame() const { return game->GetId() == GameId::Gravlund3D; }
 
 bool ActiveGame::IsSoundBusy() const
 {

@@ -60,13 +60,13 @@ bool GameHasScrolls(const ActorDefinitionMap& definitions);
 // "RED", "YELLOW", "GREEN", "BLUE" for keys 0-3, else the empty text.
 const char* GetKeyColourName(uint8_t keyIndex);
 // The saved games' game byte: GameId + 1 for 0-4, 0 for any other id.
-uint8_t GetSavedGameGameByte(int32_t gameId);
+uint8_t GetSavedGameGameByte(GameId gameId);
 
 // The game being played: one per run, made after the game object and deleted before it. It
 // owns the current level, the player's records, the in-game menu, the draw lists and the
 // screen effects, and runs the game's state machine once per frame (Think, then Draw).
 // Everything that differs between the games comes from the IGame; code that differs for
-// the first game asks IsFirstGame() (GameIdGravlund3D).
+// the first game asks IsFirstGame() (GameId::Gravlund3D).
 class ActiveGame {
 public:
     static constexpr uint8_t NoKey = 5;

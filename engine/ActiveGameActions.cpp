@@ -47,15 +47,15 @@ constexpr uint32_t ShatterSpread = 0x100000;
 
 // Kinds that a surviving hit sends into pain only now and then, per game.
 struct PainChance {
-    int32_t gameId;
+    GameId gameId;
     uint16_t kind;
     int32_t oneIn;
 };
 constexpr PainChance painChances[] = {
-    {GameIdWyrmfallow, 56, 8},
-    {GameIdThornreach, 64, 5},
-    {GameIdThornreach, 57, 8},
-    {GameIdThornreach, 62, 8},
+    {GameId::Wyrmfallow, 56, 8},
+    {GameId::Thornreach, 64, 5},
+    {GameId::Thornreach, 57, 8},
+    {GameId::Thornreach, 62, 8},
 };
 
 // A delay of `scratch2` tics in ms: signed 16 bits, the product in 32 bits, the division
@@ -430,7 +430,7 @@ void ActorActionRunner::Remove(ActiveGame& g, Actor& a)
 
 bool ActorActionRunner::EntersPain(const ActiveGame& g, const ActorDefinition& kind)
 {
-    const int32_t gameId = g.game->GetId();
+    const GameId gameId = g.game->GetId();
     for (const PainChance& chance : painChances)
         if (chance.gameId == gameId && chance.kind == kind.id)
             return Random::Next() % chance.oneIn == 0;

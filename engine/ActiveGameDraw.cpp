@@ -290,7 +290,7 @@ void ActiveGame::DrawBannersAndBoxes(IRenderer& renderer, GraphicsArchive* graph
             renderer.Render2DBar(static_cast<int16_t>(-margin), 0, static_cast<uint16_t>(320 + 2 * margin), 120, 0);
             if (name.empty()) {
                 const std::string_view text =
-                    game->GetId() == GameIdWyrmfallow ? "You enter a new area ..." : "A new challenge awaits you.";
+                    game->GetId() == GameId::Wyrmfallow ? "You enter a new area ..." : "A new challenge awaits you.";
                 DrawCentredBox(renderer, static_cast<uint16_t>(text.size()), 3);
                 DrawGameText(renderer, text, TextColour, 160, 56, true);
             } else {

@@ -19,19 +19,19 @@ constexpr uint32_t SidestepSpeed = 300;
 
 // Kinds that chase at a speed of their own, per game (the kind's own speed elsewhere).
 struct ChaseSpeed {
-    int32_t firstGameId;
-    int32_t lastGameId;
+    GameId firstGameId;
+    GameId lastGameId;
     uint16_t kind;
     bool onlyInDefaultState;
     uint16_t speed;
 };
 constexpr ChaseSpeed chaseSpeeds[] = {
-    {GameIdOsselV113, GameIdWyrmfallow, 61, true, 1200},
-    {GameIdThornreach, GameIdThornreach, 54, false, 1200},
-    {GameIdThornreach, GameIdThornreach, 65, true, 1700},
+    {GameId::OsselV113, GameId::Wyrmfallow, 61, true, 1200},
+    {GameId::Thornreach, GameId::Thornreach, 54, false, 1200},
+    {GameId::Thornreach, GameId::Thornreach, 65, true, 1700},
 };
 
-uint16_t ChaseSpeedOf(const Actor& actor, int32_t gameId)
+uint16_t ChaseSpeedOf(const Actor& actor, GameId gameId)
 {
     const ActorDefinition& kind = actor.GetDefinition();
     for (const ChaseSpeed& row : chaseSpeeds)

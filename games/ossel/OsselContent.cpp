@@ -49,12 +49,9 @@ const SoundTable& Sounds()
     return sounds;
 }
 
-GameContent Make(int32_t version)
+GameContent Make()
 {
-    const bool shareware = version == OsselDataFiles::SharewareEdition;
     return GameContent{
-        .name = shareware ? "Gravlund Ossel v1.13 Shareware" : "Gravlund Ossel v1.24 Registered",
-        .id = shareware ? 0 : 1,
         .menuCursorPicture = 191,
         .radarNeedleSprite = 314,
         // Both editions keep their saved games in one folder.
@@ -63,8 +60,6 @@ GameContent Make(int32_t version)
         .wallTileSequences = OsselDataFiles::GetWallTileSequences(),
         .viewArea = viewArea,
         .shotChargeMeter = {ShotChargeMeterCentre(viewArea), 114, 11, 3},
-        .extraMenu = shareware ? ExtraMenuContent{"Demo", OsselDataFiles::GetCataloguePageFiles()}
-                               : ExtraMenuContent{"Hints & Solutions", OsselDataFiles::GetHintPageFiles()},
         // Nothing reads this description of the DOS game's saved games.
         .dosSavedGameLayout = {"GRAVLUND OSSEL 3-D",
                                "0.93",
@@ -75,9 +70,6 @@ GameContent Make(int32_t version)
         .explodingWallKind = 4,
         .playerKind = 11,
         .actorDefinitions = &GetOsselActorDefinitions(),
-        .mapLayout = &OsselDataFiles::GetMapArchiveLayout(),
-        .graphicsLayout = &OsselDataFiles::GetGraphicsArchiveLayout(shareware ? 0 : 1),
-        .audioLayout = &OsselDataFiles::GetAudioArchiveLayout(),
         .sounds = Sounds(),
         .placement = &OsselPlacement::GetCodeTable(),
         .floorClearMarker = 0,
@@ -86,11 +78,10 @@ GameContent Make(int32_t version)
 
 } // namespace
 
-const GameContent& Get(int32_t version)
+const GameContent& Get()
 {
-    static const GameContent shareware = Make(OsselDataFiles::SharewareEdition);
-    static const GameContent full = Make(1);
-    return version == OsselDataFiles::SharewareEdition ? shareware : full;
+    static const GameContent content = Make();
+    return content;
 }
 
 } // namespace OsselContent

@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-// Everything constant GameOssel hands out, one record per edition: version 0 the shareware
-// edition's, any other the full edition's. Built on first use and kept for the whole run.
+// Everything constant GameOssel hands out besides what tells its two editions apart (their
+// registry rows hold that): one record for both. Built on first use and kept for the whole run.
 namespace OsselContent {
-const GameContent& Get(int32_t version);
+const GameContent& Get();
 } // namespace OsselContent

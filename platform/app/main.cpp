@@ -88,10 +88,10 @@ struct LauncherLoop {
     LauncherScreen& screen;
 
     // Runs until Escape, a close request or a number key; returns the chosen game
-    // (GameIdNone when none) and clears `running` when the program is to quit.
+    // (GameId::None when none) and clears `running` when the program is to quit.
     GameId Run(bool& running)
     {
-        GameId chosen = GameIdNone;
+        GameId chosen = GameId::None;
         while (running) {
             if (!TakeWindowEvents(window, renderer))
                 running = false;
@@ -113,7 +113,7 @@ struct LauncherLoop {
                 running = false;
             consoleOverlay.ProcessInput(playerInput);
             playerInput.ClearNewlyPressed();
-            if (chosen != GameIdNone)
+            if (chosen != GameId::None)
                 break;
         }
         return chosen;
@@ -233,7 +233,7 @@ int main(int argc, char** argv)
     bool running = true;
     LauncherState launcherState(system, CurrentFolder());
     LauncherScreen launcherScreen(*renderer);
-    if (chosen == GameIdNone) {
+    if (chosen == GameId::None) {
         LauncherLoop loop {window, *renderer, *consoleOverlay, settings, playerInput, system, detections, launcherState,
             launcherScreen};
         chosen = loop.Run(running);
@@ -242,13 +242,13 @@ int main(int argc, char** argv)
     // running game first.
     std::unique_ptr<IGame> game;
     std::unique_ptr<ActiveGame> activeGame;
-    if (running && chosen != GameIdNone) {
+    if (running && chosen != GameId::None) {
         const DetectionResult found = CheckChosenGame(detections, chosen);
         const GameEdition* edition = FindGameEdition(found.gameId);
         // Until an edition's game class lands its factory makes nothing, and a game that was
         // found ends the program in order.
         if (edition)
-            game = edition->createGame(found.folder, system.GetConfigurationFolder(), renderer.get());
+            game = edition->CreateGame(found.folder, system.GetConfigurationFolder(), renderer.get());
         if (game) {
             log.Append("Initializing game " + game->GetName());
             activeGame = std::make_unique<ActiveGame>(*game, system, playerInput, settings);

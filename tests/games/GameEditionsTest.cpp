@@ -28,11 +28,11 @@ TEST(GameEditions, HoldEveryEditionsIdentityFilesAndSizes)
         size_t pages;
     };
     const Expected expected[] = {
-        {GameIdOsselV113, "Gravlund Ossel v1.13", "--ossel_sw13", nullptr, 15, 446600, 23},
-        {GameIdOsselV124, "Gravlund Ossel v1.24", "--ossel", "Ossel", 15, 438413, 20},
-        {GameIdWyrmfallow, "Gravlund Wyrmfallow v1.02", "--wyrmfallow", "Wyrmfallow", 17, 472762, 20},
-        {GameIdThornreach, "Gravlund Thornreach v1.01", "--thornreach", "Thornreach", 17, 502442, 19},
-        {GameIdGravlund3D, "Gravlund 3-D v1.22", "--ruinway", "Grv3D", 3, 276249, 0},
+        {GameId::OsselV113, "Gravlund Ossel v1.13", "--ossel_sw13", nullptr, 15, 446600, 23},
+        {GameId::OsselV124, "Gravlund Ossel v1.24", "--ossel", "Ossel", 15, 438413, 20},
+        {GameId::Wyrmfallow, "Gravlund Wyrmfallow v1.02", "--wyrmfallow", "Wyrmfallow", 17, 472762, 20},
+        {GameId::Thornreach, "Gravlund Thornreach v1.01", "--thornreach", "Thornreach", 17, 502442, 19},
+        {GameId::Gravlund3D, "Gravlund 3-D v1.22", "--ruinway", "Grv3D", 3, 276249, 0},
     };
     const std::span<const GameEdition> editions = GetGameEditions();
     ASSERT_EQ(editions.size(), std::size(expected));
@@ -53,14 +53,14 @@ TEST(GameEditions, HoldEveryEditionsIdentityFilesAndSizes)
         EXPECT_EQ(edition.files->at(edition.map->fileName), edition.map->levelOffsets.back()) << e.id;
         EXPECT_EQ(edition.files->count(edition.graphics->fileName), 1u) << e.id;
         EXPECT_EQ(edition.files->count(edition.audio->fileName), 1u) << e.id;
-        EXPECT_EQ(edition.helpText, e.id == GameIdOsselV113 || e.id == GameIdOsselV124);
+        EXPECT_EQ(edition.helpText, e.id == GameId::OsselV113 || e.id == GameId::OsselV124);
     }
-    EXPECT_EQ(FindGameEdition(GameIdNone), nullptr);
+    EXPECT_EQ(FindGameEdition(GameId::None), nullptr);
     EXPECT_EQ(FindGameEdition(static_cast<GameId>(-1)), nullptr);
-    EXPECT_EQ(FindGameEdition(GameIdGravlund3D)->files->at("GAMEMAPS.G3D"), 14288u);
-    EXPECT_EQ(FindGameEdition(GameIdOsselV113)->files->at("SHP12.OSL"), 9182u);
-    EXPECT_EQ(FindGameEdition(GameIdOsselV124)->files->at("SHP12.OSL"), 1652u);
-    EXPECT_EQ(FindGameEdition(GameIdThornreach)->files->at("SHP14.THR"), 1668u);
+    EXPECT_EQ(FindGameEdition(GameId::Gravlund3D)->files->at("GAMEMAPS.G3D"), 14288u);
+    EXPECT_EQ(FindGameEdition(GameId::OsselV113)->files->at("SHP12.OSL"), 9182u);
+    EXPECT_EQ(FindGameEdition(GameId::OsselV124)->files->at("SHP12.OSL"), 1652u);
+    EXPECT_EQ(FindGameEdition(GameId::Thornreach)->files->at("SHP14.THR"), 1668u);
 }
 
 TEST(GameEditions, HandTheirRowsDownToDetectionAndTheCommandLine)
@@ -88,8 +88,8 @@ TEST(GameEditions, MakeEachEditionsGameObject)
 {
     TempFolder gameFolder, configFolder;
     for (const GameEdition& edition : GetGameEditions()) {
-        ASSERT_NE(edition.createGame, nullptr);
-        const std::unique_ptr<IGame> game = edition.createGame(gameFolder.Path(), configFolder.Path(), nullptr);
+        ASSERT_NE(edition.factory, nullptr);
+        const std::unique_ptr<IGame> game = edition.CreateGame(gameFolder.Path(), configFolder.Path(), nullptr);
         ASSERT_NE(game, nullptr) << edition.name;
         EXPECT_EQ(game->GetId(), edition.id);
         EXPECT_EQ(game->GetName().rfind(edition.name, 0), 0u) << game->GetName();

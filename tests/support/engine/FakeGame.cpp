@@ -4,7 +4,7 @@
 #include "engine/Level.h"
 #include "gui/IMenu.h"
 
-FakeGame::FakeGame(int32_t gameId) : gameId(gameId), definitions(MakeFakeActorDefinitions()) {}
+FakeGame::FakeGame(int32_t gameId) : gameId(static_cast<GameId>(gameId)), definitions(MakeFakeActorDefinitions()) {}
 
 FakeGame::~FakeGame() = default;
 

@@ -23,7 +23,8 @@ public:
     explicit FakeGame(int32_t gameId = 1);
     ~FakeGame() override;
 
-    void SetId(int32_t id) { gameId = id; }
+    // By number, as the tests count the editions.
+    void SetId(int32_t id) { gameId = static_cast<GameId>(id); }
     ActorDefinitionMap& Definitions() { return definitions; }
     void SetWallTileSequences(WallTileSequences sequences) { wallTileSequences = std::move(sequences); }
     // The map file's levels; by default three small levels of the generator. Replaces an
@@ -64,7 +65,7 @@ public:
 
     const ActorDefinitionMap& GetActorDefinitions() const override { return definitions; }
     const std::string& GetName() const override { return name; }
-    int32_t GetId() const override { return gameId; }
+    GameId GetId() const override { return gameId; }
     uint16_t GetMenuCursorPicture() const override { return 191; }
     uint16_t GetRadarNeedleSprite() const override { return 314; }
     std::string GetSavedGameSubfolderName() const override { return "Fake"; }
@@ -112,7 +113,7 @@ private:
         sounds.push_back(std::string(sound) + "(" + std::to_string(argument) + ")");
     }
 
-    int32_t gameId;
+    GameId gameId;
     std::string name = "Fake Game";
     ActorDefinitionMap definitions;
     WallTileSequences wallTileSequences = {{6, 7, 8, 6}, {41, 43, 41}};
