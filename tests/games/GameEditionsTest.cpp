@@ -3,10 +3,13 @@
 #include "audio/AudioArchiveLayout.h"
 #include "data/GraphicsArchiveLayout.h"
 #include "data/MapArchive.h"
+#include "engine/GameContent.h"
 #include "engine/IGame.h"
 #include "engine/Level.h"
 #include "engine/LevelStatistics.h"
+#include "gui/ExtraMenuContent.h"
 #include "platform/ByteReader.h"
+#include "platform/Settings.h"
 #include "tests/support/TempFolder.h"
 #include "tools/forge/FittedMapWriter.h"
 
@@ -93,7 +96,55 @@ TEST(GameEditions, MakeEachEditionsGameObject)
         ASSERT_NE(game, nullptr) << edition.name;
         EXPECT_EQ(game->GetId(), edition.id);
         EXPECT_EQ(game->GetName().rfind(edition.name, 0), 0u) << game->GetName();
+        // The object keeps no copy: what tells the edition apart is its row's.
+        EXPECT_EQ(&game->GetName(), &edition.title) << edition.name;
+        EXPECT_EQ(&game->GetExtraMenuContent(), edition.extraMenu) << edition.name;
+        EXPECT_EQ(&game->GetActorDefinitions(), edition.content->actorDefinitions) << edition.name;
     }
+}
+
+// The rest of each row: the game object's title, the setting that remembers the folder
+// (always the id + 10, "path" + the edition in the ini file), the menu's extra entry and the
+// pages the generator writes, which are that entry's own list.
+TEST(GameEditions, NameTheirTitleFolderSettingMenuAndContent)
+{
+    struct Expected {
+        GameId id;
+        const char* title;
+        const char* iniKey;
+        const char* menuTitle;
+    };
+    const Expected expected[] = {
+        {GameId::OsselV113, "Gravlund Ossel v1.13 Shareware", "pathosselv113", "Demo"},
+        {GameId::OsselV124, "Gravlund Ossel v1.24 Registered", "pathosselv124", "Hints & Solutions"},
+        {GameId::Wyrmfallow, "Gravlund Wyrmfallow v1.02", "pathwyrmfallowv102", "Hints & Solutions"},
+        {GameId::Thornreach, "Gravlund Thornreach v1.01", "paththornreachv101", "Hints & Solutions"},
+        {GameId::Gravlund3D, "Gravlund 3-D v1.22", "pathgravlund3dv122", ""},
+    };
+    Settings settings;
+    const std::vector<GameDetectionRow> rows = GetGameDetectionRows();
+    ASSERT_EQ(GetGameEditions().size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); i++) {
+        const GameEdition& edition = GetGameEditions()[i];
+        const Expected& e = expected[i];
+        SCOPED_TRACE(edition.name);
+        EXPECT_EQ(edition.id, e.id);
+        EXPECT_EQ(edition.title, e.title);
+        EXPECT_EQ(edition.folderSetting, static_cast<SettingId>(static_cast<int32_t>(e.id) + 10));
+        EXPECT_EQ(settings.GetVariable(edition.folderSetting).GetIniKey(), e.iniKey);
+        EXPECT_EQ(rows[i].folderSetting, edition.folderSetting);
+        ASSERT_NE(edition.extraMenu, nullptr);
+        EXPECT_EQ(edition.extraMenu->title, e.menuTitle);
+        EXPECT_FALSE(edition.extraMenu->pageFiles.empty());
+        if (e.id == GameId::Gravlund3D)
+            EXPECT_TRUE(edition.pageFiles->empty()) << "its own menu has no extra entry";
+        else
+            EXPECT_EQ(edition.pageFiles, &edition.extraMenu->pageFiles);
+        ASSERT_NE(edition.content, nullptr);
+    }
+    // The two Ossel editions differ only in what their rows hold.
+    EXPECT_EQ(FindGameEdition(GameId::OsselV113)->content, FindGameEdition(GameId::OsselV124)->content);
+    EXPECT_NE(FindGameEdition(GameId::OsselV113)->graphics, FindGameEdition(GameId::OsselV124)->graphics);
 }
 
 namespace {

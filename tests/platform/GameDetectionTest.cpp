@@ -277,3 +277,39 @@ TEST(DetectGamesTest, AFolderWithALineBreakIsNeverRemembered)
         1u);
     EXPECT_EQ(Log::Instance().GetMessages().size(), before + 2);
 }
+
+// The folder setting is the one the row names, whatever the edition's id: a row may name
+// another edition's setting, and a row that names none neither reads nor stores a folder.
+TEST(DetectGamesTest, RemembersFoldersInTheSettingTheRowNames)
+{
+    TempFolder root, current;
+    const fs::path thornreach = root.Path() / "thornreach";
+    const fs::path rememberedFirst = root.Path() / "first";
+    const fs::path foundFirst = root.Path() / "first-again";
+    WriteSparseGameFiles(thornreach, FilesOf(GameId::Thornreach));
+    WriteSparseGameFiles(rememberedFirst, FilesOf(GameId::Gravlund3D));
+    WriteSparseGameFiles(foundFirst, FilesOf(GameId::Gravlund3D));
+    const GameDetectionRow rows[] = {
+        {GameId::Thornreach, "Thornreach", &FilesOf(GameId::Thornreach), nullptr, SettingPathOsselV113},
+        {GameId::Gravlund3D, "Gravlund 3-D", &FilesOf(GameId::Gravlund3D), nullptr, SettingNone},
+    };
+    Settings settings;
+    settings.GetString(SettingPathOsselV113).SetIniValue(thornreach.string());
+    settings.GetString(SettingPathGravlund3DV122).SetIniValue(rememberedFirst.string());
+
+    DetectionMap detections;
+    {
+        WorkingFolder inCurrent(current.Path());
+        detections = DetectGames(settings, rows);
+    }
+    EXPECT_EQ(GetGameFolder(detections, GameId::Thornreach), thornreach);
+    EXPECT_NE(GetDetectionScore(detections, GameId::Gravlund3D), 0) << "its setting was not read";
+
+    DetectGamesInFolder(detections, foundFirst);
+    ASSERT_EQ(GetDetectionScore(detections, GameId::Gravlund3D), 0);
+    settings.GetString(SettingPathOsselV113).SetIniValue("");
+    StoreDetectedGameFolders(detections, settings);
+    EXPECT_EQ(settings.GetString(SettingPathOsselV113).GetValue(), thornreach.string());
+    EXPECT_EQ(settings.GetString(SettingPathThornreachV101).GetValue(), "");
+    EXPECT_EQ(settings.GetString(SettingPathGravlund3DV122).GetValue(), rememberedFirst.string()) << "not stored";
+}
