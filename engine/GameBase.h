@@ -17,7 +17,8 @@ class IRenderer;
 // What the four game objects share: the answers read from the edition's registry row and
 // its content record, the sound of each event by the record's table, the archives, audio
 // player and intro view made on first request and owned until the object goes, the in-game
-// menu of the later games and the frame of actor spawning. A game class is made over its row and adds what only it does.
+// menu of the later games and the frame of actor spawning. A game class is made over its row
+// and adds what only it does.
 class GameBase : public IGame {
 public:
     ~GameBase() override;
@@ -114,7 +115,6 @@ protected:
     // A new actor of the kind at the centre of the tile, stored in the tile's grid cell.
     Actor& PlaceActor(Level& level, uint16_t x, uint16_t y, uint16_t kindId) const;
 
-    const GameEdition& GetEdition() const { return edition; }
     const GameContent& GetContent() const { return content; }
     const std::filesystem::path& GetGameFolder() const { return gameFolder; }
     IRenderer* GetRenderer() const { return renderer; }
