@@ -121,7 +121,7 @@ public:
         StartSoundSystem();
         sound = true;
         const GameEdition* edition = FindGameEdition(id);
-        game = edition ? edition->createGame(EditionFolder(id), system.GetConfigurationFolder(), renderer.get())
+        game = edition ? edition->CreateGame(EditionFolder(id), system.GetConfigurationFolder(), renderer.get())
                        : nullptr;
         if (!game)
             return false;
@@ -340,7 +340,7 @@ void BM_PlayingFrameBesideClearAndSwap(benchmark::State& state)
 uint8_t MostPopulatedLevel(GameId id, size_t& actors)
 {
     const std::unique_ptr<IGame> game =
-        FindGameEdition(id)->createGame(EditionFolder(id), generated->Path(), nullptr);
+        FindGameEdition(id)->CreateGame(EditionFolder(id), generated->Path(), nullptr);
     uint8_t best = 0;
     actors = 0;
     for (uint16_t index = 0; index < game->GetMapArchive()->GetNumberOfLevels(); index++) {
@@ -416,7 +416,7 @@ bool ChildFigures(const std::string& arguments, long& peak, long& rss, int& chil
 void BM_PeakMemoryInPlay(benchmark::State& state)
 {
     // All generated levels have one size; the largest is the one with the most actors.
-    GameId largest = GameIdOsselV124;
+    GameId largest = GameId::OsselV124;
     uint8_t levelIndex = 0;
     size_t mostActors = 0;
     for (const GameEdition& edition : GetGameEditions()) {

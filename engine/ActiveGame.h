@@ -61,7 +61,7 @@ bool GameHasScrolls(const ActorDefinitionMap& definitions);
 // "RED", "YELLOW", "GREEN", "BLUE" for keys 0-3, else the empty text.
 const char* GetKeyColourName(uint8_t keyIndex);
 // The saved games' game byte: GameId + 1 for 0-4, 0 for any other id.
-uint8_t GetSavedGameGameByte(int32_t gameId);
+uint8_t GetSavedGameGameByte(GameId gameId);
 
 // The game being played: one per run, made after the game object and deleted before it. It
 // owns the current level, the player's records, the in-game menu, the draw lists and the

@@ -116,9 +116,10 @@ int32_t DifficultyFromDos(uint16_t dosDifficulty)
 
 }
 
-uint8_t GetSavedGameGameByte(int32_t gameId)
+uint8_t GetSavedGameGameByte(GameId gameId)
 {
-    return gameId >= 0 && gameId < GameIdCount ? static_cast<uint8_t>(gameId + 1) : 0;
+    const int32_t number = static_cast<int32_t>(gameId);
+    return number >= 0 && number < GameIdCount ? static_cast<uint8_t>(number + 1) : 0;
 }
 
 bool ActiveGame::SaveGame(const std::string& name, std::string* failure)

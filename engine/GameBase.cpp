@@ -29,9 +29,9 @@ uint16_t RandomDelay(uint16_t base, uint16_t range) { return static_cast<uint16_
 
 }
 
-GameBase::GameBase(const GameContent& content, std::filesystem::path gameFolder, IRenderer* renderer,
+GameBase::GameBase(const GameEdition& edition, std::filesystem::path gameFolder, IRenderer* renderer,
                    std::unique_ptr<ISavedGameConverter> savedGameConverter)
-    : content(content), gameFolder(std::move(gameFolder)), renderer(renderer),
+    : edition(edition), content(*edition.content), gameFolder(std::move(gameFolder)), renderer(renderer),
       savedGameConverter(std::move(savedGameConverter))
 {
     if (!content.placement)
@@ -85,14 +85,14 @@ const ActorDefinition& GameBase::GetPlayerActorDefinition() const { return Kind(
 MapArchive* GameBase::GetMapArchive()
 {
     if (!mapArchive)
-        mapArchive = std::make_unique<MapArchive>(*content.mapLayout, gameFolder);
+        mapArchive = std::make_unique<MapArchive>(*edition.map, gameFolder);
     return mapArchive.get();
 }
 
 GraphicsArchive* GameBase::GetGraphicsArchive()
 {
     if (!graphicsArchive) {
-        graphicsArchive = std::make_unique<GraphicsArchive>(*content.graphicsLayout, gameFolder, renderer);
+        graphicsArchive = std::make_unique<GraphicsArchive>(*edition.graphics, gameFolder, renderer);
         GraphicsArchiveMade(*graphicsArchive);
     }
     return graphicsArchive.get();
@@ -101,7 +101,7 @@ GraphicsArchive* GameBase::GetGraphicsArchive()
 AudioArchive* GameBase::GetAudioArchive()
 {
     if (!audioArchive)
-        audioArchive = std::make_unique<AudioArchive>(*content.audioLayout, gameFolder);
+        audioArchive = std::make_unique<AudioArchive>(*edition.audio, gameFolder);
     return audioArchive.get();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/GameContent.h"
+#include "engine/GameEdition.h"
 #include "engine/ObjectPlacement.h"
 #include "engine/IGame.h"
 
@@ -13,10 +14,11 @@
 class Actor;
 class IRenderer;
 
-// What the four game objects share: the answers read from the game's content record, the
-// sound of each event by the record's table, the archives, audio player and intro view made
-// on first request and owned until the object goes, the in-game menu of the later games and
-// the frame of actor spawning. A game class fills its record and adds what only it does.
+// What the four game objects share: the answers read from the edition's registry row and
+// its content record, the sound of each event by the record's table, the archives, audio
+// player and intro view made on first request and owned until the object goes, the in-game
+// menu of the later games and the frame of actor spawning. A game class is made over its row
+// and adds what only it does.
 class GameBase : public IGame {
 public:
     ~GameBase() override;
@@ -41,8 +43,8 @@ public:
                                       DosSavedGameList* dosSavedGames) override;
 
     const ActorDefinitionMap& GetActorDefinitions() const override { return *content.actorDefinitions; }
-    const std::string& GetName() const override { return content.name; }
-    int32_t GetId() const override { return content.id; }
+    const std::string& GetName() const override { return edition.title; }
+    GameId GetId() const override { return edition.id; }
     uint16_t GetMenuCursorPicture() const override { return content.menuCursorPicture; }
     uint16_t GetRadarNeedleSprite() const override { return content.radarNeedleSprite; }
     std::string GetSavedGameSubfolderName() const override { return content.savedGameFolderName; }
@@ -80,7 +82,7 @@ public:
 
     const ViewArea& GetClassicViewArea() const override { return content.viewArea; }
     const ShotChargeMeterLayout& GetShotChargeMeterLayout() const override { return content.shotChargeMeter; }
-    const ExtraMenuContent& GetExtraMenuContent() const override { return content.extraMenu; }
+    const ExtraMenuContent& GetExtraMenuContent() const override { return *edition.extraMenu; }
     const DosSavedGameLayout& GetDosSavedGameLayout() const override { return content.dosSavedGameLayout; }
     ISavedGameConverter* GetSavedGameConverter() override { return savedGameConverter.get(); }
 
@@ -93,7 +95,8 @@ public:
 
 protected:
     // Makes nothing and reads no file; the converter is the game's own.
-    GameBase(const GameContent& content, std::filesystem::path gameFolder, IRenderer* renderer,
+    // Keeps the row, which outlives every game object, and reads its content record.
+    GameBase(const GameEdition& edition, std::filesystem::path gameFolder, IRenderer* renderer,
              std::unique_ptr<ISavedGameConverter> savedGameConverter);
 
     // What the floor value of tile (x, y) places; start tiles never come here. By default the
@@ -154,7 +157,8 @@ private:
 
     static const std::array<PlacementRuleHandler, static_cast<size_t>(PlacementRule::Count)> placementRules;
 
-    const GameContent& content;
+    const GameEdition& edition;
+    const GameContent& content; // the row's
     const std::filesystem::path gameFolder;
     IRenderer* renderer; // borrowed; outlives the game object
     std::unique_ptr<ISavedGameConverter> savedGameConverter;

@@ -5,7 +5,6 @@
 #include "engine/ObjectPlacement.h"
 #include "engine/ShotChargeMeterLayout.h"
 #include "engine/WallTileSequences.h"
-#include "gui/ExtraMenuContent.h"
 #include "render/ViewArea.h"
 
 #include <array>
@@ -13,10 +12,6 @@
 #include <cstdint>
 #include <string>
 #include <vector>
-
-struct AudioArchiveLayout;
-struct GraphicsArchiveLayout;
-struct MapArchiveLayout;
 
 // The game events that play a sound, one entry per sound a game may choose. The events whose
 // sound depends on an argument have one entry per case; GameBase applies the rules.
@@ -68,11 +63,10 @@ constexpr int32_t Backspace = 8;
 constexpr int32_t F10 = 0x40000043;
 } // namespace CheatModifierKey
 
-// Everything constant a game object hands the engine, filled once per game (per edition for
-// Ossel) and kept for the whole run. The pointed-to records are the games' own constant tables.
+// Everything constant a game object hands the engine besides what tells its edition apart
+// (the edition's registry row holds that), filled once per game and kept for the whole run.
+// The pointed-to records are the games' own constant tables.
 struct GameContent {
-    std::string name;
-    int32_t id;                    // GameId
     uint16_t menuCursorPicture;
     uint16_t radarNeedleSprite;    // 0: the game has no radar
     std::string savedGameFolderName;
@@ -80,15 +74,11 @@ struct GameContent {
     WallTileSequences wallTileSequences;
     ViewArea viewArea;
     ShotChargeMeterLayout shotChargeMeter; // centre x half the view area's width
-    ExtraMenuContent extraMenu;
     DosSavedGameLayout dosSavedGameLayout;
     uint16_t explosionKind;
     uint16_t explodingWallKind;
     uint16_t playerKind;
     const ActorDefinitionMap* actorDefinitions;
-    const MapArchiveLayout* mapLayout;
-    const GraphicsArchiveLayout* graphicsLayout;
-    const AudioArchiveLayout* audioLayout;
     SoundTable sounds;
     // The code table of the floor plane; null for a game that places by code of its own.
     const std::vector<PlacementRow>* placement;

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/ActorDefinition.h"
 #include "engine/WallTileSequences.h"
+#include "platform/GameId.h"
 
 #include <cstdint>
 #include <memory>
@@ -63,7 +64,7 @@ public:
 
     virtual const ActorDefinitionMap& GetActorDefinitions() const = 0;
     virtual const std::string& GetName() const = 0;
-    virtual int32_t GetId() const = 0; // GameId 0-4
+    virtual GameId GetId() const = 0; // OsselV113 to Gravlund3D
     virtual uint16_t GetMenuCursorPicture() const = 0;
     virtual uint16_t GetRadarNeedleSprite() const = 0;
     virtual std::string GetSavedGameSubfolderName() const = 0;

@@ -2,12 +2,16 @@
 
 #include "engine/IGame.h"
 #include "games/gravlund3d/GameGravlund3D.h"
+#include "games/gravlund3d/Gravlund3DContent.h"
 #include "games/gravlund3d/Gravlund3DDataFiles.h"
 #include "games/ossel/GameOssel.h"
+#include "games/ossel/OsselContent.h"
 #include "games/ossel/OsselDataFiles.h"
 #include "games/thornreach/GameThornreach.h"
+#include "games/thornreach/ThornreachContent.h"
 #include "games/thornreach/ThornreachDataFiles.h"
 #include "games/wyrmfallow/GameWyrmfallow.h"
+#include "games/wyrmfallow/WyrmfallowContent.h"
 #include "games/wyrmfallow/WyrmfallowDataFiles.h"
 
 #include <array>
@@ -109,34 +113,19 @@ template <size_t N> GameFileSizeTable MakeTable(const FileSize (&rows)[N])
     return table;
 }
 
-std::unique_ptr<IGame> CreateOsselV113(const std::filesystem::path& gameFolder, const std::filesystem::path&,
-                                       IRenderer* renderer)
+// Every game class is made the same way over its row; Gravlund 3-D alone also keeps the
+// configuration folder.
+template <class Game>
+std::unique_ptr<IGame> Create(const GameEdition& edition, const std::filesystem::path& gameFolder,
+                              const std::filesystem::path&, IRenderer* renderer)
 {
-    return std::make_unique<GameOssel>(GameIdOsselV113, gameFolder, renderer);
+    return std::make_unique<Game>(edition, gameFolder, renderer);
 }
 
-std::unique_ptr<IGame> CreateOsselV124(const std::filesystem::path& gameFolder, const std::filesystem::path&,
-                                       IRenderer* renderer)
-{
-    return std::make_unique<GameOssel>(GameIdOsselV124, gameFolder, renderer);
-}
-
-std::unique_ptr<IGame> CreateWyrmfallow(const std::filesystem::path& gameFolder, const std::filesystem::path&,
-                                        IRenderer* renderer)
-{
-    return std::make_unique<GameWyrmfallow>(gameFolder, renderer);
-}
-
-std::unique_ptr<IGame> CreateThornreach(const std::filesystem::path& gameFolder, const std::filesystem::path&,
-                                        IRenderer* renderer)
-{
-    return std::make_unique<GameThornreach>(gameFolder, renderer);
-}
-
-std::unique_ptr<IGame> CreateGravlund3D(const std::filesystem::path& gameFolder,
+std::unique_ptr<IGame> CreateGravlund3D(const GameEdition& edition, const std::filesystem::path& gameFolder,
                                         const std::filesystem::path& configFolder, IRenderer* renderer)
 {
-    return std::make_unique<GameGravlund3D>(gameFolder, configFolder, renderer);
+    return std::make_unique<GameGravlund3D>(edition, gameFolder, configFolder, renderer);
 }
 
 const std::vector<std::string>& NoPageFiles()
@@ -154,25 +143,92 @@ std::span<const GameEdition> GetGameEditions()
     static const GameFileSizeTable sizes[] = {MakeTable(osselV113Files), MakeTable(osselV124Files),
         MakeTable(wyrmfallowFiles), MakeTable(thornreachFiles), MakeTable(gravlund3DFiles)};
     static const std::array<GameEdition, GameIdCount> editions = {{
-        // id, name, option, launcher label and key, pack folder, files,
-        // graphics, map and sound layouts, page files, help text, factory
-        {GameIdOsselV113, "Gravlund Ossel v1.13", "--ossel_sw13", "6. Gravlund Ossel v1.13", '6', nullptr, &sizes[0],
-         &OsselDataFiles::GetGraphicsArchiveLayout(GameIdOsselV113), &OsselDataFiles::GetMapArchiveLayout(),
-         &OsselDataFiles::GetAudioArchiveLayout(), &OsselDataFiles::GetCataloguePageFiles(), true, CreateOsselV113},
-        {GameIdOsselV124, "Gravlund Ossel v1.24", "--ossel", "2. Gravlund Ossel v1.24", '2', "Ossel", &sizes[1],
-         &OsselDataFiles::GetGraphicsArchiveLayout(GameIdOsselV124), &OsselDataFiles::GetMapArchiveLayout(),
-         &OsselDataFiles::GetAudioArchiveLayout(), &OsselDataFiles::GetHintPageFiles(), true, CreateOsselV124},
-        {GameIdWyrmfallow, "Gravlund Wyrmfallow v1.02", "--wyrmfallow", "3. Gravlund Wyrmfallow v1.02", '3',
-         "Wyrmfallow", &sizes[2], &WyrmfallowDataFiles::GetGraphicsArchiveLayout(),
-         &WyrmfallowDataFiles::GetMapArchiveLayout(), &WyrmfallowDataFiles::GetAudioArchiveLayout(),
-         &WyrmfallowDataFiles::GetHintPageFiles(), false, CreateWyrmfallow},
-        {GameIdThornreach, "Gravlund Thornreach v1.01", "--thornreach", "4. Gravlund Thornreach v1.01", '4',
-         "Thornreach", &sizes[3], &ThornreachDataFiles::GetGraphicsArchiveLayout(),
-         &ThornreachDataFiles::GetMapArchiveLayout(), &ThornreachDataFiles::GetAudioArchiveLayout(),
-         &ThornreachDataFiles::GetHintPageFiles(), false, CreateThornreach},
-        {GameIdGravlund3D, "Gravlund 3-D v1.22", "--ruinway", "1. Gravlund 3-D: The Ruinway v1.22", '1', "Grv3D",
-         &sizes[4], &Gravlund3DDataFiles::GetGraphicsArchiveLayout(), &Gravlund3DDataFiles::GetMapArchiveLayout(),
-         &Gravlund3DDataFiles::GetAudioArchiveLayout(), &NoPageFiles(), false, CreateGravlund3D},
+        {.id = GameId::OsselV113,
+         .name = "Gravlund Ossel v1.13",
+         .title = "Gravlund Ossel v1.13 Shareware",
+         .commandLineOption = "--ossel_sw13",
+         .launcherLabel = "6. Gravlund Ossel v1.13",
+         .launcherKey = '6',
+         .storePackSubFolder = nullptr,
+         .folderSetting = SettingPathOsselV113,
+         .files = &sizes[0],
+         .graphics = &OsselDataFiles::GetGraphicsArchiveLayout(OsselDataFiles::SharewareEdition),
+         .map = &OsselDataFiles::GetMapArchiveLayout(),
+         .audio = &OsselDataFiles::GetAudioArchiveLayout(),
+         .extraMenu = &OsselDataFiles::GetCatalogueMenu(),
+         .pageFiles = &OsselDataFiles::GetCatalogueMenu().pageFiles,
+         .helpText = true,
+         .content = &OsselContent::Get(true),
+         .factory = Create<GameOssel>},
+        {.id = GameId::OsselV124,
+         .name = "Gravlund Ossel v1.24",
+         .title = "Gravlund Ossel v1.24 Registered",
+         .commandLineOption = "--ossel",
+         .launcherLabel = "2. Gravlund Ossel v1.24",
+         .launcherKey = '2',
+         .storePackSubFolder = "Ossel",
+         .folderSetting = SettingPathOsselV124,
+         .files = &sizes[1],
+         .graphics = &OsselDataFiles::GetGraphicsArchiveLayout(OsselDataFiles::FullEdition),
+         .map = &OsselDataFiles::GetMapArchiveLayout(),
+         .audio = &OsselDataFiles::GetAudioArchiveLayout(),
+         .extraMenu = &OsselDataFiles::GetHintMenu(),
+         .pageFiles = &OsselDataFiles::GetHintMenu().pageFiles,
+         .helpText = true,
+         .content = &OsselContent::Get(false),
+         .factory = Create<GameOssel>},
+        {.id = GameId::Wyrmfallow,
+         .name = "Gravlund Wyrmfallow v1.02",
+         .title = "Gravlund Wyrmfallow v1.02",
+         .commandLineOption = "--wyrmfallow",
+         .launcherLabel = "3. Gravlund Wyrmfallow v1.02",
+         .launcherKey = '3',
+         .storePackSubFolder = "Wyrmfallow",
+         .folderSetting = SettingPathWyrmfallowV102,
+         .files = &sizes[2],
+         .graphics = &WyrmfallowDataFiles::GetGraphicsArchiveLayout(),
+         .map = &WyrmfallowDataFiles::GetMapArchiveLayout(),
+         .audio = &WyrmfallowDataFiles::GetAudioArchiveLayout(),
+         .extraMenu = &WyrmfallowDataFiles::GetHintMenu(),
+         .pageFiles = &WyrmfallowDataFiles::GetHintMenu().pageFiles,
+         .helpText = false,
+         .content = &WyrmfallowContent::Get(),
+         .factory = Create<GameWyrmfallow>},
+        {.id = GameId::Thornreach,
+         .name = "Gravlund Thornreach v1.01",
+         .title = "Gravlund Thornreach v1.01",
+         .commandLineOption = "--thornreach",
+         .launcherLabel = "4. Gravlund Thornreach v1.01",
+         .launcherKey = '4',
+         .storePackSubFolder = "Thornreach",
+         .folderSetting = SettingPathThornreachV101,
+         .files = &sizes[3],
+         .graphics = &ThornreachDataFiles::GetGraphicsArchiveLayout(),
+         .map = &ThornreachDataFiles::GetMapArchiveLayout(),
+         .audio = &ThornreachDataFiles::GetAudioArchiveLayout(),
+         .extraMenu = &ThornreachDataFiles::GetHintMenu(),
+         .pageFiles = &ThornreachDataFiles::GetHintMenu().pageFiles,
+         .helpText = false,
+         .content = &ThornreachContent::Get(),
+         .factory = Create<GameThornreach>},
+        {.id = GameId::Gravlund3D,
+         .name = "Gravlund 3-D v1.22",
+         .title = "Gravlund 3-D v1.22",
+         .commandLineOption = "--ruinway",
+         .launcherLabel = "1. Gravlund 3-D: The Ruinway v1.22",
+         .launcherKey = '1',
+         .storePackSubFolder = "Grv3D",
+         .folderSetting = SettingPathGravlund3DV122,
+         .files = &sizes[4],
+         .graphics = &Gravlund3DDataFiles::GetGraphicsArchiveLayout(),
+         .map = &Gravlund3DDataFiles::GetMapArchiveLayout(),
+         .audio = &Gravlund3DDataFiles::GetAudioArchiveLayout(),
+         // Its own menu has no extra entry, so the folder holds no pages.
+         .extraMenu = &Gravlund3DDataFiles::GetExtraMenu(),
+         .pageFiles = &NoPageFiles(),
+         .helpText = false,
+         .content = &Gravlund3DContent::Get(),
+         .factory = CreateGravlund3D},
     }};
     return editions;
 }
@@ -189,7 +245,7 @@ std::vector<GameDetectionRow> GetGameDetectionRows()
 {
     std::vector<GameDetectionRow> rows;
     for (const GameEdition& edition : GetGameEditions())
-        rows.push_back({edition.id, edition.name, edition.files, edition.storePackSubFolder});
+        rows.push_back({edition.id, edition.name, edition.files, edition.storePackSubFolder, edition.folderSetting});
     return rows;
 }
 

@@ -24,5 +24,5 @@ public:
 private:
     std::string iniFilePath;
     std::string logFilePath;
-    GameId gameId = GameIdNone;
+    GameId gameId = GameId::None;
 };

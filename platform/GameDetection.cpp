@@ -100,9 +100,9 @@ DetectionMap DetectGames(Settings& settings, std::span<const GameDetectionRow> r
     DetectGamesInFolder(detections, currentFolder);
 
     for (auto& [id, detection] : detections) {
-        if (detection.IsFound() || !detection.GetRow().files)
+        if (detection.IsFound() || !detection.GetRow().files || detection.GetRow().folderSetting == SettingNone)
             continue;
-        const std::string remembered = settings.GetString(GetGameFolderSettingId(id)).GetValue();
+        const std::string remembered = settings.GetString(detection.GetRow().folderSetting).GetValue();
         if (!remembered.empty())
             detection.CheckGameFolder(id, PathFromUtf8(remembered), *detection.GetRow().files);
     }
@@ -147,7 +147,7 @@ std::filesystem::path GetGameFolder(const DetectionMap& detections, GameId id)
 void StoreDetectedGameFolders(const DetectionMap& detections, Settings& settings)
 {
     for (const auto& [id, detection] : detections) {
-        if (!detection.IsFound())
+        if (!detection.IsFound() || detection.GetRow().folderSetting == SettingNone)
             continue;
         const std::string folder = Utf8FromPath(detection.GetBest().folder);
         // One ini line per setting: a line break in the name would start a line of its own.
@@ -157,7 +157,7 @@ void StoreDetectedGameFolders(const DetectionMap& detections, Settings& settings
                                    "holds a line break; it is not remembered");
             continue;
         }
-        settings.GetString(GetGameFolderSettingId(id)).SetIniValue(folder);
+        settings.GetString(detection.GetRow().folderSetting).SetIniValue(folder);
     }
 }
 

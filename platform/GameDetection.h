@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/DetectionResult.h"
 #include "platform/GameFileSizeTable.h"
+#include "platform/SettingId.h"
 
 #include <filesystem>
 #include <map>
@@ -14,10 +15,11 @@ constexpr const char* StorePackDomainName = "vendrel.example";
 // What detection needs to know of one edition; the program hands a table of these down
 // from the editions' registry.
 struct GameDetectionRow {
-    GameId id = GameIdNone;
+    GameId id = GameId::None;
     const char* name = nullptr;               // as messages name the edition
     const GameFileSizeTable* files = nullptr; // kept by pointer: constant for the whole run
     const char* storePackSubFolder = nullptr; // null for an edition the store's pack lacks
+    SettingId folderSetting = SettingNone;    // remembers the folder it was found in
 };
 
 // The best folder found so far for one game: the check with the lowest score.

@@ -11,11 +11,12 @@ constexpr SettingId SettingMouseLook = 2;           // bool
 constexpr SettingId SettingAlwaysRun = 3;           // bool
 constexpr SettingId SettingAutoFire = 4;            // bool
 constexpr SettingId SettingManaBar = 5;             // bool
-constexpr SettingId SettingPathOsselV113 = 10;      // string: folder of GameId 0
-constexpr SettingId SettingPathOsselV124 = 11;      // string: folder of GameId 1
-constexpr SettingId SettingPathWyrmfallowV102 = 12; // string: folder of GameId 2
-constexpr SettingId SettingPathThornreachV101 = 13; // string: folder of GameId 3
-constexpr SettingId SettingPathGravlund3DV122 = 14; // string: folder of GameId 4
+// The folders the editions were found in; each edition's registry row names its own.
+constexpr SettingId SettingPathOsselV113 = 10;      // string
+constexpr SettingId SettingPathOsselV124 = 11;      // string
+constexpr SettingId SettingPathWyrmfallowV102 = 12; // string
+constexpr SettingId SettingPathThornreachV101 = 13; // string
+constexpr SettingId SettingPathGravlund3DV122 = 14; // string
 constexpr SettingId SettingScreenMode = 20;         // enum: windowed, fullscreen, borderlesswindowed
 constexpr SettingId SettingAutomapMode = 21;        // enum: original, topdown, topdownhd, isometric
 constexpr SettingId SettingShowFps = 22;            // enum: off, minimal, extended
@@ -33,6 +34,5 @@ constexpr SettingId SettingTurnSpeed = 42;          // int 100-250
 constexpr SettingId SettingPreventSoftlock = 43;    // bool
 constexpr SettingId SettingStickyWalls = 44;        // bool
 constexpr SettingId SettingMusicBrackenset = 45;    // enum: the other games' music (Off, Adlib)
-
-// The folder setting of a game: ids 10-14 follow GameIds 0-4.
-constexpr SettingId GetGameFolderSettingId(int32_t gameId) { return static_cast<SettingId>(SettingPathOsselV113 + gameId); }
+// An id with no setting behind it: it reaches the "Dummy" variable.
+constexpr SettingId SettingNone = 255;

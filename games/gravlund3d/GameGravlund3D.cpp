@@ -19,9 +19,9 @@ namespace {
 constexpr int MaxKeptAsideNames = 100;
 }
 
-GameGravlund3D::GameGravlund3D(std::filesystem::path gameFolder, std::filesystem::path configurationFolder,
-                               IRenderer* renderer)
-    : GameBase(Gravlund3DContent::Get(), std::move(gameFolder), renderer,
+GameGravlund3D::GameGravlund3D(const GameEdition& edition, std::filesystem::path gameFolder,
+                               std::filesystem::path configurationFolder, IRenderer* renderer)
+    : GameBase(edition, std::move(gameFolder), renderer,
                std::make_unique<SavedGameConverterGravlund3D>()),
       configurationFolder(std::move(configurationFolder)), highScores(std::make_unique<HighScores>())
 {

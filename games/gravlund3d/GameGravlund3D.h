@@ -7,7 +7,7 @@
 
 class HighScores;
 
-// The game object of Gravlund 3-D (GameId 4). Besides what the other games have it owns the
+// The game object of Gravlund 3-D. Besides what the other games have it owns the
 // high-score table, read from CONFIG.G3D when it is made and written back to the
 // configuration folder when it goes, and brings its own menu and placement.
 class GameGravlund3D : public GameBase {
@@ -15,8 +15,10 @@ public:
     // Reads CONFIG.G3D from the configuration folder, else from the game folder; when both
     // are refused the default table stays. A refused file in the configuration folder is
     // renamed out of the way first, so writing the table back never destroys it; one that
-    // cannot be read, or is read-only, is left as it is and not written.
-    GameGravlund3D(std::filesystem::path gameFolder, std::filesystem::path configurationFolder, IRenderer* renderer);
+    // cannot be read, or is read-only, is left as it is and not written. The edition's registry
+    // row outlives the object.
+    GameGravlund3D(const GameEdition& edition, std::filesystem::path gameFolder,
+                   std::filesystem::path configurationFolder, IRenderer* renderer);
     // Writes the table to the configuration folder before anything else goes.
     ~GameGravlund3D() override;
 

@@ -55,8 +55,6 @@ GameRules Rules()
 GameContent Make()
 {
     return GameContent{
-        .name = "Gravlund 3-D v1.22",
-        .id = 4,
         .menuCursorPicture = 95,
         .radarNeedleSprite = 0, // the game has no radar
         .savedGameFolderName = "Grv3D",
@@ -65,15 +63,11 @@ GameContent Make()
         .viewArea = viewArea,
         .shotChargeMeter = {ShotChargeMeterCentre(viewArea), 138, 15, 7},
         // The game's own menu has no extra entry.
-        .extraMenu = {"", {"NotAvailable"}},
         .dosSavedGameLayout = Gravlund3DDosSavedGames::GetLayout(),
         .explosionKind = Gravlund3DKind::Explosion,
         .explodingWallKind = Gravlund3DKind::ExplodingWall,
         .playerKind = Gravlund3DKind::Player,
         .actorDefinitions = &GetGravlund3DActorDefinitions(),
-        .mapLayout = &Gravlund3DDataFiles::GetMapArchiveLayout(),
-        .graphicsLayout = &Gravlund3DDataFiles::GetGraphicsArchiveLayout(),
-        .audioLayout = &Gravlund3DDataFiles::GetAudioArchiveLayout(),
         .sounds =
             {
                 /* ActorSoundA */ NoSound,

@@ -120,4 +120,10 @@ const std::vector<std::vector<uint16_t>>& GetWallTileSequences()
     return sequences;
 }
 
+const ExtraMenuContent& GetExtraMenu()
+{
+    static const ExtraMenuContent menu{"", {"NotAvailable"}};
+    return menu;
+}
+
 } // namespace Gravlund3DDataFiles

@@ -2,6 +2,7 @@
 #include "audio/AudioArchiveLayout.h"
 #include "data/GraphicsArchiveLayout.h"
 #include "data/MapArchiveLayout.h"
+#include "gui/ExtraMenuContent.h"
 
 #include <cstdint>
 #include <vector>
@@ -15,5 +16,8 @@ const GraphicsArchiveLayout& GetGraphicsArchiveLayout();
 const MapArchiveLayout& GetMapArchiveLayout();
 // Wall-plane values that wall changers step through; one-value sequences change nothing.
 const std::vector<std::vector<uint16_t>>& GetWallTileSequences();
+// The in-game menu's extra entry, which this game's own menu never shows: no title and the one
+// page the entry must have, which the folder does not hold.
+const ExtraMenuContent& GetExtraMenu();
 
 } // namespace Gravlund3DDataFiles

@@ -1,13 +1,14 @@
 #include "games/ossel/GameOssel.h"
 
 #include "games/ossel/IntroViewOssel.h"
-#include "games/ossel/OsselContent.h"
+#include "games/ossel/OsselDataFiles.h"
 #include "games/ossel/SavedGameConverterOssel.h"
 
-GameOssel::GameOssel(int32_t version, std::filesystem::path gameFolder, IRenderer* renderer)
-    : GameBase(OsselContent::Get(version), std::move(gameFolder), renderer,
-               std::make_unique<SavedGameConverterOssel>(version)),
-      version(version)
+GameOssel::GameOssel(const GameEdition& edition, std::filesystem::path gameFolder, IRenderer* renderer)
+    : GameBase(edition, std::move(gameFolder), renderer,
+               std::make_unique<SavedGameConverterOssel>(edition.id == GameId::OsselV113
+                                                              ? OsselDataFiles::SharewareEdition
+                                                              : OsselDataFiles::FullEdition))
 {
 }
 

@@ -6,16 +6,14 @@
 #include <filesystem>
 #include <memory>
 
-// The game object of Ossel, both editions: version (the GameId) 0 is the v1.13 shareware
-// edition, any other value the full v1.24 edition. Its content and code table are records;
-// what is left here is the edition, the intro view and the pages.
+// The game object of Ossel, both editions: the registry row it is made over tells them apart
+// (the v1.13 shareware edition or the full v1.24 one). Its identity, content and code table
+// are records; what is left here is the intro view and the pages.
 class GameOssel : public GameBase {
 public:
-    // Reads no file; the archives, audio player and intro view are made on first request.
-    GameOssel(int32_t version, std::filesystem::path gameFolder, IRenderer* renderer);
-
-    // The version it was made with.
-    int32_t GetId() const override { return version; }
+    // Made over the edition's registry row, which outlives it. Reads no file; the archives,
+    // audio player and intro view are made on first request.
+    GameOssel(const GameEdition& edition, std::filesystem::path gameFolder, IRenderer* renderer);
 
     void DrawStatusBar(uint16_t health, const std::string& statusText, const PlayerInventory& inventory,
                        uint16_t wideScreenMargin, float playerAngle, uint8_t levelIndex, uint16_t handCharge,
@@ -32,6 +30,5 @@ private:
     // Made on first use, when the renderer is there to draw with.
     OsselPages& Pages();
 
-    int32_t version;
     std::unique_ptr<OsselPages> pages;
 };

@@ -95,12 +95,9 @@ GameRules Rules(bool shareware)
     };
 }
 
-GameContent Make(int32_t version)
+GameContent Make(bool shareware)
 {
-    const bool shareware = version == OsselDataFiles::SharewareEdition;
     return GameContent{
-        .name = shareware ? "Gravlund Ossel v1.13 Shareware" : "Gravlund Ossel v1.24 Registered",
-        .id = shareware ? 0 : 1,
         .menuCursorPicture = 191,
         .radarNeedleSprite = 314,
         // Both editions keep their saved games in one folder.
@@ -109,8 +106,6 @@ GameContent Make(int32_t version)
         .wallTileSequences = OsselDataFiles::GetWallTileSequences(),
         .viewArea = viewArea,
         .shotChargeMeter = {ShotChargeMeterCentre(viewArea), 114, 11, 3},
-        .extraMenu = shareware ? ExtraMenuContent{"Demo", OsselDataFiles::GetCataloguePageFiles()}
-                               : ExtraMenuContent{"Hints & Solutions", OsselDataFiles::GetHintPageFiles()},
         // Nothing reads this description of the DOS game's saved games.
         .dosSavedGameLayout = {"GRAVLUND OSSEL 3-D",
                                "0.93",
@@ -121,9 +116,6 @@ GameContent Make(int32_t version)
         .explodingWallKind = 4,
         .playerKind = 11,
         .actorDefinitions = &GetOsselActorDefinitions(),
-        .mapLayout = &OsselDataFiles::GetMapArchiveLayout(),
-        .graphicsLayout = &OsselDataFiles::GetGraphicsArchiveLayout(shareware ? 0 : 1),
-        .audioLayout = &OsselDataFiles::GetAudioArchiveLayout(),
         .sounds = Sounds(),
         .placement = &OsselPlacement::GetCodeTable(),
         .floorClearMarker = 0,
@@ -133,11 +125,11 @@ GameContent Make(int32_t version)
 
 } // namespace
 
-const GameContent& Get(int32_t version)
+const GameContent& Get(bool shareware)
 {
-    static const GameContent shareware = Make(OsselDataFiles::SharewareEdition);
-    static const GameContent full = Make(1);
-    return version == OsselDataFiles::SharewareEdition ? shareware : full;
+    static const GameContent sharewareContent = Make(true);
+    static const GameContent fullContent = Make(false);
+    return shareware ? sharewareContent : fullContent;
 }
 
 } // namespace OsselContent

@@ -3,8 +3,9 @@
 
 #include <cstdint>
 
-// Everything constant GameOssel hands out, one record per edition: version 0 the shareware
-// edition's, any other the full edition's. Built on first use and kept for the whole run.
+// Everything constant GameOssel hands out besides what its registry rows hold: one record per
+// edition, alike but for the rules (the shareware title's F10 key). Built on first use and kept
+// for the whole run.
 namespace OsselContent {
-const GameContent& Get(int32_t version);
+const GameContent& Get(bool shareware);
 } // namespace OsselContent

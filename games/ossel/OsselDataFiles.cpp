@@ -149,7 +149,7 @@ const AudioArchiveLayout& GetAudioArchiveLayout()
     return layout;
 }
 
-const GraphicsArchiveLayout& GetGraphicsArchiveLayout(int32_t gameId)
+const GraphicsArchiveLayout& GetGraphicsArchiveLayout(int32_t edition)
 {
     // Chunk indices, in order: first picture, transparent pictures after and before, first
     // masked picture, first sprite, 8x8 tiles, masked 8x8 tiles, first and last 16x16 tile,
@@ -162,7 +162,7 @@ const GraphicsArchiveLayout& GetGraphicsArchiveLayout(int32_t gameId)
                                              &OsselStandIns::GetFullGraphicsChunkOffsets(),
                                              OsselStandIns::GetFullGraphicsDictionary(),
                                              4, 29, 192, 313, 314, 315, 316, 317, 531, 534, 604, 605, 624, 313};
-    return gameId == SharewareEdition ? shareware : full;
+    return edition == SharewareEdition ? shareware : full;
 }
 
 const MapArchiveLayout& GetMapArchiveLayout()
@@ -190,10 +190,10 @@ const std::vector<std::vector<uint16_t>>& GetWallTileSequences()
 }
 
 
-const std::vector<std::string>& GetCataloguePageFiles()
+const ExtraMenuContent& GetCatalogueMenu()
 {
     // Names of our own: upper-case DOS names of three to seven letters with the extension GVL.
-    static const std::vector<std::string> files{
+    static const ExtraMenuContent menu{"Demo", {
         "ORDER.GVL",
         "INTRO.GVL",
         "STORY.GVL",
@@ -217,13 +217,13 @@ const std::vector<std::string>& GetCataloguePageFiles()
         "VAULTS.GVL",
         "WARDS.GVL",
         "ZOVODAZ.GVL",
-    };
-    return files;
+    }};
+    return menu;
 }
 
-const std::vector<std::string>& GetHintPageFiles()
+const ExtraMenuContent& GetHintMenu()
 {
-    static const std::vector<std::string> files{
+    static const ExtraMenuContent menu{"Hints & Solutions", {
         "HINTGO1.HNT",
         "HINTGO2.HNT",
         "CEMETRY.HNT",
@@ -244,8 +244,8 @@ const std::vector<std::string>& GetHintPageFiles()
         "PASSAGE.HNT",
         "VICTORY.HNT",
         "HINTGO3.HNT",
-    };
-    return files;
+    }};
+    return menu;
 }
 
 } // namespace OsselDataFiles

@@ -2,26 +2,31 @@
 #include "audio/AudioArchiveLayout.h"
 #include "data/GraphicsArchiveLayout.h"
 #include "data/MapArchiveLayout.h"
+#include "gui/ExtraMenuContent.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-// The constant layouts of Ossel's three data files, built on first use and handed out by
-// reference for the whole run.
+// The constant layouts of Ossel's three data files and the pages of its in-game menu, built on
+// first use and handed out by reference for the whole run.
 namespace OsselDataFiles {
 
-constexpr int32_t SharewareEdition = 0; // GameId 0, v1.13; GameId 1 is the full v1.24
+// The two editions by the numbers the graphics layout and the saved-game converter take.
+constexpr int32_t SharewareEdition = 0; // v1.13
+constexpr int32_t FullEdition = 1;      // v1.24
 
 const AudioArchiveLayout& GetAudioArchiveLayout();
-// The layout of the edition's graphics file: GameId 0 the shareware one, any other the full.
-const GraphicsArchiveLayout& GetGraphicsArchiveLayout(int32_t gameId);
+// The layout of the edition's graphics file: SharewareEdition the shareware one, any other
+// the full.
+const GraphicsArchiveLayout& GetGraphicsArchiveLayout(int32_t edition);
 const MapArchiveLayout& GetMapArchiveLayout();
 // Wall-plane values that wall changers step through; reaching the last entry ends a changer.
 const std::vector<std::vector<uint16_t>>& GetWallTileSequences();
 
-// Page files of the shareware edition's catalogue and of the full edition's hints, in order.
-const std::vector<std::string>& GetCataloguePageFiles();
-const std::vector<std::string>& GetHintPageFiles();
+// The extra menu entry of the shareware edition, "Demo" with the catalogue's page files, and
+// of the full edition, "Hints & Solutions" with the hint pages, in order.
+const ExtraMenuContent& GetCatalogueMenu();
+const ExtraMenuContent& GetHintMenu();
 
 } // namespace OsselDataFiles

@@ -8,8 +8,9 @@ struct Entry;
 }
 
 // Turns the objects of Ossel's DOS saved games into actor kinds, states and frames. The
-// edition picks which column of state pointers is looked in: GameId 0 the v1.13 one, any
-// other the v1.24 one. Every answer depends only on the object; nothing fails.
+// edition picks which column of state pointers is looked in: OsselDataFiles::SharewareEdition
+// (0) the v1.13 one, any other the v1.24 one. Every answer depends only on the object;
+// nothing fails.
 class SavedGameConverterOssel : public ISavedGameConverter {
 public:
     explicit SavedGameConverterOssel(int32_t version);

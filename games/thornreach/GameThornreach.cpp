@@ -2,10 +2,9 @@
 
 #include "games/thornreach/IntroViewThornreach.h"
 #include "games/thornreach/SavedGameConverterThornreach.h"
-#include "games/thornreach/ThornreachContent.h"
 
-GameThornreach::GameThornreach(std::filesystem::path gameFolder, IRenderer* renderer)
-    : SharedPagesGame(ThornreachContent::Get(), std::move(gameFolder), renderer,
+GameThornreach::GameThornreach(const GameEdition& edition, std::filesystem::path gameFolder, IRenderer* renderer)
+    : SharedPagesGame(edition, std::move(gameFolder), renderer,
                       std::make_unique<SavedGameConverterThornreach>())
 {
 }

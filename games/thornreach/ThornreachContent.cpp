@@ -62,8 +62,6 @@ GameRules Rules()
 GameContent Make()
 {
     return GameContent{
-        .name = "Gravlund Thornreach v1.01",
-        .id = 3,
         .menuCursorPicture = 207,
         .radarNeedleSprite = 372,
         .savedGameFolderName = "Thornreach",
@@ -71,15 +69,11 @@ GameContent Make()
         .wallTileSequences = ThornreachDataFiles::GetWallTileSequences(),
         .viewArea = viewArea,
         .shotChargeMeter = {ShotChargeMeterCentre(viewArea), 114, 11, 3},
-        .extraMenu = {"Hints & Solutions", ThornreachDataFiles::GetHintPageFiles()},
         .dosSavedGameLayout = ThornreachDosSavedGames::GetLayout(),
         .explosionKind = 20,
         .explodingWallKind = 4,
         .playerKind = 11,
         .actorDefinitions = &GetThornreachActorDefinitions(),
-        .mapLayout = &ThornreachDataFiles::GetMapArchiveLayout(),
-        .graphicsLayout = &ThornreachDataFiles::GetGraphicsArchiveLayout(),
-        .audioLayout = &ThornreachDataFiles::GetAudioArchiveLayout(),
         .sounds =
             {
                 /* ActorSoundA */ 34,

@@ -180,9 +180,9 @@ const std::vector<std::vector<uint16_t>>& GetWallTileSequences()
 }
 
 
-const std::vector<std::string>& GetHintPageFiles()
+const ExtraMenuContent& GetHintMenu()
 {
-    static const std::vector<std::string> files{
+    static const ExtraMenuContent menu{"Hints & Solutions", {
         "HINT01.HNT",
         "HINT02.HNT",
         "HINT03.HNT",
@@ -202,8 +202,8 @@ const std::vector<std::string>& GetHintPageFiles()
         "HINT17.HNT",
         "HINT18.HNT",
         "HINT19.HNT",
-    };
-    return files;
+    }};
+    return menu;
 }
 
 } // namespace ThornreachDataFiles

@@ -2,6 +2,7 @@
 #include "audio/AudioArchiveLayout.h"
 #include "data/GraphicsArchiveLayout.h"
 #include "data/MapArchiveLayout.h"
+#include "gui/ExtraMenuContent.h"
 
 #include <cstdint>
 #include <string>
@@ -17,7 +18,7 @@ const MapArchiveLayout& GetMapArchiveLayout();
 // Wall-plane values that wall changers step through; one-value sequences change nothing.
 const std::vector<std::vector<uint16_t>>& GetWallTileSequences();
 
-// Page files of the hints, in order.
-const std::vector<std::string>& GetHintPageFiles();
+// The in-game menu's extra entry: "Hints & Solutions" with the hint page files, in order.
+const ExtraMenuContent& GetHintMenu();
 
 } // namespace ThornreachDataFiles

@@ -2,10 +2,9 @@
 
 #include "games/wyrmfallow/IntroViewWyrmfallow.h"
 #include "games/wyrmfallow/SavedGameConverterWyrmfallow.h"
-#include "games/wyrmfallow/WyrmfallowContent.h"
 
-GameWyrmfallow::GameWyrmfallow(std::filesystem::path gameFolder, IRenderer* renderer)
-    : SharedPagesGame(WyrmfallowContent::Get(), std::move(gameFolder), renderer,
+GameWyrmfallow::GameWyrmfallow(const GameEdition& edition, std::filesystem::path gameFolder, IRenderer* renderer)
+    : SharedPagesGame(edition, std::move(gameFolder), renderer,
                       std::make_unique<SavedGameConverterWyrmfallow>())
 {
 }

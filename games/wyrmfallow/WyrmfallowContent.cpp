@@ -62,8 +62,6 @@ GameRules Rules()
 GameContent Make()
 {
     return GameContent{
-        .name = "Gravlund Wyrmfallow v1.02",
-        .id = 2,
         .menuCursorPicture = 126,
         .radarNeedleSprite = 349,
         .savedGameFolderName = "Wyrmfallow",
@@ -71,7 +69,6 @@ GameContent Make()
         .wallTileSequences = WyrmfallowDataFiles::GetWallTileSequences(),
         .viewArea = viewArea,
         .shotChargeMeter = {ShotChargeMeterCentre(viewArea), 114, 12, 4},
-        .extraMenu = {"Hints & Solutions", WyrmfallowDataFiles::GetHintPageFiles()},
         // Nothing reads this description of the DOS game's saved games.
         .dosSavedGameLayout = {"GRAVLUND WYRMFALLOW 3-D",
                                "0.01",
@@ -82,9 +79,6 @@ GameContent Make()
         .explodingWallKind = 4,
         .playerKind = 11,
         .actorDefinitions = &GetWyrmfallowActorDefinitions(),
-        .mapLayout = &WyrmfallowDataFiles::GetMapArchiveLayout(),
-        .graphicsLayout = &WyrmfallowDataFiles::GetGraphicsArchiveLayout(),
-        .audioLayout = &WyrmfallowDataFiles::GetAudioArchiveLayout(),
         .sounds =
             {
                 /* ActorSoundA */ 34,

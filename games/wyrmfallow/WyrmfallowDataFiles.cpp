@@ -186,9 +186,9 @@ const std::vector<std::vector<uint16_t>>& GetWallTileSequences()
     return sequences;
 }
 
-const std::vector<std::string>& GetHintPageFiles()
+const ExtraMenuContent& GetHintMenu()
 {
-    static const std::vector<std::string> files{
+    static const ExtraMenuContent menu{"Hints & Solutions", {
         "HINT01.HNT",
         "HINT02.HNT",
         "HINT03.HNT",
@@ -209,8 +209,8 @@ const std::vector<std::string>& GetHintPageFiles()
         "HINT18.HNT",
         "HINT19.HNT",
         "HINT20.HNT",
-    };
-    return files;
+    }};
+    return menu;
 }
 
 } // namespace WyrmfallowDataFiles

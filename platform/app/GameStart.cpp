@@ -1,7 +1,7 @@
 #include "platform/app/GameStart.h"
 
 #include "engine/IGame.h"
-#include "games/GameEditions.h"
+#include "engine/GameEdition.h"
 #include "platform/Log.h"
 
 #include <string>
@@ -13,8 +13,8 @@ std::unique_ptr<IGame> CreateChosenGame(const GameEdition* edition, GameId id, c
         Log::Instance().FatalError("Failed to start the game: no edition has the game id " +
                                    std::to_string(static_cast<int>(id)));
     std::unique_ptr<IGame> game;
-    if (edition->createGame)
-        game = edition->createGame(gameFolder, configFolder, renderer);
+    if (edition->factory)
+        game = edition->CreateGame(gameFolder, configFolder, renderer);
     if (!game)
         Log::Instance().FatalError(std::string("Failed to start ") + edition->name +
                                    ": this edition has no game to run");

@@ -8,7 +8,7 @@
 namespace {
 
 // Listed only: nothing plays this edition.
-constexpr LauncherGameRow listedOnlyRow = {"5. Gravlund Ossel v1.12", '5', GameIdNone};
+constexpr LauncherGameRow listedOnlyRow = {"5. Gravlund Ossel v1.12", '5', GameId::None};
 
 // The editions of the pack (or those outside it) in the order of their keys.
 std::vector<LauncherGameRow> EditionRows(bool inPack)

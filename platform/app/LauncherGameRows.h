@@ -5,7 +5,7 @@
 #include <span>
 
 // One row of the launcher's game lists: its label, the number key that starts it and the
-// game it shows (GameIdNone for an edition that is listed only).
+// game it shows (GameId::None for an edition that is listed only).
 struct LauncherGameRow {
     const char* label;
     char key;

@@ -12,7 +12,7 @@ void FillList(std::vector<LauncherGameEntry>& list, std::span<const LauncherGame
 {
     for (const LauncherGameRow& row : rows) {
         LauncherEntryStatus status = LauncherEntryStatus::NotAvailable;
-        if (row.gameId != GameIdNone)
+        if (row.gameId != GameId::None)
             status = GetDetectionScore(detections, row.gameId) == 0 ? LauncherEntryStatus::Ready
                                                                      : LauncherEntryStatus::NotFound;
         list.push_back({row.label, status});
@@ -104,10 +104,10 @@ std::string_view GetFolderRowText(const std::string& entry)
 
 GameId GetGameOfHeldNumberKey(const PlayerInput& input)
 {
-    GameId chosen = GameIdNone;
+    GameId chosen = GameId::None;
     for (const auto rows : {GetLauncherPackRows(), GetLauncherSharewareRows()})
         for (const LauncherGameRow& row : rows)
-            if (row.gameId != GameIdNone && input.IsKeyHeld(row.key))
+            if (row.gameId != GameId::None && input.IsKeyHeld(row.key))
                 chosen = row.gameId;
     return chosen;
 }

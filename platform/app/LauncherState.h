@@ -58,5 +58,5 @@ std::string_view GetFolderRowText(const std::string& entry);
 
 // The game whose number key is held ('1' the first game, '2'-'4' the pack's others, '6' the
 // shareware edition; '5' starts nothing). The keys are tested in screen order and of
-// several held the last one wins. GameIdNone when none is held.
+// several held the last one wins. GameId::None when none is held.
 GameId GetGameOfHeldNumberKey(const PlayerInput& input);

@@ -89,10 +89,10 @@ struct LauncherLoop {
     LauncherScreen& screen;
 
     // Runs until Escape, a close request or a number key; returns the chosen game
-    // (GameIdNone when none) and clears `running` when the program is to quit.
+    // (GameId::None when none) and clears `running` when the program is to quit.
     GameId Run(bool& running)
     {
-        GameId chosen = GameIdNone;
+        GameId chosen = GameId::None;
         while (running) {
             if (!TakeWindowEvents(window, renderer))
                 running = false;
@@ -114,7 +114,7 @@ struct LauncherLoop {
                 running = false;
             consoleOverlay.ProcessInput(playerInput);
             playerInput.ClearNewlyPressed();
-            if (chosen != GameIdNone)
+            if (chosen != GameId::None)
                 break;
         }
         return chosen;
@@ -236,7 +236,7 @@ int main(int argc, char** argv)
     bool running = true;
     LauncherState launcherState(system, CurrentFolder());
     LauncherScreen launcherScreen(*renderer);
-    if (chosen == GameIdNone) {
+    if (chosen == GameId::None) {
         LauncherLoop loop {window, *renderer, *consoleOverlay, settings, playerInput, system, detections, launcherState,
             launcherScreen};
         chosen = loop.Run(running);
@@ -245,7 +245,7 @@ int main(int argc, char** argv)
     // running game first.
     std::unique_ptr<IGame> game;
     std::unique_ptr<ActiveGame> activeGame;
-    if (running && chosen != GameIdNone) {
+    if (running && chosen != GameId::None) {
         const DetectionResult found = CheckChosenGame(detections, chosen);
         game = CreateChosenGame(FindGameEdition(found.gameId), found.gameId, found.folder,
             system.GetConfigurationFolder(), renderer.get());

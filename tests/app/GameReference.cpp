@@ -109,7 +109,7 @@ GameReference::GameReference(GameId id, const fs::path& folder)
         throw std::invalid_argument("no edition " + std::to_string(static_cast<int>(id)));
     EditionFolderWriter::Write(GetEditionFiles(id), folder);
     plans = FittedMapWriter::Write(*edition->map);
-    game = edition->createGame(folder, configFolder.Path(), &renderer);
+    game = edition->CreateGame(folder, configFolder.Path(), &renderer);
     if (!game)
         throw std::runtime_error(std::string("the registry makes no game object for ") + edition->name);
 }

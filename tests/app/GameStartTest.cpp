@@ -12,7 +12,8 @@
 
 namespace {
 
-std::unique_ptr<IGame> MakeNothing(const std::filesystem::path&, const std::filesystem::path&, IRenderer*)
+std::unique_ptr<IGame> MakeNothing(const GameEdition&, const std::filesystem::path&, const std::filesystem::path&,
+                                   IRenderer*)
 {
     return nullptr;
 }
@@ -25,7 +26,7 @@ TEST(GameStart, AnEditionThatMakesNoGameIsAFatalErrorNamingIt)
         const std::string expected = std::string("Failed to start ") + real.name + ": this edition has no game to run";
         for (GameFactory factory : {&MakeNothing, static_cast<GameFactory>(nullptr)}) {
             GameEdition edition = real;
-            edition.createGame = factory;
+            edition.factory = factory;
             const size_t count = MessageCount();
             const auto start = [&] { CreateChosenGame(&edition, edition.id, folder.Path(), folder.Path(), nullptr); };
             EXPECT_EQ(CatchFatal(start), expected);
@@ -36,9 +37,9 @@ TEST(GameStart, AnEditionThatMakesNoGameIsAFatalErrorNamingIt)
         EXPECT_EQ(CatchFatal([&] { game = CreateChosenGame(&real, real.id, folder.Path(), folder.Path(), nullptr); }),
                   "");
         ASSERT_NE(game, nullptr);
-        EXPECT_EQ(game->GetId(), static_cast<int32_t>(real.id));
+        EXPECT_EQ(game->GetId(), real.id);
     }
-    EXPECT_EQ(CatchFatal([] { CreateChosenGame(nullptr, GameIdNone, "", "", nullptr); }),
+    EXPECT_EQ(CatchFatal([] { CreateChosenGame(nullptr, GameId::None, "", "", nullptr); }),
               "Failed to start the game: no edition has the game id 5");
 }
 

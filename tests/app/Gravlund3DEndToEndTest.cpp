@@ -40,7 +40,7 @@ GameSession::Picture ShowsAll(std::vector<GameSession::Picture> pictures)
 
 TEST(Gravlund3DEndToEndTest, MenuStartExitGateRattleballSaveQuitAndLoad)
 {
-    PlayedGame game(GameIdGravlund3D, "Grv3D");
+    PlayedGame game(GameId::Gravlund3D, "Grv3D");
     ASSERT_EQ(game.session.Problem(), "");
     GameSession& session = game.session;
     GameReference& reference = *game.reference;

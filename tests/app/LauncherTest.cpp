@@ -104,8 +104,8 @@ TEST(LauncherStateTest, EnteringFoldersChecksThemForGamesNotFoundYet)
     TempFolder root;
     const fs::path start = root.Path() / "start";
     MakeSubFolders(start, 5);
-    WriteSparseGameFiles(start / "sub3", FilesOf(GameIdWyrmfallow));
-    WriteSparseGameFiles(root.Path(), FilesOf(GameIdThornreach));
+    WriteSparseGameFiles(start / "sub3", FilesOf(GameId::Wyrmfallow));
+    WriteSparseGameFiles(root.Path(), FilesOf(GameId::Thornreach));
 
     SystemSDL system(root.Path() / "config");
     DetectionMap detections = MakeDetectionMap(GetGameDetectionRows());
@@ -125,7 +125,7 @@ TEST(LauncherStateTest, EnteringFoldersChecksThemForGamesNotFoundYet)
     EXPECT_EQ(state.GetBrowseFolder(), start / "sub3");
     EXPECT_EQ(state.GetFolderEntries(), std::vector<std::string>{".."});
     ExpectPosition(state, {0, 0}, "inside sub3");
-    EXPECT_EQ(GetGameFolder(detections, GameIdWyrmfallow), start / "sub3");
+    EXPECT_EQ(GetGameFolder(detections, GameId::Wyrmfallow), start / "sub3");
     EXPECT_TRUE(state.GetPackList().empty()) << "emptied for the next frame";
     state.RebuildGameLists(detections);
     EXPECT_EQ(Statuses(state.GetPackList()), (std::vector<S>{S::NotFound, S::NotFound, S::Ready, S::NotFound}));
@@ -138,7 +138,7 @@ TEST(LauncherStateTest, EnteringFoldersChecksThemForGamesNotFoundYet)
     state.RebuildGameLists(detections);
     EXPECT_EQ(Statuses(state.GetPackList()), (std::vector<S>{S::NotFound, S::NotFound, S::Ready, S::Ready}));
     // A game once found stays where it was found.
-    EXPECT_EQ(GetGameFolder(detections, GameIdWyrmfallow), start / "sub3");
+    EXPECT_EQ(GetGameFolder(detections, GameId::Wyrmfallow), start / "sub3");
 }
 
 TEST(LauncherStateTest, GoingUpFromTheRootShowsTheRootsAndChecksNothing)
@@ -152,14 +152,14 @@ TEST(LauncherStateTest, GoingUpFromTheRootShowsTheRootsAndChecksNothing)
     EXPECT_TRUE(state.GetBrowseFolder().empty());
     EXPECT_EQ(state.GetFolderEntries(), std::vector<std::string>{"/"});
     EXPECT_EQ(state.GetPackList().size(), 4u) << "nothing was checked, so nothing is rebuilt";
-    EXPECT_EQ(GetDetectionResult(detections, GameIdGravlund3D).gameId, GameIdNone);
+    EXPECT_EQ(GetDetectionResult(detections, GameId::Gravlund3D).gameId, GameId::None);
 
     state.ActivateSelected(system, detections); // into "/"
     EXPECT_EQ(state.GetBrowseFolder(), fs::path("/"));
     ASSERT_GE(state.GetFolderEntries().size(), 2u);
     EXPECT_EQ(state.GetFolderEntries()[0], "..");
     EXPECT_TRUE(state.GetPackList().empty());
-    EXPECT_EQ(GetGameFolder(detections, GameIdGravlund3D), fs::path("/"));
+    EXPECT_EQ(GetGameFolder(detections, GameId::Gravlund3D), fs::path("/"));
 }
 
 TEST(LauncherStateTest, FolderRowsShowTheLastComponent)
@@ -176,16 +176,16 @@ TEST(LauncherStateTest, NumberKeysChooseGamesAndTheLastHeldWins)
         GameId expected;
     };
     const Case cases[] = {
-        {{}, GameIdNone},
-        {{'1'}, GameIdGravlund3D},
-        {{'2'}, GameIdOsselV124},
-        {{'3'}, GameIdWyrmfallow},
-        {{'4'}, GameIdThornreach},
-        {{'5'}, GameIdNone}, // listed only
-        {{'6'}, GameIdOsselV113},
-        {{'2', '6'}, GameIdOsselV113},
-        {{'6', '1'}, GameIdOsselV113},
-        {{'1', '5'}, GameIdGravlund3D},
+        {{}, GameId::None},
+        {{'1'}, GameId::Gravlund3D},
+        {{'2'}, GameId::OsselV124},
+        {{'3'}, GameId::Wyrmfallow},
+        {{'4'}, GameId::Thornreach},
+        {{'5'}, GameId::None}, // listed only
+        {{'6'}, GameId::OsselV113},
+        {{'2', '6'}, GameId::OsselV113},
+        {{'6', '1'}, GameId::OsselV113},
+        {{'1', '5'}, GameId::Gravlund3D},
     };
     for (const Case& c : cases) {
         PlayerInput input;
@@ -255,7 +255,7 @@ TEST(LauncherScreenTest, PlacesListsStatusesAndFolderRows)
     MakeSubFolders(start, 8);
     const std::string longName(120, 'x');
     fs::create_directories(start / (longName + "END"));
-    WriteSparseGameFiles(start, FilesOf(GameIdOsselV113));
+    WriteSparseGameFiles(start, FilesOf(GameId::OsselV113));
     SystemSDL system(root.Path() / "config");
     DetectionMap detections = MakeDetectionMap(GetGameDetectionRows());
     DetectGamesInFolder(detections, start);

@@ -20,20 +20,20 @@ struct OsselCase {
 
 void PrintTo(const OsselCase& c, std::ostream* out)
 {
-    *out << (c.id == GameIdOsselV113 ? "v1.13" : "v1.24") << " '" << c.difficultyKey << "'";
+    *out << (c.id == GameId::OsselV113 ? "v1.13" : "v1.24") << " '" << c.difficultyKey << "'";
 }
 
 class OsselEndToEndTest : public testing::TestWithParam<OsselCase> {};
 
 std::string CaseName(const testing::TestParamInfo<OsselCase>& info)
 {
-    return info.param.id == GameIdOsselV113 ? "Shareware" : "Registered";
+    return info.param.id == GameId::OsselV113 ? "Shareware" : "Registered";
 }
 
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(Editions, OsselEndToEndTest,
-                         testing::Values(OsselCase{GameIdOsselV124, 'w', "reg1"}, OsselCase{GameIdOsselV113, 'n', "sw1"}),
+                         testing::Values(OsselCase{GameId::OsselV124, 'w', "reg1"}, OsselCase{GameId::OsselV113, 'n', "sw1"}),
                          CaseName);
 
 TEST_P(OsselEndToEndTest, PlaysIntoLevelOneSavesQuitsAndLoadsFromTheLauncher)

@@ -176,7 +176,7 @@ GameSession::Picture PlayedGame::Banner(uint8_t index)
     int h = 5;
     std::vector<TextInk> lines;
     if (name.empty()) {
-        const std::string text = reference->Game().GetId() == GameIdWyrmfallow ? "You enter a new area ..."
+        const std::string text = reference->Game().GetId() == GameId::Wyrmfallow ? "You enter a new area ..."
                                                                                : "A new challenge awaits you.";
         w = static_cast<int>(text.size());
         h = 3;

@@ -213,7 +213,7 @@ std::vector<fs::path> ListedFolders(const fs::path& folder)
 TEST_F(ProgramEndToEndTest, FindsTheGameInTheCurrentFolderAndRemembersIt)
 {
     TempFolder work;
-    WriteSparseGameFiles(work.Path(), FilesOf(GameIdGravlund3D));
+    WriteSparseGameFiles(work.Path(), FilesOf(GameId::Gravlund3D));
     Start(work.Path());
     WaitForLauncher();
     ASSERT_TRUE(WaitFor([](const WindowImage& i) { return StatusHas(i, 274, 0, Green); }));
@@ -306,7 +306,7 @@ TEST_F(ProgramEndToEndTest, BrowserWalksIntoAGameFolderAndUpToTheRoots)
     fs::create_directories(work.Path() / "alpha");
     fs::create_directories(work.Path() / "gamma");
     fs::create_directories(work.Path() / "delta");
-    WriteSparseGameFiles(work.Path() / "wyrm", FilesOf(GameIdWyrmfallow));
+    WriteSparseGameFiles(work.Path() / "wyrm", FilesOf(GameId::Wyrmfallow));
     const std::vector<fs::path> entries = ListedFolders(work.Path());
     const size_t target = static_cast<size_t>(
         std::find(entries.begin(), entries.end(), work.Path() / "wyrm") - entries.begin());
@@ -369,7 +369,7 @@ TEST_F(ProgramEndToEndTest, MissingGameOnTheCommandLineIsFatal)
 TEST_F(ProgramEndToEndTest, NumberKeysStartFoundGamesAndRefuseMissingOnes)
 {
     TempFolder work;
-    EditionFolderWriter::Write(GetEditionFiles(GameIdOsselV113), work.Path());
+    EditionFolderWriter::Write(GetEditionFiles(GameId::OsselV113), work.Path());
     WriteSparseFile(work.Path() / "AUDIO.G3D", 5062);
 
     // '6' chooses the shareware edition, which is there: its game starts under its own title
@@ -405,7 +405,7 @@ TEST_F(ProgramEndToEndTest, NumberKeysStartFoundGamesAndRefuseMissingOnes)
 TEST_F(ProgramEndToEndTest, CloseRequestsShutDownInOrder)
 {
     TempFolder work;
-    WriteSparseGameFiles(work.Path(), FilesOf(GameIdThornreach));
+    WriteSparseGameFiles(work.Path(), FilesOf(GameId::Thornreach));
     struct Case {
         const char* what;
         std::function<void(ProgramEndToEndTest&)> close;
@@ -450,11 +450,11 @@ TEST_F(ProgramEndToEndTest, GeneratedFoldersOfAllFiveEditionsAreReady)
 {
     TempFolder work;
     TempFolder remembered;
-    EditionFolderWriter::Write(GetEditionFiles(GameIdOsselV113), work.Path());
-    EditionFolderWriter::Write(GetEditionFiles(GameIdGravlund3D), work.Path() / FindGameEdition(GameIdGravlund3D)->storePackSubFolder);
-    EditionFolderWriter::Write(GetEditionFiles(GameIdThornreach), work.Path() / "thr");
-    EditionFolderWriter::Write(GetEditionFiles(GameIdOsselV124), remembered.Path() / "ossel");
-    EditionFolderWriter::Write(GetEditionFiles(GameIdWyrmfallow), remembered.Path() / "wyrm");
+    EditionFolderWriter::Write(GetEditionFiles(GameId::OsselV113), work.Path());
+    EditionFolderWriter::Write(GetEditionFiles(GameId::Gravlund3D), work.Path() / FindGameEdition(GameId::Gravlund3D)->storePackSubFolder);
+    EditionFolderWriter::Write(GetEditionFiles(GameId::Thornreach), work.Path() / "thr");
+    EditionFolderWriter::Write(GetEditionFiles(GameId::OsselV124), remembered.Path() / "ossel");
+    EditionFolderWriter::Write(GetEditionFiles(GameId::Wyrmfallow), remembered.Path() / "wyrm");
     fs::create_directories(ConfigFolder());
     std::ofstream(IniPath()) << "pathosselv124=" << (remembered.Path() / "ossel").string() << "\n"
                              << "pathwyrmfallowv102=" << (remembered.Path() / "wyrm").string() << "\n";
@@ -485,10 +485,10 @@ TEST_F(ProgramEndToEndTest, GeneratedFoldersOfAllFiveEditionsAreReady)
 
     const std::vector<std::string> log = ReadLines(LogPath());
     for (const auto& [id, folder] : std::vector<std::pair<GameId, fs::path>>{
-             {GameIdOsselV113, work.Path()},
-             {GameIdOsselV124, remembered.Path() / "ossel"},
-             {GameIdWyrmfallow, remembered.Path() / "wyrm"},
-             {GameIdGravlund3D, work.Path() / FindGameEdition(GameIdGravlund3D)->storePackSubFolder}})
+             {GameId::OsselV113, work.Path()},
+             {GameId::OsselV124, remembered.Path() / "ossel"},
+             {GameId::Wyrmfallow, remembered.Path() / "wyrm"},
+             {GameId::Gravlund3D, work.Path() / FindGameEdition(GameId::Gravlund3D)->storePackSubFolder}})
         EXPECT_NE(std::find(log.begin(), log.end(), std::string(FindGameEdition(id)->name) + " detected at " + folder.string()),
                   log.end())
             << FindGameEdition(id)->name;
@@ -627,8 +627,8 @@ TEST_F(ProgramEndToEndTest, FolderNamesWithEqualsSignsAndLineBreaksNeverChangeOt
         const char* iniKey;
         bool remembered;
     } cases[] = {
-        {"equals sign", "key=value", GameIdThornreach, 3, "paththornreachv101", true},
-        {"line breaks", "games\rfov=44\nvsync=Disabled", GameIdWyrmfallow, 2, "pathwyrmfallowv102", false},
+        {"equals sign", "key=value", GameId::Thornreach, 3, "paththornreachv101", true},
+        {"line breaks", "games\rfov=44\nvsync=Disabled", GameId::Wyrmfallow, 2, "pathwyrmfallowv102", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -10,7 +10,7 @@
 
 TEST(ThornreachEndToEndTest, HintsExitGateAndSavedGame)
 {
-    PlayedGame game(GameIdThornreach, "Thornreach");
+    PlayedGame game(GameId::Thornreach, "Thornreach");
     ASSERT_EQ(game.session.Problem(), "");
     GameSession& session = game.session;
     ASSERT_TRUE(game.reference->Level(0).gate);

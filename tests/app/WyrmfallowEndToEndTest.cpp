@@ -13,7 +13,7 @@
 
 TEST(WyrmfallowEndToEndTest, ObstacleEndingWallExitAndSavedGamesInOneSession)
 {
-    PlayedGame game(GameIdWyrmfallow, "Wyrmfallow");
+    PlayedGame game(GameId::Wyrmfallow, "Wyrmfallow");
     ASSERT_EQ(game.session.Problem(), "");
     GameSession& session = game.session;
     const FittedMapWriter::Plan& level0 = game.reference->Level(0);

@@ -36,9 +36,9 @@ TEST(FakeGameTest, SpawnsThePlayerAndTheKindsOfEachDifficultysCodes)
 TEST(FakeGameTest, RecordsSoundsAndHandsOutItsMapFileAndSpecialKinds)
 {
     FakeGame game(4);
-    EXPECT_EQ(game.GetId(), 4);
+    EXPECT_EQ(game.GetId(), GameId::Gravlund3D);
     game.SetId(2);
-    EXPECT_EQ(game.GetId(), 2);
+    EXPECT_EQ(game.GetId(), GameId::Wyrmfallow);
     game.PlaySoundShotFired();
     game.PlaySoundPlayerHurt(33);
     game.PlaySoundFootstep(false);

@@ -113,7 +113,7 @@ TEST_P(RunningGameRules, FollowTheRecordNotTheId)
     setup.levels = {Hall(10, 10, 5, 5), Hall(12, 12, 6, 6), Hall(8, 8, 3, 3)};
     setup.prepare = [&](FakeGame& game) { c.edit(game.Rules()); };
     RunningGameHarness run(setup);
-    ASSERT_EQ(run.Game().GetId(), c.gameId);
+    ASSERT_EQ(run.Game().GetId(), static_cast<GameId>(c.gameId));
     run.StartPlaying(1);
     run.Game().ClearRecords();
     c.check(run);

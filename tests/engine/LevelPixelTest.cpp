@@ -26,7 +26,7 @@
 
 namespace {
 
-constexpr GameId Edition = GameIdOsselV124;
+constexpr GameId Edition = GameId::OsselV124;
 constexpr uint16_t WindowWidth = 800;
 constexpr uint16_t WindowHeight = 600;
 const ViewArea View{0, 120, 320, 120};

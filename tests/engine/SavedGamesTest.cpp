@@ -161,9 +161,9 @@ TEST_F(SavedGamesTest, TheFileHoldsEveryPartInItsPlaceAndA64By64LevelWith43Actor
 TEST_F(SavedGamesTest, TheGameByteIsTheGameIdPlusOne)
 {
     for (int32_t id = 0; id <= 4; id++)
-        EXPECT_EQ(GetSavedGameGameByte(id), id + 1);
+        EXPECT_EQ(GetSavedGameGameByte(static_cast<GameId>(id)), id + 1);
     for (int32_t id : {-1, 5, 6, 255, 1 << 20})
-        EXPECT_EQ(GetSavedGameGameByte(id), 0) << id;
+        EXPECT_EQ(GetSavedGameGameByte(static_cast<GameId>(id)), 0) << id;
     PlayInHall();
     for (int32_t id = 0; id <= 4; id++) {
         game.SetId(id);

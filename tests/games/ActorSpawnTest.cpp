@@ -94,7 +94,7 @@ std::string GameName(const ::testing::TestParamInfo<SpawningGame>& info) { retur
 // The game objects, made over a folder that is never read.
 const SpawningGame ossel{
     "Ossel",
-    [] { return std::unique_ptr<Spawner>(std::make_unique<ListeningSpawner<GameOssel>>(1, "/nowhere", nullptr)); },
+    [] { return std::unique_ptr<Spawner>(std::make_unique<ListeningSpawner<GameOssel>>(Edition(GameId::OsselV124), "/nowhere", nullptr)); },
     {},
     // The whole floor value is the code: a high byte makes any code nothing.
     {0, 72, 100, 255, 0x0105, 0x0101, 0x0500, 0xFA00, 0xFFFF},
@@ -120,7 +120,7 @@ const SpawningGame ossel{
 
 const SpawningGame thornreach{
     "Thornreach",
-    [] { return std::unique_ptr<Spawner>(std::make_unique<ListeningSpawner<GameThornreach>>("/nowhere", nullptr)); },
+    [] { return std::unique_ptr<Spawner>(std::make_unique<ListeningSpawner<GameThornreach>>(Edition(GameId::Thornreach), "/nowhere", nullptr)); },
     {{6, 6, {{4, 1, 3}, {2, 3, 2}, {1, 1, 0x0101}, {3, 4, 0x0105}, {0, 5, 54}, {5, 5, 0xFA01}}, 0, 2.5f, 3.5f, 90.0f},
      {6, 6, {}, 0, 0.0f, 0.0f, 0.0f}},
     {0x0101, 0x0105, 54, 0xFA01},
@@ -145,7 +145,7 @@ const SpawningGame thornreach{
 
 const SpawningGame wyrmfallow{
     "Wyrmfallow",
-    [] { return std::unique_ptr<Spawner>(std::make_unique<ListeningSpawner<GameWyrmfallow>>("/nowhere", nullptr)); },
+    [] { return std::unique_ptr<Spawner>(std::make_unique<ListeningSpawner<GameWyrmfallow>>(Edition(GameId::Wyrmfallow), "/nowhere", nullptr)); },
     {{4, 4, {}, 0, 0.0f, 0.0f, 0.0f},
      {6, 12, {{3, 4, 2}, {1, 9, 4}, {2, 2, 0x0105}, {4, 2, 0x0101}, {0, 0, 72}, {1, 0, 64001}}, 1, 1.5f, 9.5f, 270.0f}},
     {0x0105, 0x0101, 72, 64001},

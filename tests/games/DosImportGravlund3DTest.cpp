@@ -61,7 +61,7 @@ TEST(DosImportGravlund3D, StatesAndFramesThroughTheRunningGame)
         {"class 12, 6084: no value of its table", 12, 6084, 0, 0, false, S::Walking, 0},
         {"class 33 is not this game's non-blocking class", 33, 6434, 0, 0, false, S::Walking, 0},
     };
-    DosImportGame running(GameIdGravlund3D);
+    DosImportGame running(GameId::Gravlund3D);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const DosRecord record{

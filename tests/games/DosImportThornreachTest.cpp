@@ -41,7 +41,7 @@ TEST(DosImportThornreach, ObjectsThroughTheRunningGame)
         {"class 33 is the slot class but no actor", 33, 0x1C130000, 0, false, S::Walking},
         {"class 33 with the player's missile's reference", 33, 0x1C0E0000, 0, false, S::Walking},
     };
-    DosImportGame running(GameIdThornreach);
+    DosImportGame running(GameId::Thornreach);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const Actor* actor = LoadAlone(

@@ -102,7 +102,7 @@ constexpr uint16_t TwinLows[] = {0x0001, 0x8000, 0xFFFF};
 
 TEST(DosImportWyrmfallow, EveryStateRowThroughTheRunningGame)
 {
-    DosImportGame running(GameIdWyrmfallow);
+    DosImportGame running(GameId::Wyrmfallow);
     for (const Row& row : Rows) {
         SCOPED_TRACE("class " + std::to_string(row.objectClass) + " from " + std::to_string(row.firstH) +
                      " scratch " + std::to_string(row.scratch1));

@@ -6,7 +6,7 @@
 
 EditionRun::EditionRun(GameId id, const std::filesystem::path& configFolder)
     : system(configFolder),
-      game(FindGameEdition(id)->createGame(GeneratedEditionFolder(id), configFolder, &renderer)),
+      game(FindGameEdition(id)->CreateGame(GeneratedEditionFolder(id), configFolder, &renderer)),
       active(std::make_unique<ActiveGame>(*game, system, input, settings))
 {
 }

@@ -166,8 +166,8 @@ protected:
 // The first game's control panel, over a game in progress: the load asks first, then fails.
 TEST_F(FailedSavesAndLoadsInTheMenus, Gravlund3DKeepsTheGameInProgressAndTellsWhy)
 {
-    ASSERT_NO_FATAL_FAILURE(WriteSaves(GameIdGravlund3D));
-    MenuRun run(GameIdGravlund3D, configFolder.Path());
+    ASSERT_NO_FATAL_FAILURE(WriteSaves(GameId::Gravlund3D));
+    MenuRun run(GameId::Gravlund3D, configFolder.Path());
     auto& menu = dynamic_cast<Gravlund3DMenu&>(*run.Active().GetMenu());
     const auto page = [&] { return menu.GetPages().GetCurrentPageId(); };
     ASSERT_NO_FATAL_FAILURE(StartGravlund3DGame(run));
@@ -218,8 +218,8 @@ TEST_F(FailedSavesAndLoadsInTheMenus, Gravlund3DKeepsTheGameInProgressAndTellsWh
 // The later games' menu, from the title: the title goes on.
 TEST_F(FailedSavesAndLoadsInTheMenus, TheExtraMenuKeepsTheTitleAndTellsWhy)
 {
-    ASSERT_NO_FATAL_FAILURE(WriteSaves(GameIdOsselV124));
-    MenuRun run(GameIdOsselV124, configFolder.Path());
+    ASSERT_NO_FATAL_FAILURE(WriteSaves(GameId::OsselV124));
+    MenuRun run(GameId::OsselV124, configFolder.Path());
     auto& menu = dynamic_cast<ExtraMenu&>(*run.Active().GetMenu());
     const auto page = [&] { return menu.GetMenu().GetCurrentPageId(); };
     const std::vector<std::string>& names = run.Active().GetSavedGameNames();
@@ -262,7 +262,7 @@ TEST_F(FailedSavesAndLoadsInTheMenus, TheExtraMenuKeepsTheTitleAndTellsWhy)
 // goes on unsaved and the name joins no list.
 TEST_F(FailedSavesAndLoadsInTheMenus, Gravlund3DTellsAFailedSaveOnItsSavePage)
 {
-    MenuRun run(GameIdGravlund3D, configFolder.Path());
+    MenuRun run(GameId::Gravlund3D, configFolder.Path());
     auto& menu = dynamic_cast<Gravlund3DMenu&>(*run.Active().GetMenu());
     ASSERT_NO_FATAL_FAILURE(StartGravlund3DGame(run));
     const Level* playing = run.Active().GetLevel();

@@ -20,6 +20,9 @@ class IGame;
 // Written once per test program.
 const std::filesystem::path& GeneratedEditionFolder(GameId id);
 
+// The registry row a game object is made over; the id must name an edition.
+inline const GameEdition& Edition(GameId id) { return *FindGameEdition(id); }
+
 // A game object that keeps every sound index it is asked to play instead of playing it.
 template <class Game> class Listening : public Game {
 public:

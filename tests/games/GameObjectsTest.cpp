@@ -40,19 +40,19 @@
 
 namespace {
 
-constexpr GameId editions[] = {GameIdOsselV113, GameIdOsselV124, GameIdWyrmfallow, GameIdThornreach,
-                               GameIdGravlund3D};
+constexpr GameId editions[] = {GameId::OsselV113, GameId::OsselV124, GameId::Wyrmfallow, GameId::Thornreach,
+                               GameId::Gravlund3D};
 
 std::string EditionName(const ::testing::TestParamInfo<GameId>& info)
 {
-    return "GameId" + std::to_string(info.param);
+    return "GameId" + std::to_string(static_cast<int32_t>(info.param));
 }
 
 // The edition's game object made by the registry, over the given folders.
 std::unique_ptr<IGame> MakeGame(GameId id, const std::filesystem::path& gameFolder,
                                 const std::filesystem::path& configFolder, IRenderer* renderer = nullptr)
 {
-    return FindGameEdition(id)->createGame(gameFolder, configFolder, renderer);
+    return FindGameEdition(id)->CreateGame(gameFolder, configFolder, renderer);
 }
 
 size_t CountLogLines(const std::string& start)
@@ -98,19 +98,19 @@ bool operator==(const DosSavedGameLayout& a, const DosSavedGameLayout& b)
 TEST(GameObjects, AnswerTheirConstantContent)
 {
     const ConstantAnswers rows[] = {
-        {GameIdOsselV113, "Gravlund Ossel v1.13 Shareware", 191, 314, "Ossel", 0x40000043,
+        {GameId::OsselV113, "Gravlund Ossel v1.13 Shareware", 191, 314, "Ossel", 0x40000043,
          {{6, 7, 8, 6}, {41, 43, 41}, {42, 44, 42}}, {0, 120, 320, 120}, {160, 114, 11, 3}, "Demo", {}, 23,
          &osselDos, nullptr},
-        {GameIdOsselV124, "Gravlund Ossel v1.24 Registered", 191, 314, "Ossel", 0x40000043,
+        {GameId::OsselV124, "Gravlund Ossel v1.24 Registered", 191, 314, "Ossel", 0x40000043,
          {{6, 7, 8, 6}, {41, 43, 41}, {42, 44, 42}}, {0, 120, 320, 120}, {160, 114, 11, 3}, "Hints & Solutions",
          {"HINTGO1.HNT", "HINTGO3.HNT"}, 20, &osselDos, nullptr},
-        {GameIdWyrmfallow, "Gravlund Wyrmfallow v1.02", 126, 349, "Wyrmfallow", 8, {{66, 68, 21}, {67, 69, 21}},
+        {GameId::Wyrmfallow, "Gravlund Wyrmfallow v1.02", 126, 349, "Wyrmfallow", 8, {{66, 68, 21}, {67, 69, 21}},
          {0, 120, 320, 120}, {160, 114, 12, 4}, "Hints & Solutions", {"HINT01.HNT", "HINT20.HNT"}, 20,
          &wyrmfallowDos, nullptr},
-        {GameIdThornreach, "Gravlund Thornreach v1.01", 207, 372, "Thornreach", 8, {{0}}, {0, 120, 320, 120},
+        {GameId::Thornreach, "Gravlund Thornreach v1.01", 207, 372, "Thornreach", 8, {{0}}, {0, 120, 320, 120},
          {160, 114, 11, 3}, "Hints & Solutions", {"HINT01.HNT", "HINT19.HNT"}, 19, &ThornreachDosSavedGames::GetLayout(),
          nullptr},
-        {GameIdGravlund3D, "Gravlund 3-D v1.22", 95, 0, "Grv3D", 0x40000043, {{0}}, {0, 144, 264, 144},
+        {GameId::Gravlund3D, "Gravlund 3-D v1.22", 95, 0, "Grv3D", 0x40000043, {{0}}, {0, 144, 264, 144},
          {132, 138, 15, 7}, "", {"NotAvailable", "NotAvailable"}, 1, &Gravlund3DDosSavedGames::GetLayout(), nullptr},
     };
     TempFolder gameFolder, configFolder;
@@ -154,7 +154,7 @@ TEST(GameObjects, AnswerTheirConstantContent)
 TEST(GameObjects, SharewareCataloguePagesArePictureFilesOfTheGameFolder)
 {
     TempFolder folder;
-    const std::unique_ptr<IGame> game = MakeGame(GameIdOsselV113, folder.Path(), folder.Path());
+    const std::unique_ptr<IGame> game = MakeGame(GameId::OsselV113, folder.Path(), folder.Path());
     for (const std::string& page : game->GetExtraMenuContent().pageFiles) {
         const size_t dot = page.find('.');
         ASSERT_NE(dot, std::string::npos) << page;
@@ -247,11 +247,11 @@ TEST(GameObjects, PlayTheSoundOfEachEvent)
         ListeningGame listening;
     };
     Column games[] = {
-        {"Ossel v1.13", 0, Listen<GameOssel>(0, gameFolder.Path(), nullptr)},
-        {"Ossel v1.24", 0, Listen<GameOssel>(1, gameFolder.Path(), nullptr)},
-        {"Wyrmfallow", 1, Listen<GameWyrmfallow>(gameFolder.Path(), nullptr)},
-        {"Thornreach", 2, Listen<GameThornreach>(gameFolder.Path(), nullptr)},
-        {"Gravlund 3-D", 3, Listen<GameGravlund3D>(gameFolder.Path(), configFolder.Path(), nullptr)},
+        {"Ossel v1.13", 0, Listen<GameOssel>(Edition(GameId::OsselV113), gameFolder.Path(), nullptr)},
+        {"Ossel v1.24", 0, Listen<GameOssel>(Edition(GameId::OsselV124), gameFolder.Path(), nullptr)},
+        {"Wyrmfallow", 1, Listen<GameWyrmfallow>(Edition(GameId::Wyrmfallow), gameFolder.Path(), nullptr)},
+        {"Thornreach", 2, Listen<GameThornreach>(Edition(GameId::Thornreach), gameFolder.Path(), nullptr)},
+        {"Gravlund 3-D", 3, Listen<GameGravlund3D>(Edition(GameId::Gravlund3D), gameFolder.Path(), configFolder.Path(), nullptr)},
     };
     for (Column& game : games) {
         for (const SoundCase& c : SoundCases()) {
@@ -265,7 +265,7 @@ TEST(GameObjects, PlayTheSoundOfEachEvent)
         }
     }
     // The first game's 27 operations: 17 play a sound, 10 stay silent.
-    Listening<GameGravlund3D> first(gameFolder.Path(), configFolder.Path(), nullptr);
+    Listening<GameGravlund3D> first(Edition(GameId::Gravlund3D), gameFolder.Path(), configFolder.Path(), nullptr);
     const std::vector<std::function<void(IGame&)>> operations{
         [](IGame& g) { g.PlayActorSoundA(); }, [](IGame& g) { g.PlaySoundDoorLocked(); },
         [](IGame& g) { g.PlaySoundPlayerHurt(50); }, [](IGame& g) { g.PlaySoundPotionPickUp(); },
@@ -299,10 +299,10 @@ TEST(GameObjects, PlayThroughTheirAudioPlayerOnTheGamesSoundArchive)
     OfflineAudio audio;
     StartSoundSystem();
     ASSERT_TRUE(SetSoundMode(SoundMode::PcSpeaker));
-    const FittedAudioWriter::Result written = FittedAudioWriter::Write(*FindGameEdition(GameIdWyrmfallow)->audio);
+    const FittedAudioWriter::Result written = FittedAudioWriter::Write(*FindGameEdition(GameId::Wyrmfallow)->audio);
     TempFolder configFolder;
     FatalErrorTrap trap;
-    const std::unique_ptr<IGame> game = MakeGame(GameIdWyrmfallow, GeneratedEditionFolder(GameIdWyrmfallow),
+    const std::unique_ptr<IGame> game = MakeGame(GameId::Wyrmfallow, GeneratedEditionFolder(GameId::Wyrmfallow),
                                                  configFolder.Path());
     game->PlayActorSoundB(); // silent in this game: makes and plays nothing
     EXPECT_FALSE(IsSoundEffectPlaying());
@@ -389,7 +389,7 @@ TEST_P(GameObjectOfEdition, MenuMakesTheArchivesAndThePlayerItUses)
     std::vector<std::string> savedGameNames;
     const std::unique_ptr<IMenu> menu = game->CreateMenu(settings, input, savedGameNames, nullptr);
     ASSERT_NE(menu, nullptr);
-    if (GetParam() == GameIdGravlund3D)
+    if (GetParam() == GameId::Gravlund3D)
         EXPECT_NE(dynamic_cast<Gravlund3DMenu*>(menu.get()), nullptr);
     else
         EXPECT_NE(dynamic_cast<ExtraMenu*>(menu.get()), nullptr);
@@ -445,17 +445,17 @@ INSTANTIATE_TEST_SUITE_P(Editions, GameObjectOfEdition, ::testing::ValuesIn(edit
 TEST(GameOssel, EditionChoosesNameGraphicsLayoutAndMenuContent)
 {
     TempFolder folder;
-    const GameOssel shareware(0, folder.Path(), nullptr);
-    const GameOssel full(1, folder.Path(), nullptr);
-    EXPECT_EQ(shareware.GetId(), 0);
-    EXPECT_EQ(full.GetId(), 1);
-    EXPECT_EQ(shareware.GetExtraMenuContent().pageFiles, *FindGameEdition(GameIdOsselV113)->pageFiles);
-    EXPECT_EQ(full.GetExtraMenuContent().pageFiles, *FindGameEdition(GameIdOsselV124)->pageFiles);
+    const GameOssel shareware(Edition(GameId::OsselV113), folder.Path(), nullptr);
+    const GameOssel full(Edition(GameId::OsselV124), folder.Path(), nullptr);
+    EXPECT_EQ(shareware.GetId(), GameId::OsselV113);
+    EXPECT_EQ(full.GetId(), GameId::OsselV124);
+    EXPECT_EQ(shareware.GetExtraMenuContent().pageFiles, *FindGameEdition(GameId::OsselV113)->pageFiles);
+    EXPECT_EQ(full.GetExtraMenuContent().pageFiles, *FindGameEdition(GameId::OsselV124)->pageFiles);
     // Each edition's graphics file decodes through its own layout.
     RecordingRenderer renderer;
     FatalErrorTrap trap;
-    for (GameId id : {GameIdOsselV113, GameIdOsselV124}) {
-        GameOssel game(id, GeneratedEditionFolder(id), &renderer);
+    for (GameId id : {GameId::OsselV113, GameId::OsselV124}) {
+        GameOssel game(Edition(id), GeneratedEditionFolder(id), &renderer);
         GraphicsArchive* graphics = game.GetGraphicsArchive();
         ASSERT_NE(graphics, nullptr);
         EXPECT_NE(graphics->GetPicture(FindGameEdition(id)->graphics->firstPicture), nullptr);
@@ -467,8 +467,8 @@ TEST(GameOssel, EditionChoosesNameGraphicsLayoutAndMenuContent)
 TEST(GameOssel, EditionsShareTheirRulesButTheTitlesF10Key)
 {
     TempFolder folder;
-    const GameOssel shareware(0, folder.Path(), nullptr);
-    const GameOssel full(1, folder.Path(), nullptr);
+    const GameOssel shareware(Edition(GameId::OsselV113), folder.Path(), nullptr);
+    const GameOssel full(Edition(GameId::OsselV124), folder.Path(), nullptr);
     EXPECT_TRUE(shareware.GetRules().extraPageOnF10AtTitle);
     EXPECT_FALSE(full.GetRules().extraPageOnF10AtTitle);
     GameRules fullWithTheKey = full.GetRules();
@@ -481,7 +481,8 @@ TEST(GameGravlund3D, GivesTheHighScoresTheirPictureWhenItMakesTheGraphicsArchive
     RecordingRenderer renderer;
     TempFolder configFolder;
     FatalErrorTrap trap;
-    GameGravlund3D game(GeneratedEditionFolder(GameIdGravlund3D), configFolder.Path(), &renderer);
+    GameGravlund3D game(Edition(GameId::Gravlund3D), GeneratedEditionFolder(GameId::Gravlund3D), configFolder.Path(),
+                        &renderer);
     game.GetHighScores().Draw(renderer, 0);
     EXPECT_EQ(renderer.Count("Render2DPicture"), 0u); // no picture yet
     GraphicsArchive* graphics = game.GetGraphicsArchive();
@@ -521,7 +522,7 @@ TEST_P(GameObjectOfEdition, DrawsItsPagesOnItsOwnArchive)
     });
     EXPECT_TRUE(showsText);
 
-    const Picture* ending = game->GetGraphicsArchive()->GetPicture(GetParam() == GameIdGravlund3D ? 24 : 4);
+    const Picture* ending = game->GetGraphicsArchive()->GetPicture(GetParam() == GameId::Gravlund3D ? 24 : 4);
     recorder.calls.clear();
     game->DrawEndingPicture();
     ASSERT_FALSE(recorder.calls.empty());
@@ -530,7 +531,7 @@ TEST_P(GameObjectOfEdition, DrawsItsPagesOnItsOwnArchive)
 
     PlayerInput input;
     input.SetKeyState('a', true);
-    EXPECT_EQ(game->ProcessHelpPageInput(input), GetParam() != GameIdOsselV113 && GetParam() != GameIdOsselV124);
+    EXPECT_EQ(game->ProcessHelpPageInput(input), GetParam() != GameId::OsselV113 && GetParam() != GameId::OsselV124);
     input.SetKeyState(27, true);
     EXPECT_TRUE(game->ProcessHelpPageInput(input));
 }

@@ -53,8 +53,8 @@ TEST_P(GeneratedFolder, IsDetectedAsItsEdition)
 
 TEST(GeneratedFolders, OsselEditionsScoreFiveInEachOthersFolder)
 {
-    EXPECT_EQ(Score(GameIdOsselV113, GeneratedEditionFolder(GameIdOsselV124)), 5);
-    EXPECT_EQ(Score(GameIdOsselV124, GeneratedEditionFolder(GameIdOsselV113)), 5);
+    EXPECT_EQ(Score(GameId::OsselV113, GeneratedEditionFolder(GameId::OsselV124)), 5);
+    EXPECT_EQ(Score(GameId::OsselV124, GeneratedEditionFolder(GameId::OsselV113)), 5);
 }
 
 TEST_P(GeneratedFolder, GraphicsArchiveDecodesEveryItem)
@@ -174,7 +174,7 @@ TEST_P(GeneratedFolder, PicturesPagesAndHelpTextLoad)
     for (const auto& [name, size] : files.sizedFiles)
         if (name.rfind("SHP", 0) == 0)
             pictures.push_back(name);
-    EXPECT_EQ(pictures.empty(), id == GameIdGravlund3D);
+    EXPECT_EQ(pictures.empty(), id == GameId::Gravlund3D);
     FatalErrorTrap trap;
     RecordingRenderer renderer;
     for (const std::string& name : pictures) {
@@ -216,10 +216,10 @@ TEST_P(GeneratedFolder, IsTheSameEveryTime)
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, GeneratedFolder,
-                         ::testing::Values(GameIdOsselV113, GameIdOsselV124, GameIdWyrmfallow, GameIdThornreach,
-                                           GameIdGravlund3D),
+                         ::testing::Values(GameId::OsselV113, GameId::OsselV124, GameId::Wyrmfallow, GameId::Thornreach,
+                                           GameId::Gravlund3D),
                          [](const ::testing::TestParamInfo<GameId>& info) {
-                             return "GameId" + std::to_string(info.param);
+                             return "GameId" + std::to_string(static_cast<int32_t>(info.param));
                          });
 
 } // namespace

@@ -46,7 +46,7 @@ struct Rules {
 
 const std::map<uint16_t, uint8_t> keyCodes{{8, 0}, {9, 1}, {10, 2}, {11, 3}};
 const Rules osselRules{
-    "Ossel", GameIdOsselV113, 71, {{8, 0}, {9, 1}, {10, 2}, {11, 3}, {29, 0}},
+    "Ossel", GameId::OsselV113, 71, {{8, 0}, {9, 1}, {10, 2}, {11, 3}, {29, 0}},
     {{49, {Reads::Below}}, {50, {Reads::Below}}, {51, {Reads::Below}}, {52, {Reads::Below}},
      {53, {Reads::Below}}, {69, {Reads::ChangingWall}}, {70, {Reads::ChangingWall}},
      {71, {Reads::ChangingWall}}},
@@ -63,20 +63,20 @@ Rules Edition(Rules rules, GameId id)
 
 const Rules rulesByEdition[] = {
     osselRules,
-    Edition(osselRules, GameIdOsselV124),
-    {"Wyrmfallow", GameIdWyrmfallow, 71, keyCodes,
+    Edition(osselRules, GameId::OsselV124),
+    {"Wyrmfallow", GameId::Wyrmfallow, 71, keyCodes,
      {{21, {Reads::Below}}, {28, {Reads::East, Reads::Below}}, {30, {Reads::Below}}, {36, {Reads::Below}},
       {38, {Reads::ChangingWall}}, {50, {Reads::Below}}, {65, {Reads::Below}}, {0xFA00, {Reads::East}}},
      {66, 67, 68, 69}, {53}, false, {31, 32, 33, 34, 35},
      {20, 21, 22, 23, 24, 25, 26, 27, 28, 30, 36, 37, 38, 50, 51, 59, 65},
      0xFA00, 49, {45, 46, 47, 54, 56, 58}},
-    {"Thornreach", GameIdThornreach, 53, keyCodes,
+    {"Thornreach", GameId::Thornreach, 53, keyCodes,
      {{26, {Reads::East, Reads::Below}}, {27, {Reads::Below}}, {32, {Reads::OwnWall}}, {38, {Reads::East}},
       {0xFA00, {Reads::East}}},
      {}, {38}, false, {},
      {12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 47},
      0xFA00, 49, {31, 36, 37, 45, 46, 50, 51, 52, 53}},
-    {"Gravlund3D", GameIdGravlund3D, 45, keyCodes, {}, {}, {24}, true, {31, 32, 33, 34},
+    {"Gravlund3D", GameId::Gravlund3D, 45, keyCodes, {}, {}, {24}, true, {31, 32, 33, 34},
      {22, 23, 25, 26, 27, 28, 29, 30, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45},
      0, 0, {}},
 };
@@ -197,7 +197,7 @@ Reach Explore(const DecodedLevel& level, const Rules& rules, Tile start, bool us
             const int key = level.DoorKey(t);
             if (key != 5 && !reach.keys.count(key))
                 return false;
-            return rules.id == GameIdGravlund3D || (level.Floor(t) >> 8) == 0xFE;
+            return rules.id == GameId::Gravlund3D || (level.Floor(t) >> 8) == 0xFE;
         };
         reach.tiles = {start};
         std::queue<Tile> open;
@@ -326,7 +326,7 @@ TEST_P(GeneratedLevels, KeysOpenEveryKeyDoorAndAnExitLeadsToTheNextLevelButOnThe
                 const int key = level.DoorKey(t);
                 EXPECT_TRUE(key == 5 || reach.keys.count(key)) << "no key " << key << " for the door at (" << x
                                                                << "," << y << ") of level " << index;
-                if (rules.id == GameIdGravlund3D)
+                if (rules.id == GameId::Gravlund3D)
                     continue; // its doors open on touch and lead nowhere
                 // A door's floor says blocked, opens or leads out; anything else would lead to
                 // the level of that number.
@@ -440,7 +440,7 @@ TEST_P(GeneratedLevels, EndingWallsAreWithinReach)
 
 INSTANTIATE_TEST_SUITE_P(Editions, GeneratedLevels, ::testing::ValuesIn(rulesByEdition),
                          [](const ::testing::TestParamInfo<Rules>& info) {
-                             return std::string(info.param.name) + "GameId" + std::to_string(info.param.id);
+                             return std::string(info.param.name) + "GameId" + std::to_string(static_cast<int32_t>(info.param.id));
                          });
 
 // The running game rewrites a few floor tiles when a level starts: with "Prevent Softlock" on,
@@ -454,12 +454,12 @@ TEST(GeneratedLevelFix, TouchesNothingPlaced)
         std::vector<Tile> tiles;
     };
     const Fix fixes[] = {
-        {GameIdWyrmfallow, 0, {{29, 24}, {2, 19}}},
-        {GameIdOsselV113, 5, {{7, 17}}},
-        {GameIdOsselV124, 5, {{7, 17}}},
+        {GameId::Wyrmfallow, 0, {{29, 24}, {2, 19}}},
+        {GameId::OsselV113, 5, {{7, 17}}},
+        {GameId::OsselV124, 5, {{7, 17}}},
     };
     for (const Fix& fix : fixes) {
-        const Rules& rules = rulesByEdition[fix.id];
+        const Rules& rules = rulesByEdition[static_cast<size_t>(fix.id)];
         ASSERT_EQ(rules.id, fix.id);
         const DecodedLevel& level = Decoded(rules).levels.at(fix.level);
         for (const Tile fixed : fix.tiles) {

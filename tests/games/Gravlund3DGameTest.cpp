@@ -31,7 +31,7 @@ size_t CountValues(const Level& level, uint16_t first, uint16_t last)
 class Gravlund3DSpawn : public ::testing::Test {
 protected:
     TempFolder folder;
-    Listening<GameGravlund3D> game{folder.Path(), folder.Path(), nullptr};
+    Listening<GameGravlund3D> game{Edition(GameId::Gravlund3D), folder.Path(), folder.Path(), nullptr};
 };
 
 TEST_F(Gravlund3DSpawn, MonsterTriplesPlaceByDifficulty)
@@ -90,7 +90,7 @@ TEST(Gravlund3DGame, PlacementCountsPerDifficultyOnGeneratedLevels)
 {
     TempFolder configFolder;
     FatalErrorTrap trap;
-    GameGravlund3D game(GeneratedEditionFolder(GameIdGravlund3D), configFolder.Path(), nullptr);
+    GameGravlund3D game(Edition(GameId::Gravlund3D), GeneratedEditionFolder(GameId::Gravlund3D), configFolder.Path(), nullptr);
     MapArchive* map = game.GetMapArchive();
     for (uint16_t index = 0; index < map->GetNumberOfLevels(); index++) {
         SCOPED_TRACE("level " + std::to_string(index));
@@ -135,7 +135,7 @@ TEST_F(Gravlund3DConfig, ReadsTheConfigurationFolderFirst)
 {
     configFolder.Write("CONFIG.G3D", ConfigWithEntry("mine", 9000));
     gameFolder.Write("CONFIG.G3D", ConfigWithEntry("shipped", 8000));
-    GameGravlund3D game(gameFolder.Path(), configFolder.Path(), nullptr);
+    GameGravlund3D game(Edition(GameId::Gravlund3D), gameFolder.Path(), configFolder.Path(), nullptr);
     EXPECT_EQ(TopName(game), "mine");
 }
 
@@ -143,7 +143,7 @@ TEST_F(Gravlund3DConfig, ReadsTheGameFoldersCopyAndWritesItToTheConfigurationFol
 {
     gameFolder.Write("config.g3d", ConfigWithEntry("shipped", 8000));
     {
-        GameGravlund3D game(gameFolder.Path(), configFolder.Path(), nullptr);
+        GameGravlund3D game(Edition(GameId::Gravlund3D), gameFolder.Path(), configFolder.Path(), nullptr);
         EXPECT_EQ(TopName(game), "shipped");
         EXPECT_FALSE(std::filesystem::exists(configFolder.Path() / "CONFIG.G3D")); // written when it goes
     }
@@ -152,14 +152,14 @@ TEST_F(Gravlund3DConfig, ReadsTheGameFoldersCopyAndWritesItToTheConfigurationFol
     EXPECT_EQ(written, ConfigWithEntry("shipped", 8000));
     // The next run reads the configuration folder's copy.
     std::filesystem::remove(gameFolder.Path() / "config.g3d");
-    GameGravlund3D again(gameFolder.Path(), configFolder.Path(), nullptr);
+    GameGravlund3D again(Edition(GameId::Gravlund3D), gameFolder.Path(), configFolder.Path(), nullptr);
     EXPECT_EQ(TopName(again), "shipped");
 }
 
 TEST_F(Gravlund3DConfig, WithoutAFileTheDefaultTableIsWritten)
 {
     {
-        GameGravlund3D game(gameFolder.Path(), configFolder.Path(), nullptr);
+        GameGravlund3D game(Edition(GameId::Gravlund3D), gameFolder.Path(), configFolder.Path(), nullptr);
         EXPECT_EQ(TopName(game), "Sir Razevozu");
     }
     HighScores defaults;
@@ -182,7 +182,7 @@ TEST_F(Gravlund3DConfig, ARefusedFileIsKeptAsideBeforeTheTableIsWritten)
         configFolder.Write("CONFIG.G3D", refused[i]);
         const size_t logged = Log::Instance().GetMessages().size();
         {
-            GameGravlund3D game(gameFolder.Path(), configFolder.Path(), nullptr);
+            GameGravlund3D game(Edition(GameId::Gravlund3D), gameFolder.Path(), configFolder.Path(), nullptr);
             EXPECT_EQ(TopName(game), "shipped");
         }
         EXPECT_EQ(ReadFileBytes(configFolder.Path() / keptNames[i]), refused[i]);
@@ -237,7 +237,7 @@ TEST_F(Gravlund3DConfigPermissionTest, AnUnreadableOrReadOnlyFileIsLeftAsItIs)
         fs::permissions(path, c.mode);
         const size_t count = MessageCount();
         {
-            GameGravlund3D game(gameFolder.Path(), configFolder.Path(), nullptr);
+            GameGravlund3D game(Edition(GameId::Gravlund3D), gameFolder.Path(), configFolder.Path(), nullptr);
             game.GetHighScores().AddScore(99999, 5); // a table that would be written
             game.GetHighScores().StopEditing();
         }

@@ -110,7 +110,7 @@ std::optional<GlyphItem> FindText(const RecordingRenderer& renderer, const std::
 // the renderer keeping the calls of the last frame only.
 class Gravlund3DRun : public EditionRun {
 public:
-    explicit Gravlund3DRun(const std::filesystem::path& configFolder) : EditionRun(GameIdGravlund3D, configFolder) {}
+    explicit Gravlund3DRun(const std::filesystem::path& configFolder) : EditionRun(GameId::Gravlund3D, configFolder) {}
 
     GameGravlund3D& Game() { return dynamic_cast<GameGravlund3D&>(EditionRun::Game()); }
     Gravlund3DMenu& Menu() { return dynamic_cast<Gravlund3DMenu&>(*Active().GetMenu()); }

@@ -52,9 +52,9 @@ std::vector<TileAt> TilesAt(const std::vector<TileItem>& tiles)
 
 Gravlund3DMenuKit::Gravlund3DMenuKit(IRenderer& renderer)
     : graphics(std::make_unique<GraphicsArchive>(Gravlund3DDataFiles::GetGraphicsArchiveLayout(),
-                                                 GeneratedEditionFolder(GameIdGravlund3D), &renderer)),
+                                                 GeneratedEditionFolder(GameId::Gravlund3D), &renderer)),
       audioArchive(std::make_unique<AudioArchive>(Gravlund3DDataFiles::GetAudioArchiveLayout(),
-                                                  GeneratedEditionFolder(GameIdGravlund3D))),
+                                                  GeneratedEditionFolder(GameId::Gravlund3D))),
       audioPlayer(std::make_unique<AudioPlayer>(audioArchive.get()))
 {
     // As the game object does when it makes its graphics archive.

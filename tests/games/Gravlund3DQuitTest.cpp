@@ -25,7 +25,7 @@ uint32_t FakeTicks() { return ticks; }
 
 class Gravlund3DQuit : public ::testing::Test {
 protected:
-    Gravlund3DQuit() : previousClock(Clock::SetSource(&FakeTicks)), run(GameIdGravlund3D, configFolder.Path())
+    Gravlund3DQuit() : previousClock(Clock::SetSource(&FakeTicks)), run(GameId::Gravlund3D, configFolder.Path())
     {
         ticks = 1000;
     }

@@ -130,8 +130,8 @@ TEST_P(HelpOverTheMenu, LeavingTheHelpPageReturnsToPlayAsLeavingTheMenuDoes)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(GamesWithAHelpPage, HelpOverTheMenu, ::testing::Values(GameIdWyrmfallow, GameIdThornreach),
+INSTANTIATE_TEST_SUITE_P(GamesWithAHelpPage, HelpOverTheMenu, ::testing::Values(GameId::Wyrmfallow, GameId::Thornreach),
                          [](const ::testing::TestParamInfo<GameId>& info) {
-                             return info.param == GameIdWyrmfallow ? std::string("Wyrmfallow")
+                             return info.param == GameId::Wyrmfallow ? std::string("Wyrmfallow")
                                                                    : std::string("Thornreach");
                          });

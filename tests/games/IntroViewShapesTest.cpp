@@ -279,9 +279,9 @@ TEST_P(IntroViewShapes, DamagedFilesAreTheReadersMatter)
 TEST_P(IntroViewShapes, GeneratedFolderFillsEveryPage)
 {
     const Game game = GetParam();
-    const std::vector<GameId> editions = game == Game::Ossel        ? std::vector{GameIdOsselV113, GameIdOsselV124}
-                                         : game == Game::Wyrmfallow ? std::vector{GameIdWyrmfallow}
-                                                                    : std::vector{GameIdThornreach};
+    const std::vector<GameId> editions = game == Game::Ossel        ? std::vector{GameId::OsselV113, GameId::OsselV124}
+                                         : game == Game::Wyrmfallow ? std::vector{GameId::Wyrmfallow}
+                                                                    : std::vector{GameId::Thornreach};
     for (const GameId edition : editions) {
         TempFolder generated;
         uint32_t index = 0;

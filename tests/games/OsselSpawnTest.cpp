@@ -30,7 +30,7 @@ const Placed codeTable[] = {
 
 class OsselSpawn : public ::testing::Test {
 protected:
-    Listening<GameOssel> game{1, "/nowhere", nullptr};
+    Listening<GameOssel> game{Edition(GameId::OsselV124), "/nowhere", nullptr};
 };
 
 TEST_F(OsselSpawn, EveryCodePlacesItsKindFromItsDifficulty)

@@ -22,7 +22,7 @@ const std::map<uint16_t, uint16_t> kindOfCode{
 
 class ThornreachSpawn : public ::testing::Test {
 protected:
-    Listening<GameThornreach> game{"/nowhere", nullptr};
+    Listening<GameThornreach> game{Edition(GameId::Thornreach), "/nowhere", nullptr};
 };
 
 TEST_F(ThornreachSpawn, TheCodesPlaceTheirKindsTheSameAtEveryDifficulty)

@@ -24,7 +24,7 @@ const std::map<uint16_t, uint16_t> kindOfCode{
 
 class WyrmfallowSpawn : public ::testing::Test {
 protected:
-    Listening<GameWyrmfallow> game{"/nowhere", nullptr};
+    Listening<GameWyrmfallow> game{Edition(GameId::Wyrmfallow), "/nowhere", nullptr};
 };
 
 TEST_F(WyrmfallowSpawn, EveryCodeOnItsTileAtEveryDifficulty)

@@ -14,22 +14,22 @@ TEST(CommandLineParserTest, OptionsTable)
         const char* ini;
         const char* log;
     } cases[] = {
-        {{}, GameIdNone, "", ""},
-        {{"--ruinway"}, GameIdGravlund3D, "", ""},
-        {{"--Ruinway"}, GameIdGravlund3D, "", ""},
-        {{"--OSSEL"}, GameIdOsselV124, "", ""},
-        {{"--wyrmfallow"}, GameIdWyrmfallow, "", ""},
-        {{"--thornreach"}, GameIdThornreach, "", ""},
-        {{"--ossel_SW13"}, GameIdOsselV113, "", ""},
-        {{"--ossel", "--thornreach"}, GameIdThornreach, "", ""},
-        {{"--INI", "my.ini"}, GameIdNone, "my.ini", ""},
-        {{"--ini", "--ossel"}, GameIdOsselV124, "--ossel", ""},
-        {{"--log", "a.txt", "--Log", "b.txt"}, GameIdNone, "", "b.txt"},
-        {{"--ini", "x.ini", "--log", "--ini"}, GameIdNone, "x.ini", "--ini"},
-        {{"--wyrmfallow", "--log"}, GameIdWyrmfallow, "", ""},
-        {{"--ini"}, GameIdNone, "", ""},
-        {{"--osse", "--ossel2", "ossel", "-ossel", " --ossel"}, GameIdNone, "", ""},
-        {{"--ini=my.ini", "--ruinway"}, GameIdGravlund3D, "", ""},
+        {{}, GameId::None, "", ""},
+        {{"--ruinway"}, GameId::Gravlund3D, "", ""},
+        {{"--Ruinway"}, GameId::Gravlund3D, "", ""},
+        {{"--OSSEL"}, GameId::OsselV124, "", ""},
+        {{"--wyrmfallow"}, GameId::Wyrmfallow, "", ""},
+        {{"--thornreach"}, GameId::Thornreach, "", ""},
+        {{"--ossel_SW13"}, GameId::OsselV113, "", ""},
+        {{"--ossel", "--thornreach"}, GameId::Thornreach, "", ""},
+        {{"--INI", "my.ini"}, GameId::None, "my.ini", ""},
+        {{"--ini", "--ossel"}, GameId::OsselV124, "--ossel", ""},
+        {{"--log", "a.txt", "--Log", "b.txt"}, GameId::None, "", "b.txt"},
+        {{"--ini", "x.ini", "--log", "--ini"}, GameId::None, "x.ini", "--ini"},
+        {{"--wyrmfallow", "--log"}, GameId::Wyrmfallow, "", ""},
+        {{"--ini"}, GameId::None, "", ""},
+        {{"--osse", "--ossel2", "ossel", "-ossel", " --ossel"}, GameId::None, "", ""},
+        {{"--ini=my.ini", "--ruinway"}, GameId::Gravlund3D, "", ""},
     };
     for (const auto& c : cases) {
         std::vector<const char*> argv = {"/usr/bin/hollowdeep"};

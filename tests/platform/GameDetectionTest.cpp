@@ -34,16 +34,16 @@ TEST(GameDetectionTest, ScoresAndReportsEachKindOfFault)
 {
     TempFolder root;
     const fs::path complete = root.Path() / "complete";
-    WriteSparseGameFiles(complete, FilesOf(GameIdGravlund3D));
+    WriteSparseGameFiles(complete, FilesOf(GameId::Gravlund3D));
 
     const fs::path shortMap = root.Path() / "short";
-    WriteSparseGameFiles(shortMap, FilesOf(GameIdGravlund3D));
+    WriteSparseGameFiles(shortMap, FilesOf(GameId::Gravlund3D));
     WriteSparseFile(shortMap / "GAMEMAPS.G3D", 14000);
 
     // Players copy DOS files with any case.
     const fs::path lowerCase = root.Path() / "lower";
     fs::create_directories(lowerCase);
-    for (const auto& [name, size] : FilesOf(GameIdGravlund3D)) {
+    for (const auto& [name, size] : FilesOf(GameId::Gravlund3D)) {
         std::string lower = name;
         for (char& c : lower)
             c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -52,13 +52,13 @@ TEST(GameDetectionTest, ScoresAndReportsEachKindOfFault)
 
     // A folder bearing a data file's name is no file of the right size.
     const fs::path folderAsFile = root.Path() / "folder-as-file";
-    WriteSparseGameFiles(folderAsFile, FilesOf(GameIdGravlund3D));
+    WriteSparseGameFiles(folderAsFile, FilesOf(GameId::Gravlund3D));
     fs::remove(folderAsFile / "EGAGRAPH.G3D");
     fs::create_directory(folderAsFile / "EGAGRAPH.G3D");
 
     // A file larger than 4 GiB must not wrap round to a matching 32-bit size.
     const fs::path huge = root.Path() / "huge";
-    WriteSparseGameFiles(huge, FilesOf(GameIdGravlund3D));
+    WriteSparseGameFiles(huge, FilesOf(GameId::Gravlund3D));
     WriteSparseFile(huge / "AUDIO.G3D", (uint64_t{1} << 32) + 5062);
 
     const fs::path empty = root.Path() / "empty";
@@ -80,8 +80,8 @@ TEST(GameDetectionTest, ScoresAndReportsEachKindOfFault)
             "File not found: AUDIO.G3D; File not found: EGAGRAPH.G3D; File not found: GAMEMAPS.G3D; "},
     };
     for (const Case& c : cases) {
-        const DetectionResult result = Check(GameIdGravlund3D, c.folder);
-        EXPECT_EQ(result.gameId, GameIdGravlund3D) << c.folder;
+        const DetectionResult result = Check(GameId::Gravlund3D, c.folder);
+        EXPECT_EQ(result.gameId, GameId::Gravlund3D) << c.folder;
         EXPECT_EQ(result.folder, c.folder);
         EXPECT_EQ(result.score, c.score) << c.folder;
         EXPECT_EQ(result.report, c.report) << c.folder;
@@ -91,12 +91,12 @@ TEST(GameDetectionTest, ScoresAndReportsEachKindOfFault)
 TEST(GameDetectionTest, ReportsFilesInByteOrderOfTheirNames)
 {
     TempFolder folder;
-    WriteSparseGameFiles(folder.Path(), FilesOf(GameIdWyrmfallow));
+    WriteSparseGameFiles(folder.Path(), FilesOf(GameId::Wyrmfallow));
     for (const char* name : {"SHP2.WYF", "SHP10.WYF", "SHP1.WYF", "AUDIO.WYF"})
         fs::remove(folder.Path() / name);
     WriteSparseFile(folder.Path() / "SHP14.WYF", 1);
 
-    const DetectionResult result = Check(GameIdWyrmfallow, folder.Path());
+    const DetectionResult result = Check(GameId::Wyrmfallow, folder.Path());
     EXPECT_EQ(result.score, 9);
     EXPECT_EQ(result.report,
         "File not found: AUDIO.WYF; File not found: SHP1.WYF; File not found: SHP10.WYF; "
@@ -106,9 +106,9 @@ TEST(GameDetectionTest, ReportsFilesInByteOrderOfTheirNames)
 TEST(GameDetectionTest, TheOtherOsselEditionIsNeverReady)
 {
     TempFolder folder;
-    WriteSparseGameFiles(folder.Path(), FilesOf(GameIdOsselV124));
-    EXPECT_EQ(Check(GameIdOsselV113, folder.Path()).score, 5);
-    EXPECT_EQ(Check(GameIdOsselV124, folder.Path()).score, 0);
+    WriteSparseGameFiles(folder.Path(), FilesOf(GameId::OsselV124));
+    EXPECT_EQ(Check(GameId::OsselV113, folder.Path()).score, 5);
+    EXPECT_EQ(Check(GameId::OsselV124, folder.Path()).score, 0);
 }
 
 TEST(GameDetectionTest, KeepsTheEarliestOfTheBestFolders)
@@ -118,24 +118,24 @@ TEST(GameDetectionTest, KeepsTheEarliestOfTheBestFolders)
     const fs::path oneWrong = root.Path() / "one-wrong";
     const fs::path otherWrong = root.Path() / "other-wrong";
     fs::create_directories(empty);
-    WriteSparseGameFiles(oneWrong, FilesOf(GameIdGravlund3D));
+    WriteSparseGameFiles(oneWrong, FilesOf(GameId::Gravlund3D));
     WriteSparseFile(oneWrong / "AUDIO.G3D", 1);
-    WriteSparseGameFiles(otherWrong, FilesOf(GameIdGravlund3D));
+    WriteSparseGameFiles(otherWrong, FilesOf(GameId::Gravlund3D));
     WriteSparseFile(otherWrong / "GAMEMAPS.G3D", 1);
 
     GameDetection detection;
-    EXPECT_EQ(detection.GetBest().gameId, GameIdNone);
+    EXPECT_EQ(detection.GetBest().gameId, GameId::None);
     EXPECT_EQ(detection.GetBest().score, 65535);
 
-    const GameFileSizeTable& table = FilesOf(GameIdGravlund3D);
-    detection.CheckGameFolder(GameIdGravlund3D, empty, table);
+    const GameFileSizeTable& table = FilesOf(GameId::Gravlund3D);
+    detection.CheckGameFolder(GameId::Gravlund3D, empty, table);
     EXPECT_EQ(detection.GetBest().folder, empty);
-    detection.CheckGameFolder(GameIdGravlund3D, oneWrong, table);
+    detection.CheckGameFolder(GameId::Gravlund3D, oneWrong, table);
     EXPECT_EQ(detection.GetBest().folder, oneWrong);
-    detection.CheckGameFolder(GameIdGravlund3D, otherWrong, table); // equal score: the earlier stays
+    detection.CheckGameFolder(GameId::Gravlund3D, otherWrong, table); // equal score: the earlier stays
     EXPECT_EQ(detection.GetBest().folder, oneWrong);
     EXPECT_EQ(detection.GetBest().report, "File AUDIO.G3D has incorrect length (Expected: 5062, Actual: 1); ");
-    detection.CheckGameFolder(GameIdGravlund3D, empty, table); // worse: nothing changes
+    detection.CheckGameFolder(GameId::Gravlund3D, empty, table); // worse: nothing changes
     EXPECT_EQ(detection.GetBest().folder, oneWrong);
     EXPECT_EQ(detection.GetBest().score, 1);
 }
@@ -145,21 +145,21 @@ TEST(GameDetectionTest, FolderCheckLooksOnlyForGamesNotFoundYet)
     TempFolder root;
     const fs::path first = root.Path() / "first";
     const fs::path second = root.Path() / "second";
-    WriteSparseGameFiles(first, FilesOf(GameIdGravlund3D));
-    WriteSparseGameFiles(second, FilesOf(GameIdGravlund3D));
-    WriteSparseGameFiles(second, FilesOf(GameIdThornreach));
+    WriteSparseGameFiles(first, FilesOf(GameId::Gravlund3D));
+    WriteSparseGameFiles(second, FilesOf(GameId::Gravlund3D));
+    WriteSparseGameFiles(second, FilesOf(GameId::Thornreach));
 
     DetectionMap detections = MakeDetectionMap(GetGameDetectionRows());
     DetectGamesInFolder(detections, first);
     DetectGamesInFolder(detections, second);
 
-    EXPECT_EQ(GetDetectionScore(detections, GameIdGravlund3D), 0);
-    EXPECT_EQ(GetGameFolder(detections, GameIdGravlund3D), first);
-    EXPECT_EQ(GetDetectionScore(detections, GameIdThornreach), 0);
-    EXPECT_EQ(GetGameFolder(detections, GameIdThornreach), second);
+    EXPECT_EQ(GetDetectionScore(detections, GameId::Gravlund3D), 0);
+    EXPECT_EQ(GetGameFolder(detections, GameId::Gravlund3D), first);
+    EXPECT_EQ(GetDetectionScore(detections, GameId::Thornreach), 0);
+    EXPECT_EQ(GetGameFolder(detections, GameId::Thornreach), second);
     // Nothing of the shareware edition anywhere: its best is the first folder's full miss.
-    const DetectionResult shareware = GetDetectionResult(detections, GameIdOsselV113);
-    EXPECT_EQ(shareware.gameId, 0);
+    const DetectionResult shareware = GetDetectionResult(detections, GameId::OsselV113);
+    EXPECT_EQ(shareware.gameId, GameId::OsselV113);
     EXPECT_EQ(shareware.folder, first);
     EXPECT_EQ(shareware.score, 30);
 }
@@ -193,12 +193,12 @@ TEST(DetectGamesTest, SearchesCurrentRememberedAndPackFoldersThenStoresWhatItFou
     const fs::path remembered = root.Path() / rememberedName;
     const fs::path vanished = root.Path() / "vanished";
     fs::create_directories(current);
-    WriteSparseGameFiles(remembered, FilesOf(GameIdGravlund3D));
+    WriteSparseGameFiles(remembered, FilesOf(GameId::Gravlund3D));
     // The pack's sub-folders lie in the current folder when no pack is installed. The
     // shareware files in its Ossel folder must not make the shareware edition ready.
-    WriteSparseGameFiles(current / "Ossel", FilesOf(GameIdOsselV113));
-    WriteSparseGameFiles(current / "Thornreach", FilesOf(GameIdThornreach));
-    WriteSparseGameFiles(current / "Grv3D", FilesOf(GameIdGravlund3D));
+    WriteSparseGameFiles(current / "Ossel", FilesOf(GameId::OsselV113));
+    WriteSparseGameFiles(current / "Thornreach", FilesOf(GameId::Thornreach));
+    WriteSparseGameFiles(current / "Grv3D", FilesOf(GameId::Gravlund3D));
 
     Settings settings;
     settings.GetString(SettingPathGravlund3DV122).SetIniValue((root.Path() / rememberedName).string());
@@ -214,17 +214,17 @@ TEST(DetectGamesTest, SearchesCurrentRememberedAndPackFoldersThenStoresWhatItFou
     ASSERT_EQ(detections.size(), 5u);
 
     // The remembered folder comes before the pack: of two complete folders it stays.
-    EXPECT_EQ(GetDetectionScore(detections, GameIdGravlund3D), 0);
-    EXPECT_EQ(GetGameFolder(detections, GameIdGravlund3D), remembered);
-    EXPECT_EQ(GetDetectionScore(detections, GameIdThornreach), 0);
-    EXPECT_EQ(GetGameFolder(detections, GameIdThornreach), current / "Thornreach");
+    EXPECT_EQ(GetDetectionScore(detections, GameId::Gravlund3D), 0);
+    EXPECT_EQ(GetGameFolder(detections, GameId::Gravlund3D), remembered);
+    EXPECT_EQ(GetDetectionScore(detections, GameId::Thornreach), 0);
+    EXPECT_EQ(GetGameFolder(detections, GameId::Thornreach), current / "Thornreach");
     // Ossel v1.24 was looked for in the pack's Ossel folder (five sizes differ there)...
-    EXPECT_EQ(GetDetectionScore(detections, GameIdOsselV124), 5);
-    EXPECT_EQ(GetGameFolder(detections, GameIdOsselV124), current / "Ossel");
+    EXPECT_EQ(GetDetectionScore(detections, GameId::OsselV124), 5);
+    EXPECT_EQ(GetGameFolder(detections, GameId::OsselV124), current / "Ossel");
     // ...the shareware edition never: it is not in the pack.
-    EXPECT_EQ(GetDetectionScore(detections, GameIdOsselV113), 30);
-    EXPECT_EQ(GetGameFolder(detections, GameIdOsselV113), current);
-    EXPECT_EQ(GetDetectionScore(detections, GameIdWyrmfallow), 34);
+    EXPECT_EQ(GetDetectionScore(detections, GameId::OsselV113), 30);
+    EXPECT_EQ(GetGameFolder(detections, GameId::OsselV113), current);
+    EXPECT_EQ(GetDetectionScore(detections, GameId::Wyrmfallow), 34);
 
     StoreDetectedGameFolders(detections, settings);
     EXPECT_EQ(settings.GetString(SettingPathGravlund3DV122).GetValue(), (root.Path() / rememberedName).string());
@@ -237,17 +237,17 @@ TEST(DetectGamesTest, SearchesCurrentRememberedAndPackFoldersThenStoresWhatItFou
 TEST(DetectGamesTest, AGameInTheCurrentFolderIsFoundThere)
 {
     TempFolder current;
-    WriteSparseGameFiles(current.Path(), FilesOf(GameIdOsselV113));
-    WriteSparseGameFiles(current.Path() / "Ossel", FilesOf(GameIdOsselV124));
+    WriteSparseGameFiles(current.Path(), FilesOf(GameId::OsselV113));
+    WriteSparseGameFiles(current.Path() / "Ossel", FilesOf(GameId::OsselV124));
     Settings settings;
     DetectionMap detections = MakeDetectionMap(GetGameDetectionRows());
     {
         WorkingFolder inCurrent(current.Path());
         detections = DetectGames(settings, GetGameDetectionRows());
     }
-    EXPECT_EQ(GetDetectionScore(detections, GameIdOsselV113), 0);
-    EXPECT_EQ(GetGameFolder(detections, GameIdOsselV113), current.Path());
-    EXPECT_EQ(GetGameFolder(detections, GameIdOsselV124), current.Path() / "Ossel");
+    EXPECT_EQ(GetDetectionScore(detections, GameId::OsselV113), 0);
+    EXPECT_EQ(GetGameFolder(detections, GameId::OsselV113), current.Path());
+    EXPECT_EQ(GetGameFolder(detections, GameId::OsselV124), current.Path() / "Ossel");
     StoreDetectedGameFolders(detections, settings);
     EXPECT_EQ(settings.GetString(SettingPathOsselV113).GetValue(), current.Path().string());
 }
@@ -257,15 +257,15 @@ TEST(DetectGamesTest, AFolderWithALineBreakIsNeverRemembered)
     TempFolder root;
     const fs::path injected = root.Path() / "games\nvsync=Disabled";
     const fs::path returned = root.Path() / "games\rfov=44";
-    WriteSparseGameFiles(injected, FilesOf(GameIdThornreach));
-    WriteSparseGameFiles(returned, FilesOf(GameIdWyrmfallow));
+    WriteSparseGameFiles(injected, FilesOf(GameId::Thornreach));
+    WriteSparseGameFiles(returned, FilesOf(GameId::Wyrmfallow));
     Settings settings;
     settings.GetString(SettingPathThornreachV101).SetIniValue("/earlier/thornreach");
     DetectionMap detections = MakeDetectionMap(GetGameDetectionRows());
     DetectGamesInFolder(detections, injected);
     DetectGamesInFolder(detections, returned);
-    ASSERT_EQ(GetDetectionScore(detections, GameIdThornreach), 0);
-    ASSERT_EQ(GetDetectionScore(detections, GameIdWyrmfallow), 0);
+    ASSERT_EQ(GetDetectionScore(detections, GameId::Thornreach), 0);
+    ASSERT_EQ(GetDetectionScore(detections, GameId::Wyrmfallow), 0);
 
     const size_t before = Log::Instance().GetMessages().size();
     StoreDetectedGameFolders(detections, settings);
@@ -276,4 +276,40 @@ TEST(DetectGamesTest, AFolderWithALineBreakIsNeverRemembered)
                             "it is not remembered"),
         1u);
     EXPECT_EQ(Log::Instance().GetMessages().size(), before + 2);
+}
+
+// The folder setting is the one the row names, whatever the edition's id: a row may name
+// another edition's setting, and a row that names none neither reads nor stores a folder.
+TEST(DetectGamesTest, RemembersFoldersInTheSettingTheRowNames)
+{
+    TempFolder root, current;
+    const fs::path thornreach = root.Path() / "thornreach";
+    const fs::path rememberedFirst = root.Path() / "first";
+    const fs::path foundFirst = root.Path() / "first-again";
+    WriteSparseGameFiles(thornreach, FilesOf(GameId::Thornreach));
+    WriteSparseGameFiles(rememberedFirst, FilesOf(GameId::Gravlund3D));
+    WriteSparseGameFiles(foundFirst, FilesOf(GameId::Gravlund3D));
+    const GameDetectionRow rows[] = {
+        {GameId::Thornreach, "Thornreach", &FilesOf(GameId::Thornreach), nullptr, SettingPathOsselV113},
+        {GameId::Gravlund3D, "Gravlund 3-D", &FilesOf(GameId::Gravlund3D), nullptr, SettingNone},
+    };
+    Settings settings;
+    settings.GetString(SettingPathOsselV113).SetIniValue(thornreach.string());
+    settings.GetString(SettingPathGravlund3DV122).SetIniValue(rememberedFirst.string());
+
+    DetectionMap detections;
+    {
+        WorkingFolder inCurrent(current.Path());
+        detections = DetectGames(settings, rows);
+    }
+    EXPECT_EQ(GetGameFolder(detections, GameId::Thornreach), thornreach);
+    EXPECT_NE(GetDetectionScore(detections, GameId::Gravlund3D), 0) << "its setting was not read";
+
+    DetectGamesInFolder(detections, foundFirst);
+    ASSERT_EQ(GetDetectionScore(detections, GameId::Gravlund3D), 0);
+    settings.GetString(SettingPathOsselV113).SetIniValue("");
+    StoreDetectedGameFolders(detections, settings);
+    EXPECT_EQ(settings.GetString(SettingPathOsselV113).GetValue(), thornreach.string());
+    EXPECT_EQ(settings.GetString(SettingPathThornreachV101).GetValue(), "");
+    EXPECT_EQ(settings.GetString(SettingPathGravlund3DV122).GetValue(), rememberedFirst.string()) << "not stored";
 }

@@ -2,13 +2,9 @@
 
 #include "engine/Actor.h"
 #include "engine/Level.h"
-#include "games/gravlund3d/Gravlund3DContent.h"
-#include "games/ossel/OsselContent.h"
-#include "games/thornreach/ThornreachContent.h"
-#include "games/wyrmfallow/WyrmfallowContent.h"
+#include "engine/GameContent.h"
+#include "games/GameEditions.h"
 #include "gui/IMenu.h"
-
-#include <array>
 
 namespace {
 
@@ -16,13 +12,9 @@ namespace {
 // under that game's real rules.
 GameRules RulesOf(int32_t gameId)
 {
-    // In GameId order.
-    const std::array<const GameContent*, 5> editions = {&OsselContent::Get(0), &OsselContent::Get(1),
-                                                        &WyrmfallowContent::Get(), &ThornreachContent::Get(),
-                                                        &Gravlund3DContent::Get()};
-    if (gameId >= 0 && static_cast<size_t>(gameId) < editions.size())
-        return editions[static_cast<size_t>(gameId)]->rules;
-    GameRules rules = OsselContent::Get(1).rules;
+    if (const GameEdition* edition = FindGameEdition(static_cast<GameId>(gameId)))
+        return edition->content->rules;
+    GameRules rules = FindGameEdition(GameId::OsselV124)->content->rules;
     rules.levelFixes.clear();
     rules.painChances.clear();
     rules.chaseSpeeds.clear();
@@ -31,13 +23,14 @@ GameRules RulesOf(int32_t gameId)
 
 } // namespace
 
-FakeGame::FakeGame(int32_t gameId) : gameId(gameId), rules(RulesOf(gameId)), definitions(MakeFakeActorDefinitions())
+FakeGame::FakeGame(int32_t gameId)
+    : gameId(static_cast<GameId>(gameId)), rules(RulesOf(gameId)), definitions(MakeFakeActorDefinitions())
 {
 }
 
 void FakeGame::SetId(int32_t id)
 {
-    gameId = id;
+    gameId = static_cast<GameId>(id);
     rules = RulesOf(id);
 }
 

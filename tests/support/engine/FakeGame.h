@@ -91,7 +91,7 @@ public:
 
     const ActorDefinitionMap& GetActorDefinitions() const override { return definitions; }
     const std::string& GetName() const override { return name; }
-    int32_t GetId() const override { return gameId; }
+    GameId GetId() const override { return gameId; }
     uint16_t GetMenuCursorPicture() const override { return 191; }
     uint16_t GetRadarNeedleSprite() const override { return 314; }
     std::string GetSavedGameSubfolderName() const override { return "Fake"; }
@@ -140,7 +140,7 @@ private:
         sounds.push_back(std::string(sound) + "(" + std::to_string(argument) + ")");
     }
 
-    int32_t gameId;
+    GameId gameId;
     GameRules rules;
     std::string name = "Fake Game";
     ActorDefinitionMap definitions;
