@@ -589,6 +589,7 @@ bool Level::SavePlanesAndActors(SavedGameWriter& out) const
         const std::vector<uint16_t>& floorPlane;
         const uint32_t& lightningStartTimestamp;
     } planes{levelIndex, width, height, wallPlane, floorPlane, lightningStartTimestamp};
+    // The limits and the file name are the reading side's; writing never fails.
     std::string unused;
     SyncSavedLevelPlanes(out, planes, 0, 0, {}, unused);
     player->Store(out);
