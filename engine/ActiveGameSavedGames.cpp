@@ -95,6 +95,52 @@ std::string CheckLoadedPlayerAndSlots(const Level& level)
     return {};
 }
 
+// The parts of a game being saved, as SyncSavedGameParts writes them.
+struct SavedParts {
+    const PlayerInventory& inventory;
+    const Level* level;
+    const GameTimer& timer;
+    uint32_t score;
+    bool SyncLevel(SavedGameWriter& out, std::string&) const { return level->SavePlanesAndActors(out); }
+};
+
+// The parts of a saved game being loaded: read into a level and records of their own, so
+// that nothing of the game in progress changes before all are read and checked.
+struct LoadedParts {
+    PlayerInventory inventory;
+    std::unique_ptr<Level> level;
+    GameTimer timer;
+    uint32_t score = 0;
+    const MapArchive& maps;
+    const ActorDefinitionMap& kinds;
+    LevelStatistics::GridCount& gridCount;
+
+    // The planes, checked by the map archive against its levels, then the actors into the
+    // level made of them, each checked before the game could use it.
+    bool SyncLevel(SavedGameReader& in, std::string& wrongText)
+    {
+        std::unique_ptr<LevelPlanes> planes = maps.GetLevelFromSavedGame(in.Stream(), wrongText);
+        if (!planes)
+            return false;
+        level = std::make_unique<Level>(std::move(*planes));
+        const Level& placedInto = *level;
+        const bool placed = level->LoadActorsFromSavedGame(
+            in.Stream(), kinds, wrongText, [&](uint16_t x, uint16_t y, Actor& actor, std::string& wrong) {
+                if (const char* what = CheckLoadedActor(actor, placedInto)) {
+                    wrong = DamagedActor(
+                        "the blocking actor of cell " + std::to_string(y * placedInto.GetWidth() + x), what);
+                    return false;
+                }
+                gridCount.Add(placedInto, x, y, actor);
+                return true;
+            });
+        if (!placed)
+            return false;
+        wrongText = CheckLoadedPlayerAndSlots(*level);
+        return wrongText.empty();
+    }
+};
+
 // The DOS programs count difficulty from 1 (easy) and 2 (normal); anything else is hard.
 int32_t DifficultyFromDos(uint16_t dosDifficulty)
 {
@@ -134,14 +180,8 @@ bool ActiveGame::SaveGameFile(const std::filesystem::path& path, std::string* fa
                                  .difficulty = difficulty,
                                  .godMode = static_cast<uint8_t>(godMode ? 1 : 0)};
     SavedGameHeader::Sync(header, writer);
-    struct {
-        const PlayerInventory& inventory;
-        const Level* level;
-        const GameTimer& timer;
-        // Points still being counted in are saved as part of the score.
-        uint32_t score;
-        bool SyncLevel(SavedGameWriter& out, std::string&) const { return level->SavePlanesAndActors(out); }
-    } parts{inventory, level.get(), timer, score.GetScore() + score.GetPendingPoints()};
+    // Points still being counted in are saved as part of the score.
+    SavedParts parts{inventory, level.get(), timer, score.GetScore() + score.GetPendingPoints()};
     std::string unused;
     SyncSavedGameParts(writer, parts, header.version, unused);
     // The file is written beside the old one and takes its place only when complete.
@@ -176,52 +216,17 @@ bool ActiveGame::LoadSavedGameData(const std::vector<uint8_t>& bytes, const std:
         return Fail("Unable to read header from " + source, failure);
     // Everything is read and checked before anything changes: a damaged saved game is refused
     // with what is wrong and the name of its file, and the game in progress goes on.
-    std::string refusal;
-    const auto refuse = [&] { return Fail(refusal + " (" + source + ")", failure); };
-    const MapArchive& archiveOfMaps = *game->GetMapArchive();
-    const ActorDefinitionMap& kinds = game->GetActorDefinitions();
     // The grid's actors are checked and counted as they are placed: a large grid is mostly
     // empty, and walking it again would cost a load more than reading its file.
     LevelStatistics::GridCount gridCount;
-    struct {
-        PlayerInventory inventory;
-        std::unique_ptr<Level> level;
-        GameTimer timer;
-        uint32_t score = 0;
-        const MapArchive& maps;
-        const ActorDefinitionMap& kinds;
-        LevelStatistics::GridCount& gridCount;
-
-        bool SyncLevel(SavedGameReader& in, std::string& wrongText)
-        {
-            std::unique_ptr<LevelPlanes> planes = maps.GetLevelFromSavedGame(in.Stream(), wrongText);
-            if (!planes)
-                return false;
-            level = std::make_unique<Level>(std::move(*planes));
-            const Level& placedInto = *level;
-            const bool placed = level->LoadActorsFromSavedGame(
-                in.Stream(), kinds, wrongText, [&](uint16_t x, uint16_t y, Actor& actor, std::string& wrong) {
-                    if (const char* what = CheckLoadedActor(actor, placedInto)) {
-                        wrong = DamagedActor(
-                            "the blocking actor of cell " + std::to_string(y * placedInto.GetWidth() + x), what);
-                        return false;
-                    }
-                    gridCount.Add(placedInto, x, y, actor);
-                    return true;
-                });
-            if (!placed)
-                return false;
-            wrongText = CheckLoadedPlayerAndSlots(*level);
-            return wrongText.empty();
-        }
-    } parts{PlayerInventory(*game), nullptr, GameTimer(), 0, archiveOfMaps, kinds, gridCount};
+    LoadedParts parts{PlayerInventory(*game), nullptr, GameTimer(), 0, *game->GetMapArchive(),
+                      game->GetActorDefinitions(), gridCount};
+    std::string refusal;
     if (!SyncSavedGameParts(archive, parts, header.version, refusal))
-        return refuse();
-    int32_t loadedDifficulty = header.difficulty;
-    std::unique_ptr<Level>& loaded = parts.level;
+        return Fail(refusal + " (" + source + ")", failure);
     // The spawning code knows difficulties 0-2 only.
-    loadedDifficulty = std::clamp(loadedDifficulty, 0, 2);
-    const LevelStatistics counted = CountLoadedStatistics(*loaded, loadedDifficulty, gridCount);
+    const int32_t loadedDifficulty = std::clamp(header.difficulty, 0, 2);
+    const LevelStatistics counted = CountLoadedStatistics(*parts.level, loadedDifficulty, gridCount);
 
     ClearTransientState();
     difficulty = loadedDifficulty;
@@ -230,7 +235,7 @@ bool ActiveGame::LoadSavedGameData(const std::vector<uint8_t>& bytes, const std:
     timer = parts.timer;
     if (header.version.HasScore())
         score = PlayerScore(parts.score);
-    StartPlayingLoadedLevel(std::move(loaded), counted);
+    StartPlayingLoadedLevel(std::move(parts.level), counted);
     return true;
 }
 

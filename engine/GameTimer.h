@@ -41,6 +41,7 @@ public:
     // at 0 and returns false.
     bool Sync(SavedGameWriter& out) const;
     bool Sync(SavedGameReader& in);
+    // The same over a byte vector and a bare reader.
     void Store(std::vector<uint8_t>& out) const;
     bool Load(ByteReader& stream);
 

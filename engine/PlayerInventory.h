@@ -61,6 +61,7 @@ public:
     // Reading is false, leaving the inventory as it was, when fewer than twenty bytes remain.
     bool Sync(SavedGameWriter& out) const;
     bool Sync(SavedGameReader& in);
+    // The same over a byte vector and a bare reader.
     void Store(std::vector<uint8_t>& out) const;
     bool Load(ByteReader& reader);
     // The counts of a DOS program's saved game: the low bytes of its item and key counts,
