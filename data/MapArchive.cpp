@@ -1,6 +1,7 @@
 #include "data/MapArchive.h"
 
 #include "data/RlewExpand.h"
+#include "data/SavedLevelPlanes.h"
 #include "data/WordCopyExpand.h"
 #include "platform/ByteReader.h"
 #include "platform/GameFiles.h"
@@ -137,43 +138,11 @@ std::unique_ptr<LevelPlanes> MapArchive::GetLevelFromStart(uint8_t levelIndex) c
 
 std::unique_ptr<LevelPlanes> MapArchive::GetLevelFromSavedGame(ByteReader& stream, std::string& refusal) const
 {
-    const auto refuse = [&refusal](std::string message) {
-        refusal = std::move(message);
-        return nullptr;
-    };
-    uint8_t levelIndex = 0;
-    if (!stream.U8(levelIndex))
-        return refuse("Failed to read level index from saved game");
-    if (levelIndex >= layout.levelInfos.size())
-        return refuse("Read level index " + std::to_string(levelIndex) + " from saved game, but " + layout.fileName +
-                      " contains only " + std::to_string(layout.levelInfos.size()) + " levels");
-    Log::Instance().Append("Loading map " + std::to_string(levelIndex) + " from saved game");
-    uint16_t width = 0;
-    uint16_t height = 0;
-    if (!stream.U16LE(width) || !stream.U16LE(height))
-        return refuse("Failed to read level width and height from saved game");
-    if (width > maxLevelSide)
-        return refuse("Map width (" + std::to_string(width) + ") too large for saved game");
-    if (height > maxLevelSide)
-        return refuse("Map height (" + std::to_string(height) + ") too large for saved game");
-    // A level without tiles has no place for its player.
-    if (width == 0 || height == 0)
-        return refuse("Damaged saved game: the level is " + std::to_string(width) + " by " + std::to_string(height) +
-                      " tiles");
     auto level = std::make_unique<LevelPlanes>();
-    level->levelIndex = levelIndex;
-    level->width = width;
-    level->height = height;
-    const size_t tiles = static_cast<size_t>(width) * height; // at most 128 x 128
-    for (std::vector<uint16_t>* plane : {&level->wallPlane, &level->floorPlane}) {
-        if (stream.Remaining() / 2 < tiles)
-            return refuse("Failed to read plane info from saved game");
-        plane->resize(tiles);
-        stream.U16LEValues(plane->data(), tiles);
-    }
-    if (!stream.U32LE(level->lightningStartTimestamp))
-        return refuse("Failed to lightningStartTimestamp from saved game");
-    level->levelInfo = &layout.levelInfos[levelIndex];
+    SavedGameReader reader(stream);
+    if (!SyncSavedLevelPlanes(reader, *level, layout.levelInfos.size(), maxLevelSide, layout.fileName, refusal))
+        return nullptr;
+    level->levelInfo = &layout.levelInfos[level->levelIndex];
     level->wallInfos = &layout.wallInfos;
     return level;
 }

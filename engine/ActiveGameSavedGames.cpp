@@ -2,6 +2,7 @@
 
 #include "data/MapArchive.h"
 #include "engine/IGame.h"
+#include "engine/SavedGame.h"
 #include "gui/IMenu.h"
 #include "platform/ByteReader.h"
 #include "platform/GameFiles.h"
@@ -12,24 +13,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <optional>
 
 namespace {
 
-constexpr std::array<uint8_t, 11> Signature = {'H', 'O', 'L', 'L', 'O', 'W', 'D', 'E', 'E', 'P', 0};
-constexpr uint8_t MajorVersion = 0;
-constexpr uint8_t MinorVersion = 5;
 constexpr const char* Extension = ".sav";
-
-// The one place that knows which parts each version of the file holds: the score came with
-// version 0.4, the fog of war with 0.5.
-struct SavedGameVersion {
-    uint8_t major = 0;
-    uint8_t minor = 0;
-
-    bool HasScore() const { return major != 0 || minor > 3; }
-    bool HasFogOfWar() const { return major != 0 || minor > 4; }
-};
 
 // No saved game is longer than one of a 128 x 128 level with an actor on every tile and in
 // every slot; reading stops there, whatever the file's size.
@@ -108,6 +95,52 @@ std::string CheckLoadedPlayerAndSlots(const Level& level)
     return {};
 }
 
+// The parts of a game being saved, as SyncSavedGameParts writes them.
+struct SavedParts {
+    const PlayerInventory& inventory;
+    const Level* level;
+    const GameTimer& timer;
+    uint32_t score;
+    bool SyncLevel(SavedGameWriter& out, std::string&) const { return level->SavePlanesAndActors(out); }
+};
+
+// The parts of a saved game being loaded: read into a level and records of their own, so
+// that nothing of the game in progress changes before all are read and checked.
+struct LoadedParts {
+    PlayerInventory inventory;
+    std::unique_ptr<Level> level;
+    GameTimer timer;
+    uint32_t score = 0;
+    const MapArchive& maps;
+    const ActorDefinitionMap& kinds;
+    LevelStatistics::GridCount& gridCount;
+
+    // The planes, checked by the map archive against its levels, then the actors into the
+    // level made of them, each checked before the game could use it.
+    bool SyncLevel(SavedGameReader& in, std::string& wrongText)
+    {
+        std::unique_ptr<LevelPlanes> planes = maps.GetLevelFromSavedGame(in.Stream(), wrongText);
+        if (!planes)
+            return false;
+        level = std::make_unique<Level>(std::move(*planes));
+        const Level& placedInto = *level;
+        const bool placed = level->LoadActorsFromSavedGame(
+            in.Stream(), kinds, wrongText, [&](uint16_t x, uint16_t y, Actor& actor, std::string& wrong) {
+                if (const char* what = CheckLoadedActor(actor, placedInto)) {
+                    wrong = DamagedActor(
+                        "the blocking actor of cell " + std::to_string(y * placedInto.GetWidth() + x), what);
+                    return false;
+                }
+                gridCount.Add(placedInto, x, y, actor);
+                return true;
+            });
+        if (!placed)
+            return false;
+        wrongText = CheckLoadedPlayerAndSlots(*level);
+        return wrongText.empty();
+    }
+};
+
 // The DOS programs count difficulty from 1 (easy) and 2 (normal); anything else is hard.
 int32_t DifficultyFromDos(uint16_t dosDifficulty)
 {
@@ -142,17 +175,16 @@ bool ActiveGame::SaveGameFile(const std::filesystem::path& path, std::string* fa
     std::vector<uint8_t> bytes;
     const size_t tiles = static_cast<size_t>(level->GetWidth()) * level->GetHeight();
     bytes.reserve(105 + 5 * tiles + Actor::RecordSize * (tiles + Level::MaxNonBlockingActors));
-    bytes.insert(bytes.end(), Signature.begin(), Signature.end());
-    AppendU8(bytes, MajorVersion);
-    AppendU8(bytes, MinorVersion);
-    AppendU8(bytes, GetSavedGameGameByte(game->GetId()));
-    AppendU32LE(bytes, static_cast<uint32_t>(difficulty));
-    AppendU8(bytes, godMode ? 1 : 0);
-    inventory.Store(bytes);
-    level->StoreToFile(bytes);
-    timer.Store(bytes);
+    SavedGameWriter writer(bytes);
+    const SavedGameHeader header{.version = {},
+                                 .gameByte = GetSavedGameGameByte(game->GetId()),
+                                 .difficulty = difficulty,
+                                 .godMode = static_cast<uint8_t>(godMode ? 1 : 0)};
+    SavedGameHeader::Sync(header, writer);
     // Points still being counted in are saved as part of the score.
-    AppendU32LE(bytes, score.GetScore() + score.GetPendingPoints());
+    SavedParts parts{inventory, level.get(), timer, score.GetScore() + score.GetPendingPoints()};
+    std::string unused;
+    SyncSavedGameParts(writer, parts, header.version, unused);
     // The file is written beside the old one and takes its place only when complete.
     if (!WriteFileReplacing(path, bytes))
         return Fail("Unable to write to file " + path.string(), failure);
@@ -179,72 +211,32 @@ bool ActiveGame::LoadSavedGameData(const std::vector<uint8_t>& bytes, const std:
 {
     Log::Instance().Append("Loading saved game " + source);
     ByteReader reader(bytes);
-    // The signature is not compared: any eleven bytes will do.
-    if (!reader.Skip(Signature.size()))
+    SavedGameReader archive(reader);
+    SavedGameHeader header;
+    if (!SavedGameHeader::Sync(header, archive))
         return Fail("Unable to read header from " + source, failure);
     // Everything is read and checked before anything changes: a damaged saved game is refused
     // with what is wrong and the name of its file, and the game in progress goes on.
-    std::string refusal;
-    const auto refuse = [&] { return Fail(refusal + " (" + source + ")", failure); };
-    SavedGameVersion version;
-    uint8_t gameByte = 0; // not compared
-    int32_t loadedDifficulty = 0;
-    uint8_t loadedGodMode = 0;
-    reader.U8(version.major);
-    reader.U8(version.minor);
-    reader.U8(gameByte);
-    reader.I32LE(loadedDifficulty);
-    reader.U8(loadedGodMode);
-    PlayerInventory loadedInventory(*game);
-    loadedInventory.Load(reader);
-
-    const MapArchive& archive = *game->GetMapArchive();
-    std::unique_ptr<LevelPlanes> planes = archive.GetLevelFromSavedGame(reader, refusal);
-    if (!planes)
-        return refuse();
-    auto loaded = std::make_unique<Level>(std::move(*planes));
     // The grid's actors are checked and counted as they are placed: a large grid is mostly
     // empty, and walking it again would cost a load more than reading its file.
     LevelStatistics::GridCount gridCount;
-    const Level& placedInto = *loaded;
-    const bool placed = loaded->LoadActorsFromSavedGame(
-        reader, game->GetActorDefinitions(), refusal, [&](uint16_t x, uint16_t y, Actor& actor, std::string& wrongText) {
-            if (const char* wrong = CheckLoadedActor(actor, placedInto)) {
-                wrongText = DamagedActor("the blocking actor of cell " + std::to_string(y * placedInto.GetWidth() + x),
-                                         wrong);
-                return false;
-            }
-            gridCount.Add(placedInto, x, y, actor);
-            return true;
-        });
-    if (!placed)
-        return refuse();
-    refusal = CheckLoadedPlayerAndSlots(*loaded);
-    if (!refusal.empty())
-        return refuse();
-    if (version.HasFogOfWar() && !loaded->LoadFogOfWar(reader, refusal))
-        return refuse();
-    // A short timer or score is read as far as it goes; what is missing counts as 0.
-    GameTimer loadedTimer;
-    loadedTimer.Load(reader);
-    std::optional<uint32_t> loadedScore;
-    if (version.HasScore()) {
-        uint32_t value = 0;
-        reader.U32LE(value);
-        loadedScore = value;
-    }
+    LoadedParts parts{PlayerInventory(*game), nullptr, GameTimer(), 0, *game->GetMapArchive(),
+                      game->GetActorDefinitions(), gridCount};
+    std::string refusal;
+    if (!SyncSavedGameParts(archive, parts, header.version, refusal))
+        return Fail(refusal + " (" + source + ")", failure);
     // The spawning code knows difficulties 0-2 only.
-    loadedDifficulty = std::clamp(loadedDifficulty, 0, 2);
-    const LevelStatistics counted = CountLoadedStatistics(*loaded, loadedDifficulty, gridCount);
+    const int32_t loadedDifficulty = std::clamp(header.difficulty, 0, 2);
+    const LevelStatistics counted = CountLoadedStatistics(*parts.level, loadedDifficulty, gridCount);
 
     ClearTransientState();
     difficulty = loadedDifficulty;
-    godMode = loadedGodMode != 0;
-    inventory = loadedInventory;
-    timer = loadedTimer;
-    if (loadedScore)
-        score = PlayerScore(*loadedScore);
-    StartPlayingLoadedLevel(std::move(loaded), counted);
+    godMode = header.godMode != 0;
+    inventory = parts.inventory;
+    timer = parts.timer;
+    if (header.version.HasScore())
+        score = PlayerScore(parts.score);
+    StartPlayingLoadedLevel(std::move(parts.level), counted);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/Actor.h"
 
+#include "data/SavedGameArchive.h"
+
 #include "engine/ActorKindLookup.h"
 #include "engine/BlockPool.h"
 #include "platform/ByteReader.h"
@@ -107,82 +109,53 @@ std::unique_ptr<Actor> Actor::LoadFromStream(ByteReader& stream, const ActorDefi
     return LoadFromStream(stream, kinds);
 }
 
+// One saved-game record: the kind's id (read first, to make the actor of that kind), then
+// every other field in its order.
+template <typename Self, typename Record> void Actor::SyncRecord(Self& actor, Record& record)
+{
+    record.F32(actor.x);
+    record.F32(actor.y);
+    record.U8(actor.tileX);
+    record.U8(actor.tileY);
+    record.U32(actor.frameStartTime);
+    record.Flag(actor.solid);
+    record.I16(actor.health);
+    record.I16(actor.scratch1);
+    record.U16(actor.scratch2);
+    record.Enum8(actor.direction);
+    record.Flag(actor.active);
+    record.Enum8(actor.state);
+    record.U16(actor.frameIndex);
+    record.Flag(actor.actionDone);
+    record.I32(actor.timer);
+    record.F32(actor.angle);
+}
+
 std::unique_ptr<Actor> Actor::LoadFromStream(ByteReader& stream, ActorKindLookup& kinds)
 {
     if (stream.Remaining() < RecordSize || kinds.IsEmpty())
         return nullptr;
-    // The whole record is there (checked above); its fields are loaded at their offsets.
-    const uint8_t* record = stream.Take(RecordSize);
-    const uint16_t id = LoadU16LE(record);
-    const uint32_t xBits = LoadU32LE(record + 2);
-    const uint32_t yBits = LoadU32LE(record + 6);
-    const uint8_t tileX = record[10];
-    const uint8_t tileY = record[11];
-    const uint32_t frameStartTime = LoadU32LE(record + 12);
-    const uint8_t solid = record[16];
-    const auto health = static_cast<int16_t>(LoadU16LE(record + 17));
-    const auto scratch1 = static_cast<int16_t>(LoadU16LE(record + 19));
-    const uint16_t scratch2 = LoadU16LE(record + 21);
-    const uint8_t direction = record[23];
-    const uint8_t active = record[24];
-    const uint8_t state = record[25];
-    const uint16_t frameIndex = LoadU16LE(record + 26);
-    const uint8_t actionDone = record[28];
-    const auto timer = static_cast<int32_t>(LoadU32LE(record + 29));
-    const uint32_t angleBits = LoadU32LE(record + 33);
-
-    const ActorDefinition& definition = kinds.Find(id);
-    auto actor = std::make_unique<Actor>(RecordTag{}, definition);
-    actor->x = std::bit_cast<float>(xBits);
-    actor->y = std::bit_cast<float>(yBits);
-    actor->frameStartTime = frameStartTime;
-    actor->tileX = tileX;
-    actor->tileY = tileY;
-    actor->solid = solid != 0;
-    actor->health = health;
-    actor->scratch1 = scratch1;
-    actor->scratch2 = scratch2;
-    actor->direction = static_cast<Direction>(direction);
-    actor->active = active != 0;
-    actor->state = static_cast<ActorState>(state);
-    actor->frameIndex = frameIndex;
-    actor->actionDone = actionDone != 0;
-    actor->timer = timer;
-    actor->angle = std::bit_cast<float>(angleBits);
+    // The whole record is there (checked above); its fields are read without a test each.
+    SavedGameRecordReader record(stream.Take(RecordSize));
+    uint16_t id = 0;
+    record.U16(id);
+    auto actor = std::make_unique<Actor>(RecordTag{}, kinds.Find(id));
+    SyncRecord(*actor, record);
     return actor;
+}
+
+void Actor::Store(SavedGameWriter& out) const
+{
+    // Written into place in one piece.
+    SavedGameRecordWriter record = out.Record(RecordSize);
+    record.U16(definition->id);
+    SyncRecord(*this, record);
 }
 
 void Actor::Store(std::vector<uint8_t>& out) const
 {
-    // The record's fields at their offsets, written into place in one piece.
-    const size_t at = out.size();
-    out.resize(at + RecordSize);
-    uint8_t* record = out.data() + at;
-    const auto u16 = [](uint8_t* p, uint16_t v) {
-        p[0] = static_cast<uint8_t>(v);
-        p[1] = static_cast<uint8_t>(v >> 8);
-    };
-    const auto u32 = [&u16](uint8_t* p, uint32_t v) {
-        u16(p, static_cast<uint16_t>(v));
-        u16(p + 2, static_cast<uint16_t>(v >> 16));
-    };
-    u16(record, definition->id);
-    u32(record + 2, std::bit_cast<uint32_t>(x));
-    u32(record + 6, std::bit_cast<uint32_t>(y));
-    record[10] = tileX;
-    record[11] = tileY;
-    u32(record + 12, frameStartTime);
-    record[16] = solid ? 1 : 0;
-    u16(record + 17, static_cast<uint16_t>(health));
-    u16(record + 19, static_cast<uint16_t>(scratch1));
-    u16(record + 21, scratch2);
-    record[23] = static_cast<uint8_t>(direction);
-    record[24] = active ? 1 : 0;
-    record[25] = static_cast<uint8_t>(state);
-    u16(record + 26, frameIndex);
-    record[28] = actionDone ? 1 : 0;
-    u32(record + 29, static_cast<uint32_t>(timer));
-    u32(record + 33, std::bit_cast<uint32_t>(angle));
+    SavedGameWriter writer(out);
+    Store(writer);
 }
 
 void Actor::SetAngle(float value)

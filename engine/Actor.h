@@ -8,6 +8,7 @@
 
 class ActorKindLookup;
 class ByteReader;
+class SavedGameWriter;
 
 // One live object of a level: the player, a monster, an item, a missile, an effect. The
 // Level owns every actor; the actor only points at the constant definition of its kind.
@@ -34,6 +35,7 @@ public:
     // The same for one of many records in a row, finding their kinds through `kinds`.
     static std::unique_ptr<Actor> LoadFromStream(ByteReader& stream, ActorKindLookup& kinds);
     void Store(std::vector<uint8_t>& out) const;
+    void Store(SavedGameWriter& out) const;
 
     float GetX() const { return x; }
     void SetX(float value) { x = value; }
@@ -126,6 +128,8 @@ public:
     Actor(RecordTag, const ActorDefinition& definition) : definition(&definition) {}
 
 private:
+    // The record's fields after the kind's id, for writing (a const actor) and for reading.
+    template <typename Self, typename Record> static void SyncRecord(Self& actor, Record& record);
     const AnimationFrame* CurrentFrame() const;
 
     float x;

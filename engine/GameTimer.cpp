@@ -1,5 +1,6 @@
 #include "engine/GameTimer.h"
 
+#include "data/SavedGameArchive.h"
 #include "platform/ByteReader.h"
 #include "platform/Clock.h"
 
@@ -67,23 +68,35 @@ void GameTimer::Resume()
     paused = false;
 }
 
+template <typename Self, typename Archive> bool GameTimer::Sync(Self& timer, Archive& archive)
+{
+    uint32_t actual = 0;
+    if constexpr (!Archive::Loading)
+        actual = timer.GetActualTime();
+    // Each read that fails leaves its value at 0.
+    const bool readActual = archive.U32(actual);
+    const bool readStart = archive.U32(timer.timeStopStart);
+    const bool readTotal = archive.U32(timer.timeStopTotal);
+    if constexpr (Archive::Loading) {
+        timer.start = Clock::GetTicks() - actual;
+        timer.elapsedAtPause = 0;
+        timer.paused = false;
+    }
+    return readActual && readStart && readTotal;
+}
+
+bool GameTimer::Sync(SavedGameWriter& out) const { return Sync(*this, out); }
+
+bool GameTimer::Sync(SavedGameReader& in) { return Sync(*this, in); }
+
 void GameTimer::Store(std::vector<uint8_t>& out) const
 {
-    AppendU32LE(out, GetActualTime());
-    AppendU32LE(out, timeStopStart);
-    AppendU32LE(out, timeStopTotal);
+    SavedGameWriter writer(out);
+    Sync(writer);
 }
 
 bool GameTimer::Load(ByteReader& stream)
 {
-    uint32_t actual = 0;
-    // Each read that fails leaves its value at 0.
-    const bool readActual = stream.U32LE(actual);
-    const bool readStart = stream.U32LE(timeStopStart);
-    const bool readTotal = stream.U32LE(timeStopTotal);
-    const bool complete = readActual && readStart && readTotal;
-    start = Clock::GetTicks() - actual;
-    elapsedAtPause = 0;
-    paused = false;
-    return complete;
+    SavedGameReader in(stream);
+    return Sync(in);
 }

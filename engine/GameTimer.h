@@ -3,6 +3,8 @@
 #include <vector>
 
 class ByteReader;
+class SavedGameReader;
+class SavedGameWriter;
 
 // The running game's clock, read from the millisecond clock (platform/Clock.h). The actual
 // time counts from the last reset or load with pauses left out; the game time also leaves
@@ -35,12 +37,17 @@ public:
     bool IsPaused() const { return paused; }
 
     // The actual time, the time-stop start and the time-stop total, u32 each.
+    // Reading runs on from the stored actual time; a short record leaves the missing values
+    // at 0 and returns false.
+    bool Sync(SavedGameWriter& out) const;
+    bool Sync(SavedGameReader& in);
+    // The same over a byte vector and a bare reader.
     void Store(std::vector<uint8_t>& out) const;
-    // Reads the three values and runs on from the stored actual time. A short record leaves
-    // the missing values at 0 and returns false.
     bool Load(ByteReader& stream);
 
 private:
+    template <typename Self, typename Archive> static bool Sync(Self& timer, Archive& archive);
+
     uint32_t start = 0;          // clock value at actual time 0
     uint32_t elapsedAtPause = 0; // the actual time frozen while paused
     uint32_t timeStopStart = 0;  // actual time the running stop began; 0 none

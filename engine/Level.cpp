@@ -1,5 +1,6 @@
 #include "engine/Level.h"
 
+#include "data/SavedLevelPlanes.h"
 #include "engine/ActorKindLookup.h"
 #include "platform/ByteReader.h"
 #include "platform/Log.h"
@@ -563,33 +564,42 @@ void Level::BuildAreaLabels() const
             areaLabels.emplace_hint(areaLabels.end(), static_cast<uint8_t>(key), best[key]);
 }
 
+// The level's part of a saved game: its planes (described with the map archive, which reads
+// them back), the player, the grid's actors in reading order and the slots' actors in slot
+// order, each group after its count; then, from version 0.5 on, the fog of war. The actors
+// are written here and read by LoadActorsFromSavedGame below, which checks what it reads.
 bool Level::StoreToFile(std::vector<uint8_t>& out) const
+{
+    SavedGameWriter writer(out);
+    if (!SavePlanesAndActors(writer))
+        return false;
+    SyncFogOfWar(writer);
+    return true;
+}
+
+bool Level::SavePlanesAndActors(SavedGameWriter& out) const
 {
     if (!player)
         return false;
-    AppendU8(out, levelIndex);
-    AppendU16LE(out, width);
-    AppendU16LE(out, height);
-    for (const std::vector<uint16_t>* plane : {&wallPlane, &floorPlane}) {
-        // Sized once and filled in place: two bytes per value, low byte first.
-        const size_t at = out.size();
-        out.resize(at + 2 * plane->size());
-        uint8_t* bytes = out.data() + at;
-        for (uint16_t value : *plane) {
-            *bytes++ = static_cast<uint8_t>(value);
-            *bytes++ = static_cast<uint8_t>(value >> 8);
-        }
-    }
-    AppendU32LE(out, lightningStartTimestamp);
+    const struct {
+        const uint8_t& levelIndex;
+        const uint16_t& width;
+        const uint16_t& height;
+        const std::vector<uint16_t>& wallPlane;
+        const std::vector<uint16_t>& floorPlane;
+        const uint32_t& lightningStartTimestamp;
+    } planes{levelIndex, width, height, wallPlane, floorPlane, lightningStartTimestamp};
+    // The limits and the file name are the reading side's; writing never fails.
+    std::string unused;
+    SyncSavedLevelPlanes(out, planes, 0, 0, {}, unused);
     player->Store(out);
-    AppendU16LE(out, static_cast<uint16_t>(blockingActors.CountOccupied()));
+    out.U16(static_cast<uint16_t>(blockingActors.CountOccupied()));
     ForEachBlockingActor([&out](uint16_t, uint16_t, const Actor& actor) { actor.Store(out); });
-    AppendU16LE(out, static_cast<uint16_t>(std::count_if(nonBlockingActors.begin(), nonBlockingActors.end(),
-                                                         [](const auto& actor) { return actor != nullptr; })));
+    out.U16(static_cast<uint16_t>(std::count_if(nonBlockingActors.begin(), nonBlockingActors.end(),
+                                                [](const auto& actor) { return actor != nullptr; })));
     for (const std::unique_ptr<Actor>& actor : nonBlockingActors)
         if (actor)
             actor->Store(out);
-    out.insert(out.end(), explored.begin(), explored.end());
     return true;
 }
 
@@ -656,9 +666,20 @@ bool Level::LoadActorsFromSavedGame(ByteReader& stream, const ActorDefinitionMap
     return true;
 }
 
+template <typename Self, typename Archive> bool Level::SyncFogOfWar(Self& level, Archive& archive)
+{
+    // A byte per tile, all or nothing.
+    return archive.Bytes(level.explored);
+}
+
+bool Level::SyncFogOfWar(SavedGameWriter& out) const { return SyncFogOfWar(*this, out); }
+
+bool Level::SyncFogOfWar(SavedGameReader& in) { return SyncFogOfWar(*this, in); }
+
 bool Level::LoadFogOfWar(ByteReader& stream, std::string& refusal)
 {
-    if (stream.Bytes(explored.data(), explored.size()))
+    SavedGameReader in(stream);
+    if (SyncFogOfWar(in))
         return true;
     refusal = "Failed to read fog of war map from saved game";
     return false;

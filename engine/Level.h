@@ -19,6 +19,8 @@ struct DosSavedGame;
 class GraphicsArchive;
 class IRenderer;
 class ISavedGameConverter;
+class SavedGameReader;
+class SavedGameWriter;
 class IsoAutomapDrawList;
 class Scene3DDrawList;
 class TopDownAutomapDrawList;
@@ -215,8 +217,11 @@ public:
     const std::map<uint8_t, AreaLabel>& GetAreaLabels() const;
     uint16_t GetHorizontalRun(uint16_t x, uint16_t y) const;
 
-    // Saved games. StoreToFile writes nothing and returns false for a level without a player.
+    // Saved games: the level's part of the file, its planes and actors then its fog of war.
+    // StoreToFile writes the whole part; it and SavePlanesAndActors write nothing and return
+    // false for a level without a player. The planes are read back by the map archive.
     bool StoreToFile(std::vector<uint8_t>& out) const;
+    bool SavePlanesAndActors(SavedGameWriter& out) const;
     // The player, the grid actors (each into its own tile) and the slot actors. Each grid
     // actor is shown to `placing` with its tile just before it takes the tile's cell, so that
     // the caller can check and count it without another walk over the grid; `placing` refuses
@@ -225,7 +230,10 @@ public:
     using PlacingGridActor = std::function<bool(uint16_t x, uint16_t y, Actor& actor, std::string& refusal)>;
     bool LoadActorsFromSavedGame(ByteReader& stream, const ActorDefinitionMap& definitions, std::string& refusal,
                                  const PlacingGridActor& placing = {});
-    // False, with what is wrong in `refusal`, when the stream holds less than a byte per tile.
+    // The fog of war, a byte per tile. Reading is false, with nothing read (and what is wrong
+    // in `refusal`), when the stream holds less than a byte per tile.
+    bool SyncFogOfWar(SavedGameWriter& out) const;
+    bool SyncFogOfWar(SavedGameReader& in);
     bool LoadFogOfWar(ByteReader& stream, std::string& refusal);
     // The player and the actors of a DOS program's saved game, converted by the game's
     // converter. False, with nothing placed, when the save has no player (no record, or the
@@ -234,6 +242,7 @@ public:
                                 const ActorDefinitionMap& definitions);
 
 private:
+    template <typename Self, typename Archive> static bool SyncFogOfWar(Self& level, Archive& archive);
     static uint16_t SlotLimit(const ActorDefinition& definition);
     size_t Cell(uint16_t x, uint16_t y) const { return static_cast<size_t>(y) * width + x; }
     bool Contains(int32_t x, int32_t y) const { return x >= 0 && y >= 0 && x < width && y < height; }

@@ -1,5 +1,6 @@
 #include "engine/PlayerInventory.h"
 
+#include "data/SavedGameArchive.h"
 #include "engine/DosSavedGame.h"
 #include "engine/IGame.h"
 #include "platform/ByteReader.h"
@@ -147,30 +148,33 @@ void PlayerInventory::ImportFromDosSave(const DosSavedGame& save)
         gems[i] = save.gems[i] != 0 ? 1 : 0;
 }
 
+// The saved record, twenty bytes read all or nothing.
+template <typename Self, typename Archive> bool PlayerInventory::Sync(Self& inventory, Archive& archive)
+{
+    auto record = archive.Record(RecordSize);
+    if (!record)
+        return false;
+    record.U8(inventory.zappers);
+    record.U8(inventory.xterminators);
+    record.U8(inventory.potions);
+    record.Bytes(inventory.keys);
+    record.Bytes(inventory.scrolls);
+    record.Bytes(inventory.gems);
+    return true;
+}
+
+bool PlayerInventory::Sync(SavedGameWriter& out) const { return Sync(*this, out); }
+
+bool PlayerInventory::Sync(SavedGameReader& in) { return Sync(*this, in); }
+
 void PlayerInventory::Store(std::vector<uint8_t>& out) const
 {
-    AppendU8(out, zappers);
-    AppendU8(out, xterminators);
-    AppendU8(out, potions);
-    out.insert(out.end(), keys.begin(), keys.end());
-    out.insert(out.end(), scrolls.begin(), scrolls.end());
-    out.insert(out.end(), gems.begin(), gems.end());
+    SavedGameWriter writer(out);
+    Sync(writer);
 }
 
 bool PlayerInventory::Load(ByteReader& reader)
 {
-    std::array<uint8_t, RecordSize> record {};
-    if (!reader.Bytes(record.data(), record.size()))
-        return false;
-    auto next = record.begin();
-    zappers = *next++;
-    xterminators = *next++;
-    potions = *next++;
-    for (uint8_t& key : keys)
-        key = *next++;
-    for (uint8_t& scroll : scrolls)
-        scroll = *next++;
-    for (uint8_t& gem : gems)
-        gem = *next++;
-    return true;
+    SavedGameReader in(reader);
+    return Sync(in);
 }

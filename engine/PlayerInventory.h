@@ -6,6 +6,8 @@
 
 class ByteReader;
 class IGame;
+class SavedGameReader;
+class SavedGameWriter;
 struct DosSavedGame;
 
 // The player's items: Zappers, Xterminators, cure potions, keys of four colours, eight
@@ -56,14 +58,18 @@ public:
     // Empties the saved record; chest contents stay.
     void Reset();
     // The saved record: Zappers, Xterminators, potions, keys 0-3, scrolls 0-7, gems 0-4.
+    // Reading is false, leaving the inventory as it was, when fewer than twenty bytes remain.
+    bool Sync(SavedGameWriter& out) const;
+    bool Sync(SavedGameReader& in);
+    // The same over a byte vector and a bare reader.
     void Store(std::vector<uint8_t>& out) const;
-    // False, leaving the inventory as it was, when fewer than twenty bytes remain.
     bool Load(ByteReader& reader);
     // The counts of a DOS program's saved game: the low bytes of its item and key counts,
     // and each scroll and gem held when its saved value is not 0. Chest contents stay.
     void ImportFromDosSave(const DosSavedGame& save);
 
 private:
+    template <typename Self, typename Archive> static bool Sync(Self& inventory, Archive& archive);
     // Adds one to a capped count; false when it is already at 99.
     static bool AddCapped(uint8_t& count);
 

@@ -4,6 +4,7 @@
 #include "data/MapArchive.h"
 #include "engine/ActiveGame.h"
 #include "engine/IGame.h"
+#include "engine/SavedGame.h"
 #include "games/GameEditions.h"
 #include "platform/ByteReader.h"
 #include "platform/Log.h"
@@ -22,6 +23,7 @@
 #include <cstring>
 #include <limits>
 #include <map>
+#include <string>
 
 namespace {
 
@@ -208,6 +210,130 @@ TEST_F(SavedGamesTest, SaveLoadSaveGivesTheSameBytesAndPlayStartsAfresh)
     EXPECT_EQ(active->GetScene().GetCameraY(), 6.75f);
 
     EXPECT_EQ(SaveBytes("second"), first);
+}
+
+// A saved game written before its parts were each described once for writing and reading
+// (the hall with every part filled: items, a lightning time, a killed chaser, a missile in
+// a slot, every third tile explored, a running time stop and points being counted) loads
+// into the same game and saves again to the same bytes.
+TEST_F(SavedGamesTest, AGameSavedByAnEarlierBuildLoadsWithEveryPartAndSavesBackTheSame)
+{
+    const std::string hex =
+        "484f4c4c4f574445455000000502010000000101020100010001000001000000"
+        "000001000000000010000c000100010001000100010001000100010001000100"
+        "0100010001000100010001000100000000000000000000000000000000000000"
+        "0000000000000000000001000100000000000000000000000000000000000000"
+        "0000000000000000000001000100000000000000000000000000000000000000"
+        "0000000000000000000001000100000000000000000000000000000000000000"
+        "0000000000000000000001000100000000000000000000000000000000000000"
+        "0000000000000000000001000100000000000000000000000000000000000000"
+        "0000000000000000000001000100000000000000000000000000000000000000"
+        "0000000000000000000001000100000000000000000000000000000000000000"
+        "0000000000000000000001000100000000000000000000000000000000000000"
+        "0000000000000000000001000100000000000000000000000000000000000000"
+        "0000000000000000000001000100010001000100010001000100010001000100"
+        "0100010001000100010001000000000000000000000000000000000000000000"
+        "0000000000000000000000000000000000000000000000000000000000000000"
+        "0000000000000000000000000000000001000000000000000000000000000000"
+        "0000000000000000000000000000000000000000000000000000000000000000"
+        "0000000000000000000000000000000000000000000000000000000000000000"
+        "0000000000000000000000000000000000000000000000000000000014000000"
+        "0000000000000000000000000000000000000000000000000000000000001400"
+        "0000000000000000000000000000000000000500000000000000000000000000"
+        "0000000000000000000000000000000000000000000000000000000000000000"
+        "0000000000000000000000000000000000000000000000000000000000000000"
+        "0000000000000000000000000000000000000000000000000000000000000000"
+        "0000000000000000000000000000000000000000000000000000000000000000"
+        "000000000000000000000000040302010b000000204000002040000000000000"
+        "01390000000000080000000000000000000000484303003200000008410000b0"
+        "4008050000000001000000000000080000000000000000000000000032000000"
+        "18410000d0400906000000000114000000000008000000000000000000000000"
+        "001500000060400000f0400307000000000001000000000008000a0000000000"
+        "0000000000000100460000008840000020400402000000000100000000000008"
+        "0009000000000000000000000001000001000001000001000001000001000001"
+        "0000010000010000010000010000010000010000010000010000010000010000"
+        "0100000100000100000100000100000100000100000100000100000100000100"
+        "0001000001000001000001000001000001000001000001000001000001000001"
+        "0000010000010000010000010000010000010000010000010000010000010000"
+        "0100000100000100000100000100000100000100000100000100000100000100"
+        "0001000001000001000001000094110000b80b000000000000ce130000";
+    std::vector<uint8_t> earlier;
+    for (size_t i = 0; i + 1 < hex.size(); i += 2)
+        earlier.push_back(static_cast<uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+    ASSERT_EQ(earlier.size(), 1213u);
+
+    play.Advance(123456); // the loaded timer starts at its saved time, whatever the clock
+    ASSERT_TRUE(active->LoadSavedGameFile(config.Write("earlier.sav", earlier)));
+    EXPECT_EQ(active->GetDifficulty(), 1);
+    EXPECT_TRUE(active->IsGodMode());
+    const PlayerInventory& inventory = active->GetInventory();
+    EXPECT_EQ(inventory.GetZappers(), 1);
+    EXPECT_EQ(inventory.GetXterminators(), 2);
+    EXPECT_EQ(inventory.GetPotions(), 1);
+    for (uint8_t colour = 0; colour < PlayerInventory::KeyCount; colour++)
+        EXPECT_EQ(inventory.GetKey(colour), colour == 1 || colour == 3 ? 1 : 0) << "key " << int{colour};
+    for (uint8_t i = 0; i < PlayerInventory::ScrollCount; i++)
+        EXPECT_EQ(inventory.GetScroll(i), i == 2 ? 1 : 0) << "scroll " << int{i};
+    for (uint8_t i = 0; i < PlayerInventory::GemCount; i++)
+        EXPECT_EQ(inventory.GetGem(i), i == 0 ? 1 : 0) << "gem " << int{i};
+
+    const Level& level = *active->GetLevel();
+    EXPECT_EQ(level.GetLevelIndex(), 0);
+    ASSERT_EQ(level.GetWidth(), 16);
+    ASSERT_EQ(level.GetHeight(), 12);
+    EXPECT_EQ(level.GetLightningStartTimestamp(), 0x01020304u);
+    const Actor& player = *level.GetPlayer();
+    EXPECT_EQ(player.GetHealth(), 57);
+    EXPECT_EQ(player.GetAngle(), 200.0f);
+    EXPECT_EQ(level.GetBlockingActor(8, 5)->GetHealth(), 0) << "the chaser killed before saving";
+    const Actor* missile = level.GetNonBlockingActor(0);
+    ASSERT_NE(missile, nullptr);
+    EXPECT_EQ(missile->GetDefinition().id, FakeKind::PlayerMissile);
+    EXPECT_EQ(missile->GetX(), 4.25f);
+    EXPECT_EQ(missile->GetY(), 2.5f);
+    for (uint16_t y = 0; y < 12; y++)
+        for (uint16_t x = 0; x < 16; x++)
+            ASSERT_EQ(level.IsTileExplored(x, y), (y * 16 + x) % 3 == 0) << x << "," << y;
+    EXPECT_EQ(active->GetTimer().GetActualTime(), 4500u);
+    EXPECT_EQ(active->GetTimer().GetRemainingTimeStop(), 3000 + 42857 - 4500);
+    EXPECT_EQ(active->GetScore().GetScore(), 5070u) << "the points still being counted were saved with the score";
+    EXPECT_EQ(active->GetStatistics().GetMonstersTotal(), 2);
+    EXPECT_EQ(active->GetStatistics().GetMonstersFound(), 1);
+
+    EXPECT_EQ(SaveBytes("again"), earlier);
+}
+
+// The header on its own, and the parts each version holds: the score from 0.4 on, the fog
+// of war from 0.5 on, every part from major version 1 on.
+TEST(SavedGameHeaderTest, TheHeaderIsReadBackAndEachVersionHoldsItsParts)
+{
+    const SavedGameHeader header{.version = {}, .gameByte = 3, .difficulty = -7, .godMode = 1};
+    std::vector<uint8_t> bytes;
+    SavedGameWriter writer(bytes);
+    ASSERT_TRUE(SavedGameHeader::Sync(header, writer));
+    ASSERT_EQ(bytes.size(), 19u);
+    EXPECT_EQ(std::memcmp(bytes.data(), "HOLLOWDEEP\0", 11), 0);
+    ByteReader in(bytes);
+    SavedGameReader reader(in);
+    SavedGameHeader read;
+    ASSERT_TRUE(SavedGameHeader::Sync(read, reader));
+    EXPECT_EQ(read.version.major, SavedGameVersion::CurrentMajor);
+    EXPECT_EQ(read.version.minor, SavedGameVersion::CurrentMinor);
+    EXPECT_EQ(read.gameByte, 3);
+    EXPECT_EQ(read.difficulty, -7);
+    EXPECT_EQ(read.godMode, 1);
+
+    struct Case {
+        uint8_t major, minor;
+        bool score, fog;
+    };
+    for (const Case& c : {Case{0, 3, false, false}, Case{0, 4, true, false}, Case{0, 5, true, true},
+                          Case{1, 0, true, true}}) {
+        const SavedGameVersion version{c.major, c.minor};
+        EXPECT_EQ(version.HasScore(), c.score) << int{c.major} << "." << int{c.minor};
+        EXPECT_EQ(version.HasFogOfWar(), c.fog) << int{c.major} << "." << int{c.minor};
+    }
+    EXPECT_TRUE(SavedGameVersion{}.HasFogOfWar()) << "files are written in a version with every part";
 }
 
 TEST_F(SavedGamesTest, LoadingCountsTheTotalsOfAFreshLevelAndWhatIsLeft)
