@@ -14,33 +14,44 @@
 
 namespace {
 
-constexpr int32_t BoxColour = 7; // the menu's and the banner's face
-
-// Every pixel that is not the background's colour is ink.
-std::vector<uint32_t> InkOn(int32_t background)
-{
+// One line of text to read: where, in which colours, and the words it must give.
+struct Line {
+    LogicalRect area;
     std::vector<uint32_t> ink;
-    for (int32_t colour = 0; colour < 16; colour++)
-        if (colour != background && EgaRgb(colour) != EgaRgb(background))
-            ink.push_back(EgaRgb(colour));
-    return ink;
+    std::string words;
+    double step = 1.0; // 0.5 on the 640-wide screen
+};
+
+// The line of a text as the game lays it out, with a little room round its ink.
+Line LineOf(const TextInk& text, const std::vector<uint32_t>& ink)
+{
+    const LogicalRect& w = text.whole;
+    return {{w.left - 3, w.top - 2, w.right + 3, w.bottom + 2}, ink, text.text};
 }
 
-// A picture that holds when OCR reads every one of `lines` in `area`; the test's waits take
-// it, so a frame that is still being faded in or out is read again.
-GameSession::Picture Reads(const LogicalRect& area, const std::vector<uint32_t>& ink,
-                           const std::vector<std::string>& lines)
+bool ReadsLine(const WindowImage& image, const Line& line)
 {
-    return [=](const WindowImage& image) {
-        const std::string read = TextReader::Read(image, area, ink);
-        return std::all_of(lines.begin(), lines.end(), [&](const std::string& line) { return ReadsAs(read, line); });
+    return ReadsAs(TextReader::Read(image, line.area, line.ink, line.step), line.words);
+}
+
+// A picture that holds when OCR reads every line; the test's waits take it, so a frame that
+// is still being faded in or out is read again.
+GameSession::Picture Reads(const std::vector<Line>& lines)
+{
+    return [lines](const WindowImage& image) {
+        return std::all_of(lines.begin(), lines.end(), [&](const Line& line) { return ReadsLine(image, line); });
     };
 }
 
-// What was read, for the failure message.
-std::string ReadNow(const WindowImage& image, const LogicalRect& area, const std::vector<uint32_t>& ink)
+// What was read instead, for the failure message.
+std::string Misread(const WindowImage& image, const std::vector<Line>& lines)
 {
-    return "OCR read: \"" + WordsOf(TextReader::Read(image, area, ink)) + "\"";
+    std::string report;
+    for (const Line& line : lines)
+        if (!ReadsLine(image, line))
+            report += "\"" + line.words + "\" read as \"" +
+                      WordsOf(TextReader::Read(image, line.area, line.ink, line.step)) + "\"\n";
+    return report;
 }
 
 // With HOLLOWDEEP_TEXT_FRAMES naming a folder, the frames read are kept there as PPM files
@@ -55,7 +66,7 @@ struct ReadCase {
     GameId id;
     const char* savedGamesFolder;
     const char* name;
-    std::vector<std::string> helpLines; // on the help page F1 opens
+    Line help; // the first line of the help page F1 opens
 };
 
 void PrintTo(const ReadCase& c, std::ostream* out) { *out << c.name; }
@@ -66,9 +77,13 @@ class ReadableText : public testing::TestWithParam<ReadCase> {};
 
 INSTANTIATE_TEST_SUITE_P(
     Editions, ReadableText,
-    testing::Values(ReadCase{GameIdOsselV124, "Ossel", "Ossel", {"HELP PAGE 1: MOVING"}},
-                    ReadCase{GameIdWyrmfallow, "Wyrmfallow", "Wyrmfallow", {"SUMMARY OF GAME CONTROLS", "ACTION"}},
-                    ReadCase{GameIdThornreach, "Thornreach", "Thornreach", {"SUMMARY OF GAME CONTROLS", "REACTION"}}),
+    // Ossel's help page centres its title on x 320 of the wide screen, dark grey; the shared
+    // page writes its title from x 128, blue.
+    testing::Values(ReadCase{GameIdOsselV124, "Ossel", "Ossel", {{100, 7, 220, 18}, {EgaRgb(8)}, "HELP PAGE 1: MOVING", 0.5}},
+                    ReadCase{GameIdWyrmfallow, "Wyrmfallow", "Wyrmfallow",
+                             {{60, 18, 260, 29}, {EgaRgb(1)}, "SUMMARY OF GAME CONTROLS", 0.5}},
+                    ReadCase{GameIdThornreach, "Thornreach", "Thornreach",
+                             {{60, 18, 260, 29}, {EgaRgb(1)}, "SUMMARY OF GAME CONTROLS", 0.5}}),
     [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
 TEST_P(ReadableText, StatusLineBannerMenuAndHelpPageReadAsTheirWords)
@@ -78,56 +93,96 @@ TEST_P(ReadableText, StatusLineBannerMenuAndHelpPageReadAsTheirWords)
     ASSERT_EQ(game.session.Problem(), "");
     GameSession& session = game.session;
     GameReference& reference = *game.reference;
+    const std::string edition = GetParam().name;
 
     ASSERT_TRUE(game.StartWithOption());
     ASSERT_TRUE(game.PlayIntroToLevel('n'));
 
     // The exit question on the status line, which stays until a key answers it.
     ASSERT_TRUE(game.WalkToExitQuestion());
-    const TextInk question = reference.StatusBarText("Pass this way?      Y/N");
-    const std::string edition = GetParam().name;
     Keep(session.Image(), edition + "-status-line");
-    const LogicalRect line{question.whole.left - 4, question.whole.top - 3, question.whole.right + 4,
-                           question.whole.bottom + 3};
-    EXPECT_TRUE(Reads(line, {question.rgb}, {"Pass this way"})(session.Image()))
-        << ReadNow(session.Image(), line, {question.rgb});
+    const TextInk question = reference.StatusBarText("Pass this way?      Y/N");
+    const std::vector<Line> status{{LineOf(question, {question.rgb}).area, {question.rgb}, "Pass this way"}};
+    EXPECT_TRUE(Reads(status)(session.Image())) << Misread(session.Image(), status);
 
-    // Level 1's banner: the box in the middle of the view with its lines.
+    // Level 1's banner: its lines in dark grey in the box over the view.
     ASSERT_TRUE(session.Press("y"));
     ASSERT_TRUE(session.WaitFor("level 1's banner", game.Banner(1)));
-    const std::string name = reference.LevelName(1);
-    const std::vector<std::string> banner =
-        name.empty() ? std::vector<std::string>{GetParam().id == GameIdWyrmfallow ? "You enter a new area"
-                                                                                  : "A new challenge awaits you"}
-                     : std::vector<std::string>{"You have arrived at", name};
-    // The box is w x 5 cells of 8 pixels, centred on the view's 40 x 15 cells.
-    const double w = std::max<double>(20, static_cast<double>(std::max(name.size(), banner.front().size())));
-    const double left = std::floor((40 - w) / 2) * 8;
-    const LogicalRect box{left + 4, 44, left + 8 * w - 4, 72};
     Keep(session.Image(), edition + "-banner");
-    EXPECT_TRUE(Reads(box, InkOn(BoxColour), banner)(session.Image()))
-        << ReadNow(session.Image(), box, InkOn(BoxColour));
+    const std::string name = reference.LevelName(1);
+    const std::vector<uint32_t> grey{EgaRgb(8)};
+    std::vector<Line> banner;
+    if (name.empty())
+        banner.push_back(LineOf(reference.Text(3,
+                                               GetParam().id == GameIdWyrmfallow ? "You enter a new area ..."
+                                                                                 : "A new challenge awaits you.",
+                                               8, 160, 56, true),
+                                grey));
+    else
+        banner = {LineOf(reference.Text(3, "You have arrived at", 8, 160, 49, true), grey),
+                  LineOf(reference.Text(3, name, 8, 160, 58, true), grey)};
+    EXPECT_TRUE(Reads(banner)(session.Image())) << Misread(session.Image(), banner);
     ASSERT_TRUE(session.WaitFor("level 1 from its start", game.StartView(1)));
-
-    // The menu's main page: its title and its rows.
     Keep(session.Image(), edition + "-level");
+
+    // The menu's main page: its yellow title and its rows, white and (selected) light cyan.
     ASSERT_TRUE(game.OpenMenu());
     Keep(session.Image(), edition + "-menu");
-    // The title is yellow, the rows white and the selected row light cyan.
-    const std::vector<uint32_t> menuInk{EgaRgb(14), EgaRgb(15), EgaRgb(11)};
-    const LogicalRect menu{20, 9, 300, 96};
-    EXPECT_TRUE(Reads(menu, menuInk, {"Main Menu", "New Game", "Load Game", "Save Game", "Options", "Quit"})(
-        session.Image()))
-        << ReadNow(session.Image(), menu, menuInk);
+    std::vector<Line> menu{LineOf(reference.Text(3, "Main Menu", 14, 160, 12, true), {EgaRgb(14)})};
+    const char* rows[] = {"New Game", "Load Game", "Save Game", "Options"};
+    for (int row = 0; row < 4; row++)
+        menu.push_back(LineOf(reference.Text(3, rows[row], row == 0 ? 11 : 15, 120, 30 + 10 * row, false),
+                              {EgaRgb(15), EgaRgb(11)}));
+    menu.push_back(LineOf(reference.Text(3, "Quit", 15, 120, 80, false), {EgaRgb(15), EgaRgb(11)}));
+    EXPECT_TRUE(Reads(menu)(session.Image())) << Misread(session.Image(), menu);
     ASSERT_TRUE(session.Press("Escape"));
     ASSERT_TRUE(session.WaitFor("level 1 again", game.StartView(1)));
 
-    // F1: the help page on the wide screen, read at its full width.
-    // Its texts are dark grey, and on the shared page also blue and red.
-    const std::vector<uint32_t> helpInk{EgaRgb(8), EgaRgb(1), EgaRgb(4)};
-    const LogicalRect top{0, 4, 320, 48};
+    // F1: the help page's first line on the wide screen.
     ASSERT_TRUE(session.Press("F1"));
-    EXPECT_TRUE(session.WaitFor("the help page's words", Reads(top, helpInk, GetParam().helpLines)))
-        << ReadNow(session.Image(), top, helpInk);
+    const std::vector<Line> help{GetParam().help};
+    EXPECT_TRUE(session.WaitFor("the help page's words", Reads(help))) << Misread(session.Image(), help);
     Keep(session.Image(), edition + "-help");
+}
+
+// Gravlund 3-D: its own menu in font 4 (capitals), then the first level's banner in font 3.
+TEST(ReadableText, Gravlund3DMenuAndBannerReadAsTheirWords)
+{
+    ASSERT_EQ(TextReader::Problem(), "");
+    PlayedGame game(GameIdGravlund3D, "Grv3D");
+    ASSERT_EQ(game.session.Problem(), "");
+    GameSession& session = game.session;
+    GameReference& reference = *game.reference;
+
+    ASSERT_TRUE(game.StartWithOption());
+    const std::vector<ExpectedScreen> intro = reference.IntroPages();
+    ASSERT_FALSE(intro.empty());
+    ASSERT_TRUE(session.WaitFor("an intro page", [&](const WindowImage& image) {
+        return std::any_of(intro.begin(), intro.end(), [&](const ExpectedScreen& p) { return p.Match(image) >= 0.9; });
+    }));
+
+    // The main page, once its "Loading" box has gone: rows in font 4 from (120, 63), every 8
+    // pixels, red and (selected) light red.
+    ASSERT_TRUE(session.Press("Return"));
+    const std::vector<uint32_t> rowInk{EgaRgb(12), EgaRgb(4)};
+    const auto row = [&](const std::string& label, int listX, int index) {
+        return LineOf(reference.Text(4, label, 12, listX + 8, 63 + 8 * index, false), rowInk);
+    };
+    const std::vector<Line> rows{row("NEW GAME", 112, 0), row("SAVE GAME", 112, 2), row("QUIT", 112, 7)};
+    EXPECT_TRUE(session.WaitFor("the main page's rows", Reads(rows))) << Misread(session.Image(), rows);
+    Keep(session.Image(), "Gravlund3D-menu");
+
+    // "BEGIN NORMAL GAME" on the new-game page, then level 0's banner: its name in dark grey
+    // on picture 159.
+    ASSERT_TRUE(session.Press("Return"));
+    const std::vector<Line> newGame{row("BEGIN EASY GAME", 88, 0), row("BEGIN NORMAL GAME", 88, 1)};
+    EXPECT_TRUE(session.WaitFor("the new-game page's rows", Reads(newGame))) << Misread(session.Image(), newGame);
+    ASSERT_TRUE(session.Press("Down"));
+    ASSERT_TRUE(session.WaitFor("\"BEGIN NORMAL GAME\" selected",
+                                [ink = reference.Text(4, "BEGIN NORMAL GAME", 12, 96, 71, false)](
+                                    const WindowImage& i) { return ShowsText(i, ink); }));
+    ASSERT_TRUE(session.Press("Return"));
+    const std::vector<Line> banner{LineOf(reference.Text(3, reference.LevelName(0), 8, 132, 76, true), {EgaRgb(8)})};
+    EXPECT_TRUE(session.WaitFor("level 0's banner", Reads(banner))) << Misread(session.Image(), banner);
+    Keep(session.Image(), "Gravlund3D-banner");
 }

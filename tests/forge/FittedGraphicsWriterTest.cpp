@@ -168,7 +168,7 @@ TEST(FittedGraphicsWriter, PicturesWithRoomShowTheirChunkNumberInDigits)
         };
         const uint8_t fill = static_cast<uint8_t>(1 + chunk % 15);
         const uint8_t digits = LegibleText::Contrast(fill);
-        // The number's digits, in the 10-pixel face, centred on the picture.
+        // The number's digits, in the 10-pixel face, across the upper quarter.
         IndexedImage expected = IndexedImage::Make(64, 64, [](uint32_t, uint32_t) { return uint8_t{16}; });
         LegibleText::DrawNumber(expected, chunk, digits);
         size_t inked = 0;

@@ -44,7 +44,7 @@ uint8_t BorderColour(uint32_t index) { return static_cast<uint8_t>(FillColour(in
 uint8_t StripeColour(uint32_t index) { return static_cast<uint8_t>((FillColour(index) + 8) % 16); }
 
 // The forms of a picture, richest first: framed and striped with its chunk number in
-// digits, plain with its number, framed, plain.
+// digits, framed, plain with its number, plain.
 enum class Form { NumberedFramed, NumberedPlain, Framed, Plain };
 
 std::vector<uint8_t> PictureContent(uint16_t c, Size size, bool masked, Form form)
@@ -72,7 +72,7 @@ bool HasGlyph(uint8_t character, int level)
         return true;
     return character == ' ' || (character >= '0' && character <= '9') || (character >= 'A' && character <= 'Z') ||
            (character >= 'a' && character <= 'z') ||
-           std::string(".,:!?-'/").find(static_cast<char>(character)) != std::string::npos;
+           std::string(".,:!?-'/_").find(static_cast<char>(character)) != std::string::npos;
 }
 
 // A font of legible glyphs `height` rows high; characters whose bitmaps are alike share one.
@@ -270,8 +270,9 @@ FittedGraphicsWriter::Result FittedGraphicsWriter::Write(const GraphicsArchiveLa
             // A sprite table of exactly 3 entries is read as 8 x 5 for entries 1 and 2.
             const bool fixedSprite = kind == Kind::Sprite && spriteCount == 3 && c - layout.firstSprite >= 1;
             bool done = false;
-            for (Form form : {Form::NumberedFramed, Form::NumberedPlain, Form::Framed, Form::Plain}) {
-                for (const Size& size : pictureSizes) {
+            // The largest size that fits in any form, in the richest form that fits it.
+            for (const Size& size : pictureSizes) {
+                for (Form form : {Form::NumberedFramed, Form::Framed, Form::NumberedPlain, Form::Plain}) {
                     const Size chosen = fixedSprite ? Size{8, 5} : size;
                     std::vector<uint8_t> content = PictureContent(c, chosen, masked, form);
                     if (content.empty() && (chosen.width > 0 && chosen.height > 0))

@@ -11,7 +11,8 @@ namespace {
 
 // Glyphs of the archive fonts drawn apart from the 10-pixel face, from its row 0: lower-case
 // m and w, 9 pixels wide there, narrower so that every row is one byte; N with a plainer
-// diagonal and v with a sharper point, which OCR otherwise takes for H and u.
+// diagonal, v with a sharper point, Q with a tail below the line and a with a tail, which
+// OCR otherwise takes for H, u, G and e.
 struct ArchiveGlyph {
     uint8_t code;
     uint8_t width;
@@ -22,6 +23,8 @@ constexpr ArchiveGlyph archiveGlyphs[] = {
     {'w', 6, {0, 0, 0, 0x88, 0x88, 0xA8, 0xA8, 0x50, 0, 0}},
     {'N', 0, {0, 0x88, 0xC8, 0xC8, 0xA8, 0x98, 0x98, 0x88, 0, 0}},
     {'v', 0, {0, 0, 0, 0x88, 0x88, 0x50, 0x50, 0x20, 0, 0}},
+    {'Q', 0, {0, 0x70, 0x88, 0x88, 0x88, 0xA8, 0x90, 0x60, 0x18, 0}},
+    {'a', 0, {0, 0, 0, 0x70, 0x08, 0x78, 0x88, 0x68, 0, 0}},
 };
 
 struct Face {
@@ -61,6 +64,14 @@ bool Ink(const Face& face, uint8_t code, int row, int column)
     if (row < 0 || row >= face.height || column < 0 || column >= 16)
         return false;
     return face.glyphs[(static_cast<size_t>(code) * face.height + row) * 16 + column] != 0;
+}
+
+// The number stands in the upper quarter, clear of the middle rows that the 3-D view and the
+// tests look at for the picture's colour; inside the frame when the picture is small.
+int NumberTop(const IndexedImage& image, int rows)
+{
+    const int height = static_cast<int>(image.height);
+    return std::clamp(height / 4 - rows / 2, 1, std::max(1, height - 1 - rows));
 }
 
 } // namespace
@@ -157,7 +168,7 @@ bool DrawNumber(IndexedImage& image, uint32_t number, uint8_t colour)
         const int top = large ? 1 : 0;
         const int rows = large ? 7 : 5;
         if (Width(digits, large, 1) <= width && rows <= height) {
-            DrawCentred(image, digits, centreX, (static_cast<int>(image.height) - rows) / 2 - top, colour, large, 1);
+            DrawCentred(image, digits, centreX, NumberTop(image, rows) - top, colour, large, 1);
             return true;
         }
     }
@@ -169,7 +180,7 @@ bool DrawNumber(IndexedImage& image, uint32_t number, uint8_t colour)
     if (tinyWidth > width || 5 > height)
         return false;
     int x = centreX - tinyWidth / 2;
-    const int y = (static_cast<int>(image.height) - 5) / 2;
+    const int y = NumberTop(image, 5);
     for (char c : digits) {
         for (int row = 0; row < 5; row++)
             for (int column = 0; column < 3; column++)

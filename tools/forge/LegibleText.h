@@ -33,9 +33,9 @@ int Height(bool large, int scale);
 void DrawCentred(IndexedImage& image, const std::string& text, int x, int y, uint8_t colour, bool large,
                  int scale);
 
-// The number in the largest face that fits inside the image's one-pixel frame, centred: the
-// 10-pixel face, the 7-pixel face, or digits 3 x 5 pixels for small tiles. False when not
-// even those fit.
+// The number in the largest face that fits inside the image's one-pixel frame, centred across
+// its upper quarter: the 10-pixel face, the 7-pixel face, or digits 3 x 5 pixels for small
+// tiles. False when not even those fit.
 bool DrawNumber(IndexedImage& image, uint32_t number, uint8_t colour);
 
 // A colour that stands out against `background`: white on dark colours, black on light ones.
