@@ -145,7 +145,8 @@ TEST_P(ReadableText, StatusLineBannerMenuAndHelpPageReadAsTheirWords)
     Keep(session.Image(), edition + "-help");
 }
 
-// Gravlund 3-D: its own menu in font 4 (capitals), then the first level's banner in font 3.
+// Gravlund 3-D: the "Loading" box in font 3, its own menu in font 4 (capitals), then the
+// first level's banner in font 3.
 TEST(ReadableText, Gravlund3DMenuAndBannerReadAsTheirWords)
 {
     ASSERT_EQ(TextReader::Problem(), "");
@@ -164,6 +165,9 @@ TEST(ReadableText, Gravlund3DMenuAndBannerReadAsTheirWords)
     // The main page, once its "Loading" box has gone: rows in font 4 from (120, 63), every 8
     // pixels, red and (selected) light red.
     ASSERT_TRUE(session.Press("Return"));
+    const std::vector<Line> loading{LineOf(reference.Text(3, "Loading", 0, 160, 65, true), {EgaRgb(0)}),
+                                    LineOf(reference.Text(3, "Control Panel", 12, 160, 75, true), {EgaRgb(12)})};
+    EXPECT_TRUE(session.WaitFor("the \"Loading\" box", Reads(loading))) << Misread(session.Image(), loading);
     const std::vector<uint32_t> rowInk{EgaRgb(12), EgaRgb(4)};
     const auto row = [&](const std::string& label, int listX, int index) {
         return LineOf(reference.Text(4, label, 12, listX + 8, 63 + 8 * index, false), rowInk);
