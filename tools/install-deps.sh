@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need, only those that are missing.
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config libsdl2-dev libgl-dev libgl1-mesa-dri libadplug-dev
-          xvfb xauth xfonts-base libxtst-dev libxdamage-dev libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev)
+          xvfb xauth xfonts-base tesseract-ocr tesseract-ocr-eng libxtst-dev libxdamage-dev libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

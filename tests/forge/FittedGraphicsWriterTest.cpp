@@ -1,7 +1,11 @@
 #include "tools/forge/FittedGraphicsWriter.h"
 
+#include "data/EgaPlanar.h"
+#include "data/HuffmanTable.h"
+#include "platform/ByteReader.h"
 #include "tools/forge/GraphicsArchiveWriter.h"
 #include "tools/forge/HuffmanEncoder.h"
+#include "tools/forge/LegibleText.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +70,117 @@ TEST(FittedGraphicsWriter, FailsLoudlyWhenNotEvenThePlainestContentFits)
             EXPECT_NE(std::string(e.what()).find("chunk " + std::to_string(chunk) + " "), std::string::npos)
                 << e.what();
         }
+    }
+}
+
+// The expanded bytes of a sized chunk of the written file.
+std::vector<uint8_t> Expand(const SmallLayout& small, const FittedGraphicsWriter::Result& r, uint16_t chunk)
+{
+    const uint8_t* at = r.file.data() + small.offsets[chunk];
+    const uint32_t size = static_cast<uint32_t>(at[0] | at[1] << 8 | at[2] << 16 | at[3] << 24);
+    const auto chunkData = HuffmanTable(small.dictionary.data())
+                               .Expand(at + 4, static_cast<uint32_t>(small.offsets[chunk + 1] - small.offsets[chunk] - 4),
+                                       size);
+    return std::vector<uint8_t>(chunkData->GetChunk(), chunkData->GetChunk() + size);
+}
+
+// Rows of a glyph as '#' and '.', one word per row.
+std::string Art(const std::vector<uint8_t>& rows, int width)
+{
+    std::string art;
+    for (uint8_t row : rows) {
+        art += art.empty() ? "" : " ";
+        for (int x = 0; x < width; x++)
+            art += row & (0x80 >> x) ? '#' : '.';
+    }
+    return art;
+}
+
+TEST(LegibleText, CutsTheTenPixelFaceToTheFontsHeightKeepingDescenders)
+{
+    struct Case {
+        uint8_t code;
+        uint16_t height;
+        const char* art;
+    } cases[] = {
+        // Row 0 of the face (accents only) is left out: capitals start at the top.
+        {'E', 9, "##### #.... #.... ####. #.... #.... ##### ..... ....."},
+        // At 9 rows the descender fits; at 8 the letter moves up one row to keep it.
+        {'g', 9, "..... ..... .#### #...# #...# #...# .#### ....# .###."},
+        {'g', 8, "..... .#### #...# #...# #...# .#### ....# .###."},
+        // Lower-case m is drawn narrower, within one byte.
+        {'m', 9, "..... ..... ##.#. #.#.# #.#.# #.#.# #.#.# ..... ....."},
+        // The high-score digits are the digits.
+        {131, 9, ".###. #...# ....# ...#. ..#.. .#... ##### ..... ....."},
+    };
+    for (const Case& c : cases) {
+        const LegibleText::Glyph glyph = LegibleText::FontGlyph(c.code, c.height);
+        EXPECT_EQ(Art(glyph.rows, 5), c.art) << "code " << int(c.code) << " at " << c.height;
+        EXPECT_GT(glyph.width, 0) << "code " << int(c.code);
+        EXPECT_LE(glyph.width, 8) << "code " << int(c.code);
+    }
+    EXPECT_EQ(LegibleText::FontGlyph(200, 9).width, 0) << "no glyph above the high-score digits";
+}
+
+TEST(FittedGraphicsWriter, FontsHoldTheLegibleFaceForEveryCharacterTheGamesWrite)
+{
+    const SmallLayout small({});
+    const FittedGraphicsWriter::Result r = FittedGraphicsWriter::Write(small.layout);
+    ASSERT_EQ(r.fontHeights, (std::vector<uint16_t>{9, 8})) << "font 3 for 9-pixel lines, font 4 for 8";
+    for (uint16_t chunk : {uint16_t{3}, uint16_t{4}}) {
+        const std::vector<uint8_t> font = Expand(small, r, chunk);
+        const uint16_t height = static_cast<uint16_t>(font[0] | font[1] << 8);
+        ASSERT_EQ(height, r.fontHeights[chunk - 3u]);
+        std::string missing;
+        for (int code = 32; code < 139; code++) {
+            if (code > 126 && code < 129)
+                continue;
+            const uint16_t offset = static_cast<uint16_t>(font[2 + 2 * code] | font[3 + 2 * code] << 8);
+            const uint8_t width = font[514 + code];
+            const LegibleText::Glyph expected = LegibleText::FontGlyph(static_cast<uint8_t>(code), height);
+            if (offset == 0 || width != expected.width) {
+                missing += static_cast<char>(code < 127 ? code : '#');
+                continue;
+            }
+            ASSERT_LE(offset + height, font.size()) << "code " << code;
+            const std::vector<uint8_t> rows(font.begin() + offset, font.begin() + offset + height);
+            EXPECT_EQ(Art(rows, 8), Art(expected.rows, 8)) << "code " << code << " in font " << chunk;
+        }
+        EXPECT_EQ(missing, "") << "font " << chunk;
+    }
+}
+
+TEST(FittedGraphicsWriter, PicturesWithRoomShowTheirChunkNumberInDigits)
+{
+    const SmallLayout small({});
+    const FittedGraphicsWriter::Result r = FittedGraphicsWriter::Write(small.layout);
+    for (uint16_t chunk : {uint16_t{5}, uint16_t{10}}) {
+        ASSERT_EQ(r.sizes[chunk].width, 64);
+        ASSERT_EQ(r.sizes[chunk].height, 64);
+        const std::vector<uint8_t> planes = Expand(small, r, chunk);
+        // The colour of each pixel from the four planes of 64 x 64 / 8 bytes each.
+        const auto colour = [&](int x, int y) {
+            int value = 0;
+            for (int plane = 0; plane < 4; plane++)
+                if (planes[plane * 512 + y * 8 + x / 8] & (0x80 >> (x % 8)))
+                    value |= 1 << plane;
+            return value;
+        };
+        const uint8_t fill = static_cast<uint8_t>(1 + chunk % 15);
+        const uint8_t digits = LegibleText::Contrast(fill);
+        // The number's digits, in the 10-pixel face, across the upper quarter.
+        IndexedImage expected = IndexedImage::Make(64, 64, [](uint32_t, uint32_t) { return uint8_t{16}; });
+        LegibleText::DrawNumber(expected, chunk, digits);
+        size_t inked = 0;
+        for (int y = 0; y < 64; y++)
+            for (int x = 0; x < 64; x++) {
+                if (expected.At(x, y) == 16)
+                    continue;
+                inked++;
+                EXPECT_EQ(colour(x, y), digits) << "chunk " << chunk << " at " << x << ", " << y;
+            }
+        EXPECT_GT(inked, 10u) << "chunk " << chunk;
+        EXPECT_EQ(colour(1, 1), fill) << "the fill still tells the chunk by its colour";
     }
 }
 

@@ -16,6 +16,7 @@
 #include "tests/support/TempFolder.h"
 #include "tools/forge/FittedAudioWriter.h"
 #include "tools/forge/FittedGraphicsWriter.h"
+#include "tools/forge/LegibleText.h"
 #include "tools/forge/FittedMapWriter.h"
 #include "tools/forge/command/Editions.h"
 
@@ -93,9 +94,13 @@ TEST_P(GeneratedFolder, GraphicsArchiveDecodesEveryItem)
     for (uint16_t c = 3; c < layout.firstPicture; c++) {
         const Font* font = archive.GetFont(c);
         ASSERT_NE(font, nullptr);
-        for (uint8_t character : {'A', 'z', '0', '9'})
-            EXPECT_EQ(font->GetCharacterWidth(character), 8) << "font " << c;
-        EXPECT_EQ(font->GetCharacterWidth(' '), 4) << "font " << c;
+        // The legible face at the font's height, and the high-score digits as wide as the digits.
+        for (uint8_t character : {'A', 'W', 'z', '0', '9', ' ', '.'})
+            EXPECT_EQ(font->GetCharacterWidth(character), LegibleText::FontGlyph(character, font->GetHeight()).width)
+                << "font " << c << " character " << character;
+        for (uint8_t digit = 0; digit < 10; digit++)
+            EXPECT_EQ(font->GetCharacterWidth(static_cast<uint8_t>(129 + digit)), font->GetCharacterWidth('0' + digit))
+                << "font " << c;
     }
     EXPECT_NE(archive.GetTiles8Atlas(), nullptr);
     EXPECT_NE(archive.GetMaskedTiles8Atlas(), nullptr);

@@ -17,6 +17,8 @@
 #include "tests/games/Gravlund3DMenuKit.h"
 #include "tests/support/GlTestWindow.h"
 
+#include "render/TextDrawList.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -381,17 +383,21 @@ TEST_F(Gravlund3DMenuBoxPixelTest, SavingNoticeAtLeast80PixelsWide)
     menu->SetActive(true);
     DrawMenu(*menu, 10000);
     uint32_t saved = 20000;
-    for (const auto& [name, width] : {std::pair{"AB", 80}, std::pair{"ABCDEFGHIJ", 98}}) {
+    // The second name is wider than 62 pixels in font 4, so its notice is wider than 80.
+    const int wide = TextDrawList(kit.graphics->GetFont(4)).GetTextWidth("ABCDEFGHIJ") + 18;
+    ASSERT_GT(wide, 80);
+    for (const auto& [name, width] : {std::pair{"AB", 80}, std::pair{"ABCDEFGHIJ", wide}}) {
         SCOPED_TRACE(name);
         saved += 10000;
         menu->NotifyGameSaved(name, saved);
         DrawMenu(*menu, saved + 500);
         const int x0 = 154 - width / 2;
         const int x1 = x0 + width - 1;
-        for (const int x : {x0, 154, x1}) {
+        // The name's capitals reach row 105 in the middle; the edge shows beside them.
+        for (const int x : {x0, 154, x1})
             EXPECT_EQ(At(x, 88), Ega(4)) << x;
+        for (const int x : {x0, x0 + 2, x1 - 2, x1})
             EXPECT_EQ(At(x, 105), Ega(4)) << x;
-        }
         EXPECT_EQ(At(x0, 96), Ega(4));
         EXPECT_EQ(At(x1, 96), Ega(4));
         EXPECT_NE(At(x0 - 1, 88), Ega(4));

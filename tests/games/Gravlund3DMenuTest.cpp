@@ -6,6 +6,8 @@
 #include "platform/KeyBindings.h"
 #include "tests/games/Gravlund3DMenuKit.h"
 
+#include "render/TextDrawList.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -487,7 +489,9 @@ TEST_F(Gravlund3DMenuTest, SavingNoticeShowsForASecondOverPageAndBoxes)
     const struct {
         const char* name;
         int64_t width;
-    } notices[] = {{"AB", 80}, {"ABCDEFGHIJ", 98}};
+    } notices[] = {{"AB", 80},
+                   {"ABCDEFGHIJ", TextDrawList(&font4).GetTextWidth("ABCDEFGHIJ") + 18}};
+    ASSERT_GT(notices[1].width, 80) << "the second name is wider than the narrowest notice";
     Choose(7);
     Frame({Escape});
     for (const auto& notice : notices) {

@@ -162,19 +162,25 @@ TEST_P(OsselPagesTest, WithoutHelpFileTheBuiltInPageShowsAndNothingIsLogged)
 
 TEST_P(OsselPagesTest, HelpMarkupCentresMarkedLinesAndWrapsTheOthers)
 {
+    // Words of the generated font: the first 600 pixels of the long line end inside a word
+    // (not on its edge), so the line breaks at the space before that word.
     const Font* font = graphics.archive.GetFont(3);
-    for (char c : std::string("abcdefgh"))
-        ASSERT_EQ(font->GetCharacterWidth(static_cast<uint8_t>(c)), 8);
-    ASSERT_EQ(font->GetCharacterWidth(' '), 4);
-    // Ten words of 64 pixels and their spaces: 676 pixels. The first 600 pixels end inside
-    // the ninth word, so the line breaks at the space before it.
+    const int word = TextDrawList(font).GetTextWidth("abcdefgh");
+    const int space = font->GetCharacterWidth(' ');
+    ASSERT_GT(word, 0);
+    ASSERT_GT(space, 0);
+    int fitting = 0;
+    while ((fitting + 1) * word + fitting * space <= 600)
+        fitting++;
+    ASSERT_GT((fitting + 1) * word + fitting * space, 600);
+    ASSERT_LT(fitting * (word + space), 600) << "the edge falls inside the next word, not on it";
     std::string longLine;
-    for (int word = 0; word < 10; word++)
-        longLine += (word ? " " : "") + std::string("abcdefgh");
+    for (int w = 0; w < fitting + 2; w++)
+        longLine += (w ? " " : "") + std::string("abcdefgh");
     folder.Write("help.txt", "^Title line\r\nplain line\r\n\r\n" + longLine + "\r\nafter\r\n@^Second page\r\n@");
 
-    const std::string firstPiece = longLine.substr(0, 8 * 9 - 1);
-    const std::string secondPiece = longLine.substr(8 * 9);
+    const std::string firstPiece = longLine.substr(0, 9 * static_cast<size_t>(fitting) - 1);
+    const std::string secondPiece = longLine.substr(9 * static_cast<size_t>(fitting));
     EXPECT_EQ(HelpTexts(), (std::vector<DrawnText>{{"Title line", 8, Centred("Title line"), 8},
                                                    {"plain line", 8, 16, 17},
                                                    {firstPiece, 8, 16, 35},

@@ -46,6 +46,13 @@ std::string EditionFolderWriter::HelpText()
     return text;
 }
 
+std::vector<std::string> EditionFolderWriter::PageCaption(const std::string& fileName, size_t number)
+{
+    const bool hint = fileName.size() > 4 && fileName.compare(fileName.size() - 4, 4, ".HNT") == 0;
+    return {(hint ? "Hint " : "Catalogue page ") + std::to_string(number),
+            "this page is generated test text", fileName};
+}
+
 void EditionFolderWriter::Write(const EditionFiles& edition, const std::filesystem::path& folder)
 {
     std::error_code error;
@@ -68,13 +75,17 @@ void EditionFolderWriter::Write(const EditionFiles& edition, const std::filesyst
         index++;
         if (name == edition.graphics->fileName || name == edition.audio->fileName || name == edition.map->fileName)
             continue;
-        WriteFile(folder / name, FittedShapeWriter::Write(index, size).file);
+        const auto role = edition.pictureRoles.find(name);
+        const std::vector<std::string> caption{edition.name,
+                                               role == edition.pictureRoles.end() ? name : role->second, name};
+        WriteFile(folder / name, FittedShapeWriter::Write(index, size, caption).file);
     }
+    size_t page = 0;
     for (const std::string& name : edition.pageFiles) {
         index++;
         // A full-screen page of its natural size.
-        WriteFile(folder / name,
-                  FittedShapeWriter::Container(IlbmWriter::Write(FittedShapeWriter::Picture(index, 320, 200), {})));
+        const IndexedImage picture = FittedShapeWriter::Picture(index, 320, 200, PageCaption(name, ++page));
+        WriteFile(folder / name, FittedShapeWriter::Container(IlbmWriter::Write(picture, {})));
     }
     if (edition.helpText) {
         const std::string text = HelpText();

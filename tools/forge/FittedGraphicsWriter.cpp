@@ -4,8 +4,10 @@
 #include "tools/forge/GraphicsArchiveWriter.h"
 #include "tools/forge/HuffmanEncoder.h"
 #include "tools/forge/IndexedImage.h"
+#include "tools/forge/LegibleText.h"
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 
 namespace {
@@ -41,62 +43,64 @@ uint8_t FillColour(uint32_t index) { return static_cast<uint8_t>(1 + index % 15)
 uint8_t BorderColour(uint32_t index) { return static_cast<uint8_t>(FillColour(index) == 15 ? 0 : 15); }
 uint8_t StripeColour(uint32_t index) { return static_cast<uint8_t>((FillColour(index) + 8) % 16); }
 
-std::vector<uint8_t> PictureContent(uint16_t c, Size size, bool masked, bool plain)
+// The forms of a picture, richest first: framed and striped with its chunk number in
+// digits, framed, plain with its number, plain.
+enum class Form { NumberedFramed, NumberedPlain, Framed, Plain };
+
+std::vector<uint8_t> PictureContent(uint16_t c, Size size, bool masked, Form form)
 {
-    if (plain)
-        return FilledImage(size.width, size.height, FillColour(c)).ToPlanes(masked);
-    const IndexedImage image =
-        FramedImage(size.width, size.height, FillColour(c), BorderColour(c), StripeColour(c), masked);
+    IndexedImage image = form == Form::Plain || form == Form::NumberedPlain
+                             ? FilledImage(size.width, size.height, FillColour(c))
+                             : FramedImage(size.width, size.height, FillColour(c), BorderColour(c), StripeColour(c),
+                                           masked);
+    if ((form == Form::NumberedFramed || form == Form::NumberedPlain) &&
+        !LegibleText::DrawNumber(image, c, LegibleText::Contrast(FillColour(c))))
+        return {};
     return image.ToPlanes(masked);
 }
 
-// The glyph rows of a character: a pattern of cheap bytes that differs between characters.
-uint8_t GlyphRow(uint8_t character, uint16_t row, uint16_t height, const std::vector<uint8_t>& ink)
-{
-    if (row == 0 || row + 1 == height)
-        return 0;
-    return ink[(character * 7u + row * 3u) % ink.size()];
-}
-
-uint8_t GlyphWidth(uint8_t character)
-{
-    if (character == ' ')
-        return 4;
-    if ((character >= '0' && character <= '9') || (character >= 'A' && character <= 'Z') ||
-        (character >= 'a' && character <= 'z'))
-        return 8;
-    return 3;
-}
-
+// Characters of a font's richer and plainer forms: every printable character and the
+// high-score digits 129-138; or the letters, digits and the punctuation the games' own texts
+// use; or those with the lower case drawn as capitals.
 bool HasGlyph(uint8_t character, int level)
 {
+    if (character >= 129 && character <= 138)
+        return true;
     if (character < 32 || character > 126)
         return false;
     if (level == 0)
         return true;
     return character == ' ' || (character >= '0' && character <= '9') || (character >= 'A' && character <= 'Z') ||
-           (character >= 'a' && character <= 'z') || std::string(".,:!?-'").find(static_cast<char>(character)) !=
-                                                         std::string::npos;
+           (character >= 'a' && character <= 'z') ||
+           std::string(".,:!?-'/_").find(static_cast<char>(character)) != std::string::npos;
 }
 
-// A font: the chosen characters share bitmaps between the two letter cases.
-std::vector<uint8_t> FontContent(uint16_t height, int level, const std::vector<uint8_t>& ink)
+// A font of legible glyphs `height` rows high; characters whose bitmaps are alike share one.
+std::vector<uint8_t> FontContent(uint16_t height, int level)
 {
     std::vector<uint16_t> offsets(256, 0);
     std::vector<uint8_t> widths(256, 0);
     std::vector<uint8_t> bitmaps;
+    std::map<std::vector<uint8_t>, uint16_t> placed;
     for (uint32_t c = 0; c < 256; c++) {
         const uint8_t character = static_cast<uint8_t>(c);
         if (!HasGlyph(character, level))
             continue;
-        widths[c] = GlyphWidth(character);
-        if (character >= 'a' && character <= 'z') {
-            offsets[c] = offsets[c - 32];
+        const uint8_t drawn = level == 2 && character >= 'a' && character <= 'z'
+                                  ? static_cast<uint8_t>(character - 32)
+                                  : character;
+        const LegibleText::Glyph glyph = LegibleText::FontGlyph(drawn, height);
+        if (glyph.width == 0)
+            continue;
+        widths[c] = glyph.width;
+        const auto found = placed.find(glyph.rows);
+        if (found != placed.end()) {
+            offsets[c] = found->second;
             continue;
         }
         offsets[c] = static_cast<uint16_t>(GraphicsArchiveWriter::fontHeaderSize + bitmaps.size());
-        for (uint16_t row = 0; row < height; row++)
-            bitmaps.push_back(GlyphRow(character, row, height, ink));
+        placed.emplace(glyph.rows, offsets[c]);
+        bitmaps.insert(bitmaps.end(), glyph.rows.begin(), glyph.rows.end());
     }
     return GraphicsArchiveWriter::FontChunk(height, offsets, widths, bitmaps);
 }
@@ -132,7 +136,10 @@ IndexedImage DigitTile(int digit)
     return image;
 }
 
-std::vector<uint8_t> TilesContent(uint16_t count, uint32_t side, bool masked, uint16_t firstNumber, int level)
+// Levels: 0 framed with the chunk number `label` in digits (16 x 16 tiles only), 1 framed,
+// 2 plain.
+std::vector<uint8_t> TilesContent(uint16_t count, uint32_t side, bool masked, uint16_t firstNumber, int level,
+                                  uint16_t label)
 {
     std::vector<uint8_t> out;
     for (uint16_t t = 0; t < count; t++) {
@@ -141,9 +148,11 @@ std::vector<uint8_t> TilesContent(uint16_t count, uint32_t side, bool masked, ui
         const int digit = side == 8 && !masked ? DigitOfTile(t) : -1;
         if (digit >= 0)
             image = DigitTile(digit);
-        else if (level == 0)
+        else if (level <= 1) {
             image = FramedImage(side, side, 0, FillColour(number), FillColour(number), masked);
-        else
+            if (level == 0 && side == 16)
+                LegibleText::DrawNumber(image, label, FillColour(number));
+        } else
             image = FilledImage(side, side, FillColour(number));
         const std::vector<uint8_t> planes = image.ToPlanes(masked);
         out.insert(out.end(), planes.begin(), planes.end());
@@ -238,11 +247,6 @@ FittedGraphicsWriter::Result FittedGraphicsWriter::Write(const GraphicsArchiveLa
     const uint16_t count = static_cast<uint16_t>(offsets.size() - 1);
     const HuffmanEncoder coder(HuffmanEncoder::CopyDictionary(layout.huffmanDictionary));
     const Fitter fit(layout, coder);
-    // Ink of glyphs and stripes from the bytes the dictionary codes shortest, 0 and 0xFF aside.
-    std::vector<uint8_t> ink;
-    for (uint8_t b : coder.CheapestBytes(24))
-        if (b != 0 && b != 0xFF && ink.size() < 16)
-            ink.push_back(b);
 
     Result result;
     result.sizes.assign(count, Size{0, 0});
@@ -266,10 +270,13 @@ FittedGraphicsWriter::Result FittedGraphicsWriter::Write(const GraphicsArchiveLa
             // A sprite table of exactly 3 entries is read as 8 x 5 for entries 1 and 2.
             const bool fixedSprite = kind == Kind::Sprite && spriteCount == 3 && c - layout.firstSprite >= 1;
             bool done = false;
-            for (bool plain : {false, true}) {
-                for (const Size& size : pictureSizes) {
+            // The largest size that fits in any form, in the richest form that fits it.
+            for (const Size& size : pictureSizes) {
+                for (Form form : {Form::NumberedFramed, Form::Framed, Form::NumberedPlain, Form::Plain}) {
                     const Size chosen = fixedSprite ? Size{8, 5} : size;
-                    std::vector<uint8_t> content = PictureContent(c, chosen, masked, plain);
+                    std::vector<uint8_t> content = PictureContent(c, chosen, masked, form);
+                    if (content.empty() && (chosen.width > 0 && chosen.height > 0))
+                        continue; // no room for the number
                     if (fit.Fits(c, content)) {
                         result.sizes[c] = chosen;
                         contents[c] = std::move(content);
@@ -308,11 +315,15 @@ FittedGraphicsWriter::Result FittedGraphicsWriter::Write(const GraphicsArchiveLa
             break;
         case Kind::Font: {
             done = false;
-            for (uint16_t height : {8, 7, 6, 5})
-                for (int level : {0, 1}) {
+            // Font 3, the games' text font, is as high as the help pages' 9-pixel lines; the
+            // others as high as the 8-pixel lines of the menus that use them.
+            const std::vector<uint16_t> heights =
+                c == 3 ? std::vector<uint16_t>{9, 8, 7} : std::vector<uint16_t>{8, 7};
+            for (uint16_t height : heights)
+                for (int level : {0, 1, 2}) {
                     if (done)
                         break;
-                    std::vector<uint8_t> content = FontContent(height, level, ink);
+                    std::vector<uint8_t> content = FontContent(height, level);
                     if (fit.Fits(c, content)) {
                         contents[c] = std::move(content);
                         result.fontHeights.push_back(height);
@@ -331,8 +342,8 @@ FittedGraphicsWriter::Result FittedGraphicsWriter::Write(const GraphicsArchiveLa
             const uint16_t number =
                 small ? 0 : static_cast<uint16_t>(c - (masked ? layout.firstMaskedTile16 : layout.firstTile16));
             done = false;
-            for (int level : {0, 1}) {
-                std::vector<uint8_t> content = TilesContent(tiles, small ? 8 : 16, masked, number, level);
+            for (int level : {0, 1, 2}) {
+                std::vector<uint8_t> content = TilesContent(tiles, small ? 8 : 16, masked, number, level, c);
                 if (fit.Fits(c, content)) {
                     contents[c] = std::move(content);
                     done = true;

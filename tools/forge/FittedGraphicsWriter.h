@@ -7,10 +7,11 @@
 
 // Writes a whole graphics file (EGAGRAPH) for a game's own layout, whose chunk slots are
 // fixed: each chunk's content is chosen to fit its slot under the layout's dictionary, from a
-// rich form (framed and striped 64 x 64 pictures, a font for the printable characters, framed
-// tiles, several area names per level) down to plainer and smaller ones. Pictures, sprites
-// and tiles carry their chunk number in their colours, and fonts hold a glyph for every
-// letter, digit and common punctuation mark.
+// rich form (framed and striped 64 x 64 pictures showing their chunk number in digits, a
+// legible font of every printable character, framed tiles, several area names per level)
+// down to plainer and smaller ones. Pictures, sprites and tiles carry their chunk number in
+// their colours and, where there is room, in digits; fonts are the program's built-in faces
+// cut to the font's height (LegibleText), so that a screenshot of a generated game reads.
 class FittedGraphicsWriter {
 public:
     struct Size {

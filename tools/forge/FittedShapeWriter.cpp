@@ -1,9 +1,12 @@
 #include "tools/forge/FittedShapeWriter.h"
 
 #include "tools/forge/IlbmWriter.h"
+#include "tools/forge/LegibleText.h"
 #include "tools/forge/ShpWriter.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
 #include <string>
 
 std::vector<uint8_t> FittedShapeWriter::Container(const std::vector<uint8_t>& ilbm)
@@ -11,16 +14,54 @@ std::vector<uint8_t> FittedShapeWriter::Container(const std::vector<uint8_t>& il
     return ShpWriter::Write(ilbm, 2);
 }
 
-IndexedImage FittedShapeWriter::Picture(uint32_t index, uint16_t width, uint16_t height)
+IndexedImage FittedShapeWriter::Picture(uint32_t index, uint16_t width, uint16_t height,
+                                       const std::vector<std::string>& caption)
 {
     // Bands of colour that follow the file's number, inside a white frame.
-    return IndexedImage::Make(width, height, [&](uint32_t x, uint32_t y) {
+    IndexedImage image = IndexedImage::Make(width, height, [&](uint32_t x, uint32_t y) {
         const bool frame = x == 0 || y == 0 || x + 1u == width || y + 1u == height;
         return frame ? uint8_t{15} : static_cast<uint8_t>(1 + (index + y / 25 + x / 80) % 14);
     });
+    // Each line in the largest form that fits: the 10-pixel face twice as large (first line
+    // only), once, or the 7-pixel face.
+    struct Line {
+        std::string text;
+        bool large;
+        int scale;
+    };
+    std::vector<Line> lines;
+    int textHeight = 0;
+    for (size_t i = 0; i < caption.size(); i++) {
+        for (const auto& [large, scale] : {std::pair{true, 2}, std::pair{true, 1}, std::pair{false, 1}}) {
+            if (scale == 2 && i != 0)
+                continue;
+            if (LegibleText::Width(caption[i], large, scale) + 8 <= static_cast<int>(width)) {
+                lines.push_back({caption[i], large, scale});
+                textHeight += LegibleText::Height(large, scale) + 2;
+                break;
+            }
+        }
+    }
+    if (lines.empty() || textHeight + 6 > static_cast<int>(height))
+        return image;
+    int boxWidth = 0;
+    for (const Line& line : lines)
+        boxWidth = std::max(boxWidth, LegibleText::Width(line.text, line.large, line.scale));
+    const int centreX = static_cast<int>(width) / 2;
+    int y = (static_cast<int>(height) - textHeight) / 2;
+    for (int by = y - 2; by < y + textHeight + 1; by++)
+        for (int bx = centreX - boxWidth / 2 - 3; bx < centreX + boxWidth / 2 + 3; bx++)
+            if (bx > 0 && by > 0 && bx + 1 < static_cast<int>(width) && by + 1 < static_cast<int>(height))
+                image.pixels[static_cast<size_t>(by) * width + static_cast<size_t>(bx)] = 0;
+    for (const Line& line : lines) {
+        LegibleText::DrawCentred(image, line.text, centreX, y, 15, line.large, line.scale);
+        y += LegibleText::Height(line.large, line.scale) + 2;
+    }
+    return image;
 }
 
-FittedShapeWriter::Result FittedShapeWriter::Write(uint32_t index, uint32_t fileSize)
+FittedShapeWriter::Result FittedShapeWriter::Write(uint32_t index, uint32_t fileSize,
+                                                   const std::vector<std::string>& caption)
 {
     static const uint16_t sizes[][2] = {{320, 200}, {160, 100}, {80, 48}, {64, 32}, {32, 16}, {16, 8}, {8, 8}};
     for (const auto& size : sizes) {
@@ -32,7 +73,7 @@ FittedShapeWriter::Result FittedShapeWriter::Write(uint32_t index, uint32_t file
         IlbmOptions options;
         options.originX = result.originX;
         options.originY = result.originY;
-        result.file = Container(IlbmWriter::Write(Picture(index, size[0], size[1]), options));
+        result.file = Container(IlbmWriter::Write(Picture(index, size[0], size[1], caption), options));
         if (result.file.size() <= fileSize) {
             result.file.resize(fileSize, 0);
             return result;

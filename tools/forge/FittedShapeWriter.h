@@ -2,6 +2,7 @@
 #include "tools/forge/IndexedImage.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // Writes SHP picture files of an exact size, as the games' folders hold them: "CMP1", method
@@ -19,8 +20,12 @@ public:
     };
 
     // Throws std::runtime_error when not even the smallest picture fits `fileSize`.
-    static Result Write(uint32_t index, uint32_t fileSize);
+    // `caption`: lines the picture shows, as far as they fit its width.
+    static Result Write(uint32_t index, uint32_t fileSize, const std::vector<std::string>& caption = {});
     // The container around an ILBM picture, without padding.
     static std::vector<uint8_t> Container(const std::vector<uint8_t>& ilbm);
-    static IndexedImage Picture(uint32_t index, uint16_t width, uint16_t height);
+    // Bands of colour that follow `index` in a white frame, with the caption's lines centred
+    // in white on a black box: the first line twice as large where it fits.
+    static IndexedImage Picture(uint32_t index, uint16_t width, uint16_t height,
+                                const std::vector<std::string>& caption = {});
 };

@@ -7,8 +7,29 @@
 #include "platform/GameId.h"
 #include "tools/forge/EditionFolderWriter.h"
 
+#include <map>
 #include <stdexcept>
 #include <string>
+
+// What each intro picture of the games is, as their intros show them; other pictures are
+// named by their file.
+inline std::map<std::string, std::string> PictureRoles(const std::string& extension)
+{
+    const bool first = extension == "OSL"; // two-digit file numbers
+    const auto file = [&](int n) {
+        return "SHP" + std::string(first && n < 10 ? "0" : "") + std::to_string(n) + "." + extension;
+    };
+    std::map<std::string, std::string> roles{{file(first ? 5 : 8), "Title picture"},
+                                             {file(first ? 7 : 10), "Difficulty question"},
+                                             {file(first ? 6 : 9), "Difficulty page"},
+                                             {file(first ? 8 : 11), "Novice picture"},
+                                             {file(first ? 9 : 12), "Warrior picture"},
+                                             {file(first ? 4 : 7), "Last intro picture"}};
+    const std::vector<int> pages = first ? std::vector<int>{12, 1, 2, 3, 11} : std::vector<int>{14, 1, 2, 3, 4, 5, 6};
+    for (size_t i = 0; i < pages.size(); i++)
+        roles[file(pages[i])] = "Intro page " + std::to_string(i + 1);
+    return roles;
+}
 
 inline EditionFiles GetEditionFiles(const GameEdition& edition)
 {
@@ -19,6 +40,9 @@ inline EditionFiles GetEditionFiles(const GameEdition& edition)
     files.map = edition.map;
     files.pageFiles = *edition.pageFiles;
     files.helpText = edition.helpText;
+    files.name = edition.name;
+    const std::string graphicsName = edition.graphics->fileName;
+    files.pictureRoles = PictureRoles(graphicsName.substr(graphicsName.find('.') + 1));
     return files;
 }
 

@@ -1,0 +1,167 @@
+#include "tests/app/TextReader.h"
+
+#include "tests/support/TempFolder.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+
+namespace {
+
+constexpr int Scale = 6;   // picture pixels per logical pixel
+constexpr int Blur = 2;
+constexpr int Margin = 24; // white around the text
+
+std::string RunCommand(const std::string& command)
+{
+    std::string output;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe)
+        return output;
+    char buffer[512];
+    size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
+        output.append(buffer, n);
+    pclose(pipe);
+    return output;
+}
+
+} // namespace
+
+std::string TextReader::Problem()
+{
+    if (RunCommand("tesseract --version 2>&1").find("tesseract") == std::string::npos)
+        return "tesseract cannot be run (Debian's tesseract-ocr)";
+    return "";
+}
+
+std::string TextReader::Read(const WindowImage& image, const LogicalRect& area, const std::vector<uint32_t>& ink,
+                             double step)
+{
+    // Ink is found at the centre of each logical (or wide-screen) pixel, over the line and a
+    // margin round it, so that frames and picture edges in the text's colour that run past
+    // the line are seen as lines longer than any glyph and left out.
+    // On the wide screen a pixel is less than two window pixels wide: there the window's own
+    // pixels are read, and a row of them stands for a pixel row.
+    constexpr double Around = 12;
+    const double left = area.left - Around;
+    const double top = area.top - Around;
+    const WindowPoint origin = ToWindowPoint(image, left, top);
+    const WindowPoint end = ToWindowPoint(image, area.right + Around, area.bottom + Around);
+    const bool windowPixels = step < 1;
+    const int columns =
+        windowPixels ? end.x - origin.x : static_cast<int>(std::ceil((area.Width() + 2 * Around) / step));
+    const int rows = windowPixels ? end.y - origin.y : static_cast<int>(std::ceil(area.Height() + 2 * Around));
+    // Window pixels per logical pixel, across and down.
+    const double perX = windowPixels ? (end.x - origin.x) / (area.Width() + 2 * Around) : 1;
+    const double perY = windowPixels ? (end.y - origin.y) / (area.Height() + 2 * Around) : 1;
+    const auto index = [columns](int x, int y) { return static_cast<size_t>(y) * columns + x; };
+    std::vector<uint8_t> inked(static_cast<size_t>(columns) * rows, 0);
+    for (int y = 0; y < rows; y++)
+        for (int x = 0; x < columns; x++) {
+            const WindowPoint p = windowPixels ? WindowPoint{origin.x + x, origin.y + y}
+                                               : ToWindowPoint(image, left + (x + 0.5) * step, top + y + 0.5);
+            if (p.x < 0 || p.y < 0 || p.x >= image.width || p.y >= image.height)
+                continue;
+            const uint32_t rgb = image.At(p.x, p.y);
+            for (uint32_t colour : ink)
+                if (IsNearColour(rgb, colour))
+                    inked[index(x, y)] = 1;
+        }
+    std::vector<uint8_t> kept = inked;
+    const auto clearRuns = [&](bool across, int longest) {
+        const int lines = across ? rows : columns;
+        const int length = across ? columns : rows;
+        for (int line = 0; line < lines; line++) {
+            int run = 0;
+            for (int i = 0; i <= length; i++) {
+                const auto at = [&](int k) { return across ? index(k, line) : index(line, k); };
+                if (i < length && inked[at(i)]) {
+                    run++;
+                    continue;
+                }
+                if (run > longest)
+                    for (int k = i - run; k < i; k++)
+                        kept[at(k)] = 0;
+                run = 0;
+            }
+        }
+    };
+    clearRuns(true, static_cast<int>(11 * (windowPixels ? perX : 1 / step)));
+    clearRuns(false, static_cast<int>(11 * perY));
+
+    // The line alone, each pixel a block of Scale x Scale, softened by a box blur of
+    // Blur pixels each way: tesseract reads pixel faces far better with soft edges.
+    const int firstColumn = static_cast<int>(Around * (windowPixels ? perX : 1 / step));
+    const int firstRow = static_cast<int>(Around * perY);
+    const int lineColumns = columns - 2 * firstColumn;
+    const int lineRows = rows - 2 * firstRow;
+    const int scale = windowPixels ? Scale / 2 : Scale;
+    const int width = lineColumns * scale + 2 * Margin;
+    const int height = lineRows * scale + 2 * Margin;
+    std::vector<int> grey(static_cast<size_t>(width) * height, 255);
+    for (int y = 0; y < lineRows; y++)
+        for (int x = 0; x < lineColumns; x++) {
+            if (!kept[index(firstColumn + x, firstRow + y)])
+                continue;
+            for (int dy = 0; dy < scale; dy++)
+                for (int dx = 0; dx < scale; dx++)
+                    grey[static_cast<size_t>(Margin + y * scale + dy) * width + Margin + x * scale + dx] = 0;
+        }
+    const auto blur = [&](bool across) {
+        std::vector<int> out(grey.size());
+        for (int y = 0; y < height; y++)
+            for (int x = 0; x < width; x++) {
+                int sum = 0;
+                int count = 0;
+                const int reach = windowPixels ? Blur / 2 : Blur;
+                for (int d = -reach; d <= reach; d++) {
+                    const int bx = across ? x + d : x;
+                    const int by = across ? y : y + d;
+                    if (bx >= 0 && by >= 0 && bx < width && by < height) {
+                        sum += grey[static_cast<size_t>(by) * width + bx];
+                        count++;
+                    }
+                }
+                out[static_cast<size_t>(y) * width + x] = sum / count;
+            }
+        grey = out;
+    };
+    blur(true);
+    blur(false);
+    std::vector<uint8_t> bytes(grey.begin(), grey.end());
+    TempFolder folder;
+    const std::filesystem::path picture = folder.Path() / "text.pgm";
+    {
+        std::ofstream out(picture, std::ios::binary);
+        out << "P5\n" << width << " " << height << "\n255\n";
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    // Page segmentation 7: a single line of text.
+    return RunCommand("tesseract '" + picture.string() + "' stdout --psm 7 2>/dev/null");
+}
+
+std::string WordsOf(const std::string& text)
+{
+    std::string words;
+    bool space = false;
+    for (unsigned char c : text) {
+        if (std::isalnum(c)) {
+            if (space && !words.empty())
+                words += ' ';
+            words += static_cast<char>(std::toupper(c));
+            space = false;
+        } else {
+            space = true;
+        }
+    }
+    return words;
+}
+
+bool ReadsAs(const std::string& read, const std::string& expected)
+{
+    const std::string haystack = " " + WordsOf(read) + " ";
+    return haystack.find(" " + WordsOf(expected) + " ") != std::string::npos;
+}

@@ -1,0 +1,27 @@
+#pragma once
+#include "tests/app/ExpectedScreen.h"
+#include "tests/app/X11Client.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Reads the words a frame shows as a person reads them, with the OCR program tesseract: one
+// line of text, a logical rectangle of the window, its pixels of the text's colours turned
+// black and the rest white (lines longer than a glyph left out), the picture scaled up,
+// softened and handed to tesseract as a single line.
+struct TextReader {
+    // Empty when tesseract can be run; else why not.
+    static std::string Problem();
+    // The text tesseract reads in `area`, where pixels near one of `ink` (0xRRGGBB) are the
+    // letters. `step` is the width of one pixel in logical pixels: 0.5 on the 640-wide screen.
+    static std::string Read(const WindowImage& image, const LogicalRect& area, const std::vector<uint32_t>& ink,
+                            double step = 1.0);
+};
+
+// Upper case, every run of characters other than letters and digits one space, trimmed: the
+// form in which what OCR read and what the game wrote are compared, so that OCR's guesses at
+// case, spacing and punctuation do not count.
+std::string WordsOf(const std::string& text);
+// Whether the words of `expected` stand in `read` in that order, side by side.
+bool ReadsAs(const std::string& read, const std::string& expected);

@@ -1,0 +1,212 @@
+#include "tools/forge/LegibleText.h"
+
+#include "render/BuiltInFonts.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace LegibleText {
+
+namespace {
+
+// Glyphs of the archive fonts drawn apart from the 10-pixel face, from its row 0: lower-case
+// m and w, 9 pixels wide there, narrower so that every row is one byte; N with a plainer
+// diagonal, v with a sharper point, Q with a tail below the line and a with a tail, which
+// OCR otherwise takes for H, u, G and e.
+struct ArchiveGlyph {
+    uint8_t code;
+    uint8_t width;
+    uint8_t rows[10];
+};
+constexpr ArchiveGlyph archiveGlyphs[] = {
+    {'m', 6, {0, 0, 0, 0xD0, 0xA8, 0xA8, 0xA8, 0xA8, 0, 0}},
+    {'w', 6, {0, 0, 0, 0x88, 0x88, 0xA8, 0xA8, 0x50, 0, 0}},
+    {'N', 0, {0, 0x88, 0xC8, 0xC8, 0xA8, 0x98, 0x98, 0x88, 0, 0}},
+    {'v', 0, {0, 0, 0, 0x88, 0x88, 0x50, 0x50, 0x20, 0, 0}},
+    {'Q', 0, {0, 0x70, 0x88, 0x88, 0x88, 0xA8, 0x90, 0x60, 0x18, 0}},
+    {'a', 0, {0, 0, 0, 0x70, 0x08, 0x78, 0x88, 0x68, 0, 0}},
+};
+
+struct Face {
+    const uint8_t* glyphs; // 256 x height x 16, one byte per pixel
+    const uint8_t* widths;
+    uint16_t height;
+};
+
+Face FaceFor(bool large)
+{
+    return large ? Face{BuiltInFonts::GetGlyphs10(), BuiltInFonts::GetWidths10(), 10}
+                 : Face{BuiltInFonts::GetGlyphs7(), BuiltInFonts::GetWidths7(), 7};
+}
+
+// The face's row of `code` as one byte, bit 7 leftmost; 0 when the row's ink reaches past
+// column 7 (checked by the caller through InkWithinByte).
+uint8_t FaceRow(const Face& face, uint8_t code, uint16_t row)
+{
+    uint8_t bits = 0;
+    for (int column = 0; column < 8; column++)
+        if (face.glyphs[(static_cast<size_t>(code) * face.height + row) * 16 + column])
+            bits = static_cast<uint8_t>(bits | (0x80 >> column));
+    return bits;
+}
+
+bool InkWithinByte(const Face& face, uint8_t code)
+{
+    for (uint16_t row = 0; row < face.height; row++)
+        for (int column = 8; column < 16; column++)
+            if (face.glyphs[(static_cast<size_t>(code) * face.height + row) * 16 + column])
+                return false;
+    return true;
+}
+
+bool Ink(const Face& face, uint8_t code, int row, int column)
+{
+    if (row < 0 || row >= face.height || column < 0 || column >= 16)
+        return false;
+    return face.glyphs[(static_cast<size_t>(code) * face.height + row) * 16 + column] != 0;
+}
+
+// The number stands in the upper quarter, clear of the middle rows that the 3-D view and the
+// tests look at for the picture's colour; inside the frame when the picture is small.
+int NumberTop(const IndexedImage& image, int rows)
+{
+    const int height = static_cast<int>(image.height);
+    return std::clamp(height / 4 - rows / 2, 1, std::max(1, height - 1 - rows));
+}
+
+} // namespace
+
+Glyph FontGlyph(uint8_t code, uint16_t height)
+{
+    if (code >= 129 && code <= 138)
+        code = static_cast<uint8_t>(code - 81);
+    const Face face = FaceFor(height >= 8);
+    Glyph glyph;
+    glyph.rows.assign(height, 0);
+    if (code < 32 || code > 126)
+        return glyph;
+    std::vector<uint8_t> source(face.height, 0);
+    for (uint16_t row = 0; row < face.height; row++)
+        source[row] = FaceRow(face, code, row);
+    uint8_t width = face.widths[code];
+    const auto own = std::find_if(std::begin(archiveGlyphs), std::end(archiveGlyphs),
+                                  [code](const ArchiveGlyph& g) { return g.code == code; });
+    if (face.height == 10 && own != std::end(archiveGlyphs)) {
+        std::copy_n(own->rows, 10, source.begin());
+        width = own->width != 0 ? own->width : width;
+    } else if (!InkWithinByte(face, code)) {
+        return Glyph{0, std::vector<uint8_t>(height, 0)};
+    }
+    width = std::min<uint8_t>(width, 8);
+    // Row 0 of the large face holds only accents; the rest fills the height from the top,
+    // moved up as far as the glyph's lowest ink needs.
+    int first = face.height == 10 ? 1 : 0;
+    int lowest = -1;
+    int highest = face.height;
+    for (int row = 0; row < face.height; row++)
+        if (source[static_cast<size_t>(row)] != 0) {
+            lowest = row;
+            highest = std::min(highest, row);
+        }
+    if (lowest >= first + height)
+        first = std::min(lowest - height + 1, highest);
+    for (int row = 0; row < height; row++) {
+        const int from = first + row;
+        if (from >= 0 && from < face.height)
+            glyph.rows[static_cast<size_t>(row)] = source[static_cast<size_t>(from)];
+    }
+    glyph.width = width;
+    return glyph;
+}
+
+void Draw(IndexedImage& image, const std::string& text, int x, int y, uint8_t colour, bool large, int scale)
+{
+    const Face face = FaceFor(large);
+    for (char c : text) {
+        const uint8_t code = static_cast<uint8_t>(c);
+        for (int row = 0; row < face.height; row++)
+            for (int column = 0; column < face.widths[code]; column++) {
+                if (!Ink(face, code, row, column))
+                    continue;
+                for (int dy = 0; dy < scale; dy++)
+                    for (int dx = 0; dx < scale; dx++) {
+                        const int px = x + column * scale + dx;
+                        const int py = y + row * scale + dy;
+                        if (px >= 0 && py >= 0 && px < static_cast<int>(image.width) &&
+                            py < static_cast<int>(image.height))
+                            image.pixels[static_cast<size_t>(py) * image.width + static_cast<size_t>(px)] = colour;
+                    }
+            }
+        x += face.widths[code] * scale;
+    }
+}
+
+int Width(const std::string& text, bool large, int scale)
+{
+    const Face face = FaceFor(large);
+    int width = 0;
+    for (char c : text)
+        width += face.widths[static_cast<uint8_t>(c)];
+    return width * scale;
+}
+
+int Height(bool large, int scale) { return (large ? 10 : 7) * scale; }
+
+void DrawCentred(IndexedImage& image, const std::string& text, int x, int y, uint8_t colour, bool large, int scale)
+{
+    Draw(image, text, x - Width(text, large, scale) / 2, y, colour, large, scale);
+}
+
+bool DrawNumber(IndexedImage& image, uint32_t number, uint8_t colour)
+{
+    const std::string digits = std::to_string(number);
+    const int width = static_cast<int>(image.width) - 2;
+    const int height = static_cast<int>(image.height) - 2;
+    const int centreX = static_cast<int>(image.width) / 2;
+    for (bool large : {true, false}) {
+        // Digits take rows 1-7 of the large face and rows 0-4 of the small one.
+        const int top = large ? 1 : 0;
+        const int rows = large ? 7 : 5;
+        if (Width(digits, large, 1) <= width && rows <= height) {
+            DrawCentred(image, digits, centreX, NumberTop(image, rows) - top, colour, large, 1);
+            return true;
+        }
+    }
+    // Digits 3 x 5 with a column between them, five bits per row.
+    static constexpr uint8_t tiny[10][5] = {{7, 5, 5, 5, 7}, {2, 6, 2, 2, 7}, {7, 1, 7, 4, 7}, {7, 1, 3, 1, 7},
+                                            {5, 5, 7, 1, 1}, {7, 4, 7, 1, 7}, {7, 4, 7, 5, 7}, {7, 1, 1, 2, 2},
+                                            {7, 5, 7, 5, 7}, {7, 5, 7, 1, 7}};
+    const int tinyWidth = static_cast<int>(digits.size()) * 4 - 1;
+    if (tinyWidth > width || 5 > height)
+        return false;
+    int x = centreX - tinyWidth / 2;
+    const int y = NumberTop(image, 5);
+    for (char c : digits) {
+        for (int row = 0; row < 5; row++)
+            for (int column = 0; column < 3; column++)
+                if (tiny[c - '0'][row] & (4 >> column))
+                    image.pixels[static_cast<size_t>(y + row) * image.width + static_cast<size_t>(x + column)] =
+                        colour;
+        x += 4;
+    }
+    return true;
+}
+
+uint8_t Contrast(uint8_t background)
+{
+    switch (background) {
+    case 3:
+    case 7:
+    case 10:
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+        return 0;
+    default:
+        return 15;
+    }
+}
+
+} // namespace LegibleText
