@@ -76,8 +76,8 @@ class ReadableText : public testing::TestWithParam<ReadCase> {};
 
 INSTANTIATE_TEST_SUITE_P(
     Editions, ReadableText,
-    testing::Values(ReadCase{GameIdOsselV124, "Ossel", "Ossel"}, ReadCase{GameIdWyrmfallow, "Wyrmfallow", "Wyrmfallow"},
-                    ReadCase{GameIdThornreach, "Thornreach", "Thornreach"}),
+    testing::Values(ReadCase{GameId::OsselV124, "Ossel", "Ossel"}, ReadCase{GameId::Wyrmfallow, "Wyrmfallow", "Wyrmfallow"},
+                    ReadCase{GameId::Thornreach, "Thornreach", "Thornreach"}),
     [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
 TEST_P(ReadableText, StatusLineBannerAndMenuReadAsTheirWords)
@@ -108,7 +108,7 @@ TEST_P(ReadableText, StatusLineBannerAndMenuReadAsTheirWords)
     std::vector<Line> banner;
     if (name.empty())
         banner.push_back(LineOf(reference.Text(3,
-                                               GetParam().id == GameIdWyrmfallow ? "You enter a new area ..."
+                                               GetParam().id == GameId::Wyrmfallow ? "You enter a new area ..."
                                                                                  : "A new challenge awaits you.",
                                                8, 160, 56, true),
                                 grey));
@@ -140,7 +140,7 @@ TEST_P(ReadableText, StatusLineBannerAndMenuReadAsTheirWords)
 TEST(ReadableText, Gravlund3DMenuAndBannerReadAsTheirWords)
 {
     ASSERT_EQ(TextReader::Problem(), "");
-    PlayedGame game(GameIdGravlund3D, "Grv3D");
+    PlayedGame game(GameId::Gravlund3D, "Grv3D");
     ASSERT_EQ(game.session.Problem(), "");
     GameSession& session = game.session;
     GameReference& reference = *game.reference;
