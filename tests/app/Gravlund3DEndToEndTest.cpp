@@ -1,7 +1,8 @@
 // Gravlund 3-D played through the real program on a generated folder: the intro, Return to
-// its own menu, "BEGIN NORMAL GAME" to the first level's 3-D view with the status bar, the exit gate into level 1, Rattleball played from the
-// menu and left with Escape, a saved game, "QUIT" with its question; started again from the
-// launcher, the saved game loaded back from the intro.
+// its own menu, "BEGIN NORMAL GAME" to the first level's 3-D view with the status bar, the
+// exit gate into level 1, Rattleball played from the menu and left with Escape, a saved game,
+// "QUIT" with its question; started again from the launcher, the saved game loaded back from
+// the intro.
 #include "tests/app/PlayedGame.h"
 
 #include "data/GraphicsArchive.h"

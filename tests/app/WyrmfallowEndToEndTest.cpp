@@ -1,6 +1,6 @@
 // Gravlund Wyrmfallow played through the real program on a generated folder: the intro and
 // difficulty pages, level 0, the obstacle beside the start that stops the player, the ending
-// wall at the far end of the side corridor that ends the game with picture 4, saved games
+// wall at the south end of the side corridor that ends the game with picture 4, saved games
 // loaded back from the menu and, after a start from the launcher, from the intro; the exit
 // door into level 1.
 #include "tests/app/PlayedGame.h"
@@ -47,8 +47,8 @@ TEST(WyrmfallowEndToEndTest, ObstacleEndingWallExitAndSavedGamesInOneSession)
     EXPECT_NEAR(blocked->y, level0.start.y + 0.5f, 0.05f);
 
     // Back to the start through the menu's load page; through the side door east of the
-    // start into the corridor, then backwards down it and the gallery's east side into the
-    // ending wall: the ending's sounds, then its picture.
+    // start into the corridor, then backwards to its south end, the ending wall: the
+    // ending's sounds, then its picture.
     const auto loadStart = [&] {
         return game.SelectSavedGame("start") && session.Press("Return") && session.WaitFor("the start again", [&](const WindowImage& i) {
                    return SameView(i, *start, game.reference->ViewArea());

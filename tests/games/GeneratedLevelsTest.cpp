@@ -2,8 +2,9 @@
 // games' own map layouts, against each game's placement rules: every object code of the game
 // somewhere in the edition, every tile a code reads inside the level and holding a parameter,
 // the key of every key door within reach before it, an exit within reach on every level but
-// the last and none on the last, the monsters out of reach until a key door opens, and level
-// 0's straight walk from the start to its exit.
+// the last and none on the last, the monsters out of reach until a key door opens, level 0's
+// straight walk from the start to its exit, and nothing that ends the game or the level a
+// step behind or beside the start.
 #include "data/MapArchive.h"
 #include "tests/games/GameObjectKit.h"
 #include "tests/support/FatalErrorTrap.h"
