@@ -67,8 +67,10 @@ bool ShowsStartView(const WindowImage& image, const StartViewColours& colours)
         return false;
     // The picture, a tile wide and as high as a wall, 4 tiles ahead and one to the left: in
     // every view of the games from 18% to 30% of the width and from 20% to 87% of the
-    // height, while the wall behind it ends at 75%.
-    return LogicalRegionHas(image, part(0.2, 0.78, 0.28, 0.84), colours.picture);
+    // height, while the wall behind it ends at 75%. Its lower part, below the wall, down to
+    // its bottom edge: a picture drawn as an outline shows its colour only on its edges, and
+    // the settled view must show it, not only the frames of a dissolve over it.
+    return LogicalRegionHas(image, part(0.18, 0.75, 0.30, 0.88), colours.picture);
 }
 
 namespace {

@@ -21,6 +21,9 @@
 //
 // Every wait is on a condition (a title, a picture, a log line, a file, an exit) with a
 // generous time limit: the tests run with sanitizers and a software GL beside other builds.
+// A picture waited for stays until the next key: frames come slowly on a busy machine, and a
+// screen that shows only for a while (a banner, a loading box, a farewell) may be gone before
+// one is read, so such a step is checked by what follows it.
 class GameSession {
 public:
     using Picture = std::function<bool(const WindowImage&)>;

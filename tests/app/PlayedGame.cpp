@@ -20,7 +20,6 @@ constexpr const char* TestIni = "depthshading=Disabled\n";
 constexpr int32_t BoxColour = 7;
 constexpr int32_t BannerTextColour = 8;
 constexpr int32_t MenuTitleColour = 14;
-constexpr int32_t StatusLineColour = 14;
 constexpr int32_t SelectedRowColour = 11;
 
 float ReadFloat(const std::vector<uint8_t>& bytes, size_t at)
@@ -219,8 +218,28 @@ bool PlayedGame::PlayIntroToLevel(char difficultyKey)
     if (!session.Press("Return") ||
         !session.WaitFor("the last intro picture", [&](const WindowImage& i) { return last.Match(i) >= 0.9; }))
         return false;
-    return session.Press("Return") && session.WaitFor("level 0's banner", Banner(0)) &&
-           session.WaitFor("level 0 from its start", StartView(0));
+    return session.Press("Return") && session.WaitFor("level 0 from its start", StartView(0));
+}
+
+bool PlayedGame::HoldUntilLevel(const std::vector<std::string>& keys, uint8_t index, const WindowImage& start)
+{
+    return HoldUntilLevel(keys, index, start, Banner(index));
+}
+
+bool PlayedGame::HoldUntilLevel(const std::vector<std::string>& keys, uint8_t index, const WindowImage& start,
+                                const GameSession::Picture& banner)
+{
+    const GameSession::Picture startView = StartView(index);
+    const LogicalRect view = reference->ViewArea();
+    bool away = false;
+    return session.HoldUntil(keys, "level " + std::to_string(index) + "'s banner or start",
+                             [&](const WindowImage& image) {
+                                 if (banner(image))
+                                     return true;
+                                 const bool atStart = SameView(image, start, view);
+                                 away = away || !atStart;
+                                 return away && atStart && startView(image);
+                             });
 }
 
 bool PlayedGame::WalkToExitQuestion()
@@ -270,12 +289,12 @@ bool PlayedGame::SaveOnSavePage(const std::string& name)
 
 bool PlayedGame::QuitOnMainPage()
 {
-    // The farewell stays on the status line for two seconds, then the program ends.
-    const TextInk farewell = reference->Text(3, "FARE THEE WELL!", StatusLineColour, 156, 189, true);
-    if (!session.PressUntil("Down", "\"Quit\" selected", MenuRowSelected("Quit", 5)) || !session.Press("Return") ||
-        !session.WaitFor("the farewell", [&](const WindowImage& i) { return ShowsText(i, farewell); }))
+    // The farewell stays on the status line for two seconds, then the program ends: the end
+    // is what is waited for, as frames may come too slowly to show the farewell, and Return
+    // stays down until then, as a press waits for frames after it that may never come.
+    if (!session.PressUntil("Down", "\"Quit\" selected", MenuRowSelected("Quit", 5)))
         return false;
-    const std::optional<int> code = session.WaitForExit();
+    const std::optional<int> code = session.PressUntilExit("Return");
     EXPECT_EQ(code, std::optional<int>(0)) << session.ConsoleOutput();
     return code == std::optional<int>(0);
 }

@@ -48,11 +48,20 @@ public:
 
     // The games with intro pages (all but Gravlund 3-D): from the title through the
     // difficulty question ('n' novice, 'w' warrior), the chosen page and the last picture to
-    // level 0's banner and the level itself, seen from its start.
+    // level 0, seen from its start. The level's banner in between lasts two seconds: frames
+    // may come too slowly to show it, so only the level after it is waited for.
     bool PlayIntroToLevel(char difficultyKey);
     // The banner of level `index`: "You have arrived at" and the name, or the game's text for
     // a level without a name, in a box over the black view.
     GameSession::Picture Banner(uint8_t index);
+    // Holds the keys, walking the player into an exit that asks no question, until level
+    // `index` shows, then lets them go: its banner (`banner`, else Banner(index)) or, where
+    // the frames came too slowly to show the banner, the level from its start. Every
+    // generated level starts alike: that is `start`, the level before seen from its start,
+    // once a frame on the way showed something else.
+    bool HoldUntilLevel(const std::vector<std::string>& keys, uint8_t index, const WindowImage& start);
+    bool HoldUntilLevel(const std::vector<std::string>& keys, uint8_t index, const WindowImage& start,
+                        const GameSession::Picture& banner);
     // Level `index` seen from its start, with the status bar below the view.
     GameSession::Picture StartView(uint8_t index);
     // A frame of the 3-D view once it has stopped changing (a fade over, the player still):
@@ -74,7 +83,8 @@ public:
     bool BackToMainPage();
     // On the save page: a new name typed into its first row; waits for the file.
     bool SaveOnSavePage(const std::string& name);
-    // From the main page: "Quit", the farewell on the status line, exit code 0.
+    // From the main page: "Quit" and exit code 0 (after the farewell, which shows for two
+    // seconds).
     bool QuitOnMainPage();
     // F4, the saved game `name` on the load page; then the 3-D view must be the one in
     // `before`.

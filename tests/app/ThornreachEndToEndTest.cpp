@@ -1,7 +1,7 @@
 // Gravlund Thornreach played through the real program on a generated folder: the intro and
 // difficulty question to level 0 with its status bar, the menu's "Hints & Solutions" showing
-// the first hint page, the exit gate east of the start into level 1, a saved game, and a
-// start from the launcher that loads it back.
+// the first hint page, the exit gate at the end of the side corridor into level 1, a saved
+// game, and a start from the launcher that loads it back.
 #include "tests/app/PlayedGame.h"
 
 #include "engine/IGame.h"
@@ -35,9 +35,10 @@ TEST(ThornreachEndToEndTest, HintsExitGateAndSavedGame)
         return SameView(i, *start, game.reference->ViewArea());
     }));
 
-    // The exit gate three tiles east: strafing right into it takes the player to level 1,
-    // without a question.
-    ASSERT_TRUE(session.HoldUntil({"d"}, "level 1's banner", game.Banner(1)));
+    // Strafing right, through the side door into the corridor; the exit gate at its north
+    // end takes the player to level 1, without a question.
+    ASSERT_TRUE(game.HoldUntilStopped({"d"}, "the player in the side corridor"));
+    ASSERT_TRUE(game.HoldUntilLevel({"Up"}, 1, *start));
     ASSERT_TRUE(session.WaitFor("level 1 from its start", game.StartView(1)));
     const std::optional<WindowImage> saved = game.SteadyView();
     ASSERT_TRUE(saved);

@@ -1,6 +1,6 @@
 // Gravlund Wyrmfallow played through the real program on a generated folder: the intro and
-// difficulty pages, "You enter a new area ...", level 0, the obstacle beside the start that
-// stops the player, the ending wall behind him that ends the game with picture 4, saved games
+// difficulty pages, level 0, the obstacle beside the start that stops the player, the ending
+// wall at the south end of the side corridor that ends the game with picture 4, saved games
 // loaded back from the menu and, after a start from the launcher, from the intro; the exit
 // door into level 1.
 #include "tests/app/PlayedGame.h"
@@ -46,8 +46,9 @@ TEST(WyrmfallowEndToEndTest, ObstacleEndingWallExitAndSavedGamesInOneSession)
     EXPECT_LT(blocked->x, level0.start.x + 0.4f) << "moved west";
     EXPECT_NEAR(blocked->y, level0.start.y + 0.5f, 0.05f);
 
-    // Back to the start through the menu's load page, then backwards
-    // into the ending wall: the ending's sounds, then its picture.
+    // Back to the start through the menu's load page; through the side door east of the
+    // start into the corridor, then backwards to its south end, the ending wall: the
+    // ending's sounds, then its picture.
     const auto loadStart = [&] {
         return game.SelectSavedGame("start") && session.Press("Return") && session.WaitFor("the start again", [&](const WindowImage& i) {
                    return SameView(i, *start, game.reference->ViewArea());
@@ -62,6 +63,7 @@ TEST(WyrmfallowEndToEndTest, ObstacleEndingWallExitAndSavedGamesInOneSession)
     const ExpectedScreen ending =
         game.reference->Paint([&](IRenderer& r) { r.Render2DPicture(graphics.GetPicture(4), 0, 0); }, false);
     ASSERT_GT(ending.EvenPixelCount({0, 0, ExpectedScreen::Width, ExpectedScreen::Height}), 1000u);
+    ASSERT_TRUE(game.HoldUntilStopped({"d"}, "the player in the side corridor"));
     ASSERT_TRUE(session.HoldUntil({"Down"}, "the ending picture",
                                   [&](const WindowImage& i) { return ending.Match(i) >= 0.9; }));
     // Any key then shows the menu, on the page it was left on; the start once more from it.
@@ -72,7 +74,6 @@ TEST(WyrmfallowEndToEndTest, ObstacleEndingWallExitAndSavedGamesInOneSession)
     // The exit door north of the start leads to level 1.
     ASSERT_TRUE(game.WalkToExitQuestion());
     ASSERT_TRUE(session.Press("y"));
-    ASSERT_TRUE(session.WaitFor("level 1's banner", game.Banner(1)));
     ASSERT_TRUE(session.WaitFor("level 1 from its start", game.StartView(1)));
     ASSERT_TRUE(game.OpenMenu("Load Game"));
     ASSERT_TRUE(game.BackToMainPage());

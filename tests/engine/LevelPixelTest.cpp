@@ -210,10 +210,10 @@ TEST_F(LevelPixels, IsometricAutomapShowsWallTopsAndFloor)
     Renderer().RenderIsometricAutomap(list);
     EXPECT_EQ(ViewPixel(0.5, 0.5), Ega(7)) << "the top of the corner wall (0, 0) in the normal grey";
 
-    level->BuildIsoAutomap(list, *graphics, kClassicAspectRatio, -0.5f, -0.5f, true);
+    level->BuildIsoAutomap(list, *graphics, kClassicAspectRatio, -1.5f, -1.5f, true);
     window->BeginFrame();
     Renderer().RenderIsometricAutomap(list);
-    EXPECT_EQ(ViewPixel(0.5, 0.5), Ega(static_cast<uint32_t>(level->GetGroundColour()))) << "the hall's floor at (5, 5)";
+    EXPECT_EQ(ViewPixel(0.5, 0.5), Ega(static_cast<uint32_t>(level->GetGroundColour()))) << "the hall's floor at (4, 4)";
 
     // Without the cheat the unexplored corner is a black block.
     level->BuildIsoAutomap(list, *graphics, kClassicAspectRatio, -6.5f, -6.5f, false);

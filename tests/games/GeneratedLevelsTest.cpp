@@ -2,8 +2,9 @@
 // games' own map layouts, against each game's placement rules: every object code of the game
 // somewhere in the edition, every tile a code reads inside the level and holding a parameter,
 // the key of every key door within reach before it, an exit within reach on every level but
-// the last and none on the last, the monsters out of reach until a key door opens, and level
-// 0's straight walk from the start to its exit.
+// the last and none on the last, the monsters out of reach until a key door opens, level 0's
+// straight walk from the start to its exit, and nothing that ends the game or the level a
+// step behind or beside the start.
 #include "data/MapArchive.h"
 #include "tests/games/GameObjectKit.h"
 #include "tests/support/FatalErrorTrap.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -417,6 +419,59 @@ TEST_P(GeneratedLevels, LevelZeroWalksStraightFromTheStartToItsExit)
         ASSERT_EQ(obstacle.y, start.y);
         for (int x = std::min(obstacle.x, start.x) + 1; x < std::max(obstacle.x, start.x); x++)
             EXPECT_TRUE(level.Walkable({x, start.y}) && level.Floor({x, start.y}) == 0);
+    }
+}
+
+// A player who backs up or strafes at the start, holding the key until something stops him,
+// neither ends the game nor leaves the level: the ending and the side exits lie elsewhere.
+// Doors that need no key open on the way, as they do when touched.
+TEST_P(GeneratedLevels, BackingUpOrStrafingAtTheStartEndsNothing)
+{
+    const Rules& rules = GetParam();
+    for (const DecodedLevel& level : Decoded(rules).levels) {
+        const int index = level.planes->levelIndex;
+        const Tile start = StartOf(level);
+        ASSERT_TRUE(level.Inside(start));
+        const uint16_t facing = level.Floor(start);
+        ASSERT_TRUE(facing >= 1 && facing <= 4);
+        const Tile ahead = std::array<Tile, 4>{Tile{0, -1}, Tile{1, 0}, Tile{0, 1}, Tile{-1, 0}}[facing - 1];
+        std::map<Tile, uint16_t> codeAt;
+        for (const auto& [code, at] : level.codes)
+            codeAt[at] = code;
+        const auto stops = [&](Tile t) {
+            if (!level.Inside(t))
+                return true;
+            const auto code = codeAt.find(t);
+            if (code != codeAt.end() && rules.obstacles.count(code->second))
+                return true;
+            if (level.Walkable(t))
+                return false;
+            const bool opens = level.Door(t) && level.DoorKey(t) == 5 &&
+                               (rules.id == GameIdGravlund3D || (level.Floor(t) >> 8) == 0xFE);
+            return !opens;
+        };
+        const struct {
+            const char* move;
+            Tile step;
+        } moves[] = {{"backing up", {-ahead.x, -ahead.y}}, {"strafing left", {ahead.y, -ahead.x}},
+                     {"strafing right", {-ahead.y, ahead.x}}};
+        for (const auto& [move, step] : moves) {
+            const std::string where = std::string(move) + " on level " + std::to_string(index);
+            // The tiles walked over, then the one that stops the walk.
+            std::vector<Tile> touched;
+            Tile t{start.x + step.x, start.y + step.y};
+            for (; !stops(t); t = {t.x + step.x, t.y + step.y})
+                touched.push_back(t);
+            if (level.Inside(t))
+                touched.push_back(t);
+            for (const Tile at : touched) {
+                const std::string tile = " at (" + std::to_string(at.x) + "," + std::to_string(at.y) + ")";
+                EXPECT_NE(level.WallType(at), WallType::Ending) << where << tile;
+                EXPECT_FALSE(level.Door(at) && (level.Floor(at) >> 8) == 0xFF) << where << tile;
+                const auto code = codeAt.find(at);
+                EXPECT_FALSE(code != codeAt.end() && rules.gates.count(code->second)) << where << tile;
+            }
+        }
     }
 }
 

@@ -18,15 +18,22 @@ constexpr uint16_t galleryArea = 181; // named area 1
 constexpr uint16_t zooArea = 182;     // named area 2
 constexpr uint16_t divider = 8;       // the column between the start side and the zoo
 constexpr uint16_t hallEnd = 8;       // the row between the hall and the gallery
+constexpr uint16_t hallEast = 6;      // the wall between the hall and the side corridor
+constexpr uint16_t corridor = 7;      // the side corridor, along the divider
+constexpr uint16_t corridorEnd = 12;  // the row of the side corridor's south end
 
 constexpr Tile startTile{4, 6};
 constexpr Tile exitDoorTile{4, 0};
 constexpr Tile exitGateTile{4, 1};
 constexpr Tile spriteTile{3, 2};
 constexpr Tile obstacleTile{2, 6};
-constexpr Tile hallGateTile{7, 6};
-constexpr Tile endingWallTile{4, 8};
-constexpr Tile galleryOpening{6, 8};
+// Backing up or strafing at the start must end nothing: the side door east of the start
+// opens on the middle of a corridor whose far ends hold the gate and the ending.
+constexpr Tile sideDoorTile{hallEast, 6};
+constexpr Tile hallGateTile{corridor, 1};
+constexpr Tile endingWallTile{corridor, corridorEnd};
+constexpr Tile galleryOpening{1, hallEnd};
+constexpr uint16_t galleryWalls = 4; // the column of the gallery's free-standing walls
 constexpr Tile keyDoorTile{divider, 20};
 constexpr Tile secretWallTile{1, 29};
 constexpr Tile closetTile{1, 30};
@@ -112,10 +119,22 @@ FittedMapWriter::Plan FittedMapWriter::MakeLevel(const MapArchiveLayout& layout,
             planes.Wall({x, y}) = value;
         }
     }
+    for (uint16_t y = 1; y <= corridorEnd; y++) {
+        planes.Wall({hallEast, y}) = plain;
+        planes.Wall({corridor, y}) = y < corridorEnd ? hallArea : plain;
+    }
+    // A door that needs no key where the game has one, else an opening.
+    plan.sideDoor = sideDoorTile;
+    if (door) {
+        planes.Wall(sideDoorTile) = *door;
+        planes.Floor(sideDoorTile) = openableDoor;
+    } else {
+        planes.Wall(sideDoorTile) = hallArea;
+    }
     planes.Wall(galleryOpening) = galleryArea;
 
-    // The hall: the start, the way out straight ahead, a picture in sight, an obstacle to the
-    // west, a gate to the east and the ending behind.
+    // The hall: the start, the way out straight ahead, a picture in sight and an obstacle to
+    // the west; the side corridor's gate at its north end and the ending at its south end.
     const auto firstOf = [&codes](Role role) {
         return std::find_if(codes.codes.begin(), codes.codes.end(),
                             [role](const ActorCodeTable::Code& c) { return c.role == role; });
@@ -169,9 +188,9 @@ FittedMapWriter::Plan FittedMapWriter::MakeLevel(const MapArchiveLayout& layout,
     for (const auto& [type, value] : walls) {
         if (type == 0 || type == 2)
             continue;
-        planes.Wall({5, wallY}) = value;
+        planes.Wall({galleryWalls, wallY}) = value;
         if (type >= 3 && type <= 7)
-            planes.Floor({5, wallY}) = openableDoor;
+            planes.Floor({galleryWalls, wallY}) = openableDoor;
         wallY = static_cast<uint16_t>(wallY + 2);
     }
     plan.keyDoor = keyDoorTile;

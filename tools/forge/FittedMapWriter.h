@@ -10,9 +10,11 @@
 // offset and the level's two planes (word-copy over RLEW with the tag 0xABCD) in the free room
 // between the headers, every level holding the object codes of its game (ActorCodeTable).
 //
-// Every level is 32 x 32 tiles, walled round, in three parts (x east, y south):
+// Every level is 32 x 32 tiles, walled round, in four parts (x east, y south):
 //
-//   hall     x 1-7, y 1-7, open floor (wall value 0); no monsters.
+//   hall     x 1-5, y 1-7, open floor (wall value 0); no monsters. Backing up or strafing at
+//            the start ends nothing: the ending and the side exit lie where a player goes on
+//            purpose, through the side door and to a corridor's end.
 //     (4,6)  the player start, code 1: facing north.
 //     (4,5) to (4,1): clear straight ahead, nothing on them but the exit gate below.
 //     (4,0)  the exit door in the north wall: the game's first door (wall type 3) with floor
@@ -24,16 +26,22 @@
 //     (3,2)  a still picture in sight of the start (spriteCode: a solid obstacle, or Gravlund
 //            3-D's level bonus item, which the walk north passes without touching).
 //     (2,6)  a solid obstacle (obstacleCode) two tiles west of the start; none in Gravlund 3-D.
-//     (7,6)  where exits are doors, on every level but the last: an exit gate three tiles east
-//            of the start; the floor below it, (7,7), names the next level, the floor east of
-//            it, (8,6), is 0 (Thornreach's gate shows at once). Actors only act once seen:
-//            face the gate before walking into it.
-//     (4,8)  the ending wall, one tile south of the start (touching it starts the game's
-//            ending), where the game has one; else plain wall.
-//     (6,8)  the opening to the gallery.
-//   gallery  x 1-7, y 9-30, named area 1 (wall value 181); no monsters.
+//     (4,8)  plain wall behind the start.
+//     x = 6  the hall's east wall, y 1-12, with the side door at (6,6), east of the start:
+//            the game's first door with floor 0xFE00 (it opens on touch), or an opening
+//            where the game has no such door.
+//     (1,8)  the opening to the gallery.
+//   corridor x 7, y 1-11, open floor, entered through the side door half way along; strafing
+//            east from the start ends in it, against the divider.
+//     (7,1)  where exits are doors, on every level but the last: an exit gate at the
+//            corridor's north end, five tiles from the side door; the floor below it, (7,2),
+//            names the next level, the floor east of it, (8,1), is 0 (Thornreach's gate shows
+//            at once). Actors only act once seen: walk north to it, facing it.
+//     (7,12) the corridor's south end, six tiles from the side door: the ending wall
+//            (touching it starts the game's ending) where the game has one, else plain wall.
+//   gallery  x 1-5, y 9-12 and x 1-7, y 13-30, named area 1 (wall value 181); no monsters.
 //     (2,10), (2,12), (2,14), (2,16): keys 0-3 (codes 8-11).
-//     (5,10), (5,12), ...: one wall of each wall type of the game's table but open floor and
+//     (4,10), (4,12), ...: one wall of each wall type of the game's table but open floor and
 //            the ending wall, free-standing (doors with floor 0xFE00, so they open; key doors
 //            with the keys beside them).
 //     (8,20) the door into the zoo, needing key 0: a door of wall type 3 whose floor below,
@@ -81,8 +89,9 @@ public:
         bool exitToNextLevel = false;     // false on the last level: the exit is the ending
         Tile sprite;
         std::optional<Tile> obstacle;
-        std::optional<Tile> gate;         // the hall's exit gate east of the start
-        std::optional<Tile> endingWall;   // the one south of the start
+        std::optional<Tile> gate;         // the side corridor's exit gate
+        Tile sideDoor;                    // the hall's way into the side corridor
+        std::optional<Tile> endingWall;   // the side corridor's south end
         Tile keyDoor;                     // the zoo's door, needing key 0
         Tile secretWall;
         std::vector<PlacedCode> codes;    // every code written, in the order written
