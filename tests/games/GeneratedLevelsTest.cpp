@@ -447,7 +447,7 @@ TEST_P(GeneratedLevels, BackingUpOrStrafingAtTheStartEndsNothing)
             if (level.Walkable(t))
                 return false;
             const bool opens = level.Door(t) && level.DoorKey(t) == 5 &&
-                               (rules.id == GameIdGravlund3D || (level.Floor(t) >> 8) == 0xFE);
+                               (rules.id == GameId::Gravlund3D || (level.Floor(t) >> 8) == 0xFE);
             return !opens;
         };
         const struct {
