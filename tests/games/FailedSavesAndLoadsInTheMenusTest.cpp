@@ -8,12 +8,12 @@
 #include "games/gravlund3d/MenuLookGrv3D.h"
 #include "gui/ExtraMenu.h"
 #include "gui/GuiKeys.h"
-#include "platform/Clock.h"
 #include "platform/GameFiles.h"
 #include "platform/Log.h"
 #include "tests/games/EditionRun.h"
 #include "tests/support/FatalErrorTrap.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestClock.h"
 
 #include <gtest/gtest.h>
 
@@ -27,68 +27,15 @@ namespace {
 
 using State = ActiveGameState;
 
-uint32_t ticks = 0;
-uint32_t FakeTicks() { return ticks; }
-
 // The Gravlund 3-D menu's page ids.
 constexpr uint16_t G3DMainPage = 3;
 constexpr uint16_t G3DLoadPage = 9;
 constexpr uint16_t G3DSavePage = 10;
 
-// An edition's running game, driven as the frame loop drives it (Think, then Draw) on the
-// fake clock; the renderer keeps the calls of the last frame. A fatal error fails the test.
-class MenuRun : public EditionRun {
-public:
-    MenuRun(GameId id, const std::filesystem::path& configFolder) : EditionRun(id, configFolder) {}
-
-    bool MenuShown() { return Active().GetMenu()->IsActive(); }
-
-    void Frame()
-    {
-        ticks += 16;
-        renderer.ClearCalls();
-        ASSERT_FALSE(Active().Think()) << "the game quit";
-        Active().Draw(renderer);
-    }
-    void Frames(int count)
-    {
-        for (int i = 0; i < count; i++)
-            Frame();
-    }
-    bool RunUntil(const std::function<bool()>& done, int maxFrames = 1000)
-    {
-        for (int i = 0; i < maxFrames; i++) {
-            Frame();
-            if (done())
-                return true;
-        }
-        return false;
-    }
-    // Pressed before a frame, released after it: that frame sees the key newly pressed.
-    void Tap(int32_t keycode)
-    {
-        Input().SetKeyState(keycode, true);
-        Frame();
-        Input().SetKeyState(keycode, false);
-    }
-
-    // The first glyph of `text` where one RenderText call of the last frame drew it.
-    std::optional<GlyphItem> FindText(const std::string& text)
-    {
-        for (const RecordingRenderer::Call* call : renderer.CallsNamed("RenderText")) {
-            const size_t at = call->Text().find(text);
-            if (at != std::string::npos)
-                return call->glyphs[at];
-        }
-        return std::nullopt;
-    }
-};
+using MenuRun = EditionRun;
 
 class FailedSavesAndLoadsInTheMenus : public ::testing::Test {
 protected:
-    FailedSavesAndLoadsInTheMenus() : previousClock(Clock::SetSource(&FakeTicks)) { ticks = 1000; }
-    ~FailedSavesAndLoadsInTheMenus() override { Clock::SetSource(previousClock); }
-
     // A saved game "GOOD" of the edition's first level and "HALF", the same cut to half its
     // size, in the configuration folder before the run that lists them starts.
     void WriteSaves(GameId id)
@@ -127,16 +74,7 @@ protected:
     // `label` and chooses it.
     static void Choose(MenuRun& run, const std::string& label)
     {
-        for (int moves = 0; moves < 10; moves++) {
-            const std::optional<GlyphItem> row = run.FindText(label);
-            ASSERT_TRUE(row) << '"' << label << "\" is not on the page";
-            if (row->colour == MenuLookGrv3D::GetLabelColour(true)) {
-                run.Tap(GuiKeys::Return);
-                return;
-            }
-            run.Tap(GuiKeys::Down);
-        }
-        FAIL() << '"' << label << "\" never took the selection";
+        run.Choose(label, MenuLookGrv3D::GetLabelColour(true), 10);
     }
 
     // From Gravlund 3-D's title through its control panel into a normal game, played a few
@@ -155,7 +93,7 @@ protected:
         ASSERT_FALSE(run.MenuShown());
     }
 
-    Clock::Source previousClock;
+    TestClock clock;
     FatalErrorTrap fatalErrorsFailTheTest;
     TempFolder configFolder;
     std::filesystem::path half;

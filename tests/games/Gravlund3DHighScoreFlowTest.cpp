@@ -10,11 +10,11 @@
 #include "games/gravlund3d/MenuLookGrv3D.h"
 #include "gui/GuiKeys.h"
 #include "gui/HighScores.h"
-#include "platform/Clock.h"
 #include "platform/Log.h"
 #include "tests/games/EditionRun.h"
 #include "tests/support/RecordingRenderer.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestClock.h"
 
 #include <gtest/gtest.h>
 
@@ -37,9 +37,6 @@ static void PrintTo(const HighScoreEntry& entry, std::ostream* out)
 namespace {
 
 using State = ActiveGameState;
-
-uint32_t ticks = 0;
-uint32_t FakeTicks() { return ticks; }
 
 // Where the table's rows lie: the name at x 60 from y 68, one row every 16 pixels.
 constexpr int16_t TableNameX = 60;
@@ -92,19 +89,6 @@ std::optional<std::string> TableRow(const RecordingRenderer& renderer, int row, 
     return std::nullopt;
 }
 
-// The first glyph of `text` (its place and colour) where one RenderText call drew it; none when
-// no call did.
-std::optional<GlyphItem> FindText(const RecordingRenderer& renderer, const std::string& text)
-{
-    for (const RecordingRenderer::Call* call : renderer.CallsNamed("RenderText")) {
-        const std::string drawn = call->Text();
-        const size_t at = drawn.find(text);
-        if (at != std::string::npos)
-            return call->glyphs[at];
-    }
-    return std::nullopt;
-}
-
 // One run of the program's first game: the game object and the running game over a
 // configuration folder that outlives it, frames as the frame loop runs them (Think, then Draw),
 // the renderer keeping the calls of the last frame only.
@@ -116,61 +100,16 @@ public:
     Gravlund3DMenu& Menu() { return dynamic_cast<Gravlund3DMenu&>(*Active().GetMenu()); }
     const HighScores& Scores() { return Game().GetHighScores(); }
     uint16_t Page() { return Menu().GetPages().GetCurrentPageId(); }
-    bool MenuShown() { return Active().GetMenu()->IsActive(); }
     Actor* Player() { return Active().GetLevel() ? Active().GetLevel()->GetPlayer() : nullptr; }
-
-    void Frame(uint32_t ms = 16)
-    {
-        ticks += ms;
-        renderer.ClearCalls();
-        ASSERT_FALSE(Active().Think()) << "the game quit";
-        Active().Draw(renderer);
-    }
-
-    void Frames(int count, uint32_t ms = 16)
-    {
-        for (int i = 0; i < count; i++)
-            Frame(ms);
-    }
-
-    bool RunUntil(const std::function<bool()>& done, int maxFrames = 1000, uint32_t ms = 16)
-    {
-        for (int i = 0; i < maxFrames; i++) {
-            Frame(ms);
-            if (done())
-                return true;
-        }
-        return false;
-    }
-
-    // Pressed before a frame, released after it: that frame sees the key newly pressed.
-    void Tap(int32_t keycode)
-    {
-        Input().SetKeyState(keycode, true);
-        Frame();
-        Input().SetKeyState(keycode, false);
-    }
 };
 
 class Gravlund3DHighScoreFlow : public ::testing::Test {
 protected:
-    Gravlund3DHighScoreFlow() : previousClock(Clock::SetSource(&FakeTicks)) { ticks = 1000; }
-    ~Gravlund3DHighScoreFlow() override { Clock::SetSource(previousClock); }
-
     // Moves the shown list's selection down to the row labelled `label`, as the page draws it,
     // and chooses it.
     static void Choose(Gravlund3DRun& run, const std::string& label)
     {
-        for (int moves = 0; moves < 10; moves++) {
-            const std::optional<GlyphItem> row = FindText(run.renderer, label);
-            ASSERT_TRUE(row) << '"' << label << "\" is not on the page";
-            if (row->colour == MenuLookGrv3D::GetLabelColour(true)) {
-                run.Tap(GuiKeys::Return);
-                return;
-            }
-            run.Tap(GuiKeys::Down);
-        }
-        FAIL() << '"' << label << "\" never took the selection";
+        run.Choose(label, MenuLookGrv3D::GetLabelColour(true), 10);
     }
 
     // From the title (or the shown menu) through "NEW GAME" and "BEGIN NORMAL GAME" into the
@@ -239,7 +178,7 @@ protected:
         ASSERT_EQ(run.Page(), ScorePage);
     }
 
-    Clock::Source previousClock;
+    TestClock clock;
     TempFolder configFolder;
 };
 
@@ -256,7 +195,7 @@ TEST_F(Gravlund3DHighScoreFlow, ADeathEntersTheScoreOnceTheTitleShowsItAndTheCon
         ASSERT_NO_FATAL_FAILURE(DieAndOpenTheScorePage(run, 1));
         int16_t rowX = 0;
         EXPECT_EQ(TableRow(run.renderer, 1, &rowX),
-                  run.Scores().GetDisplayName(1, ticks) + TableDigits(1) + TableDigits(LevelBonusOfTheFirstLevel));
+                  run.Scores().GetDisplayName(1, TestClock::Now()) + TableDigits(1) + TableDigits(LevelBonusOfTheFirstLevel));
 
         // Leaving the page and the menu and coming back to the same death enters nothing more.
         for (int again = 0; again < 2; again++) {

@@ -6,10 +6,10 @@
 #include "games/gravlund3d/MenuLookGrv3D.h"
 #include "gui/GuiKeys.h"
 #include "gui/IMenu.h"
-#include "platform/Clock.h"
 #include "tests/games/EditionRun.h"
 #include "tests/support/RecordingRenderer.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestClock.h"
 
 #include <gtest/gtest.h>
 
@@ -20,74 +20,14 @@ namespace {
 
 using State = ActiveGameState;
 
-uint32_t ticks = 0;
-uint32_t FakeTicks() { return ticks; }
-
 class Gravlund3DQuit : public ::testing::Test {
 protected:
-    Gravlund3DQuit() : previousClock(Clock::SetSource(&FakeTicks)), run(GameId::Gravlund3D, configFolder.Path())
-    {
-        ticks = 1000;
-    }
-    ~Gravlund3DQuit() override
-    {
-        run.End();
-        Clock::SetSource(previousClock);
-    }
+    Gravlund3DQuit() : run(GameId::Gravlund3D, configFolder.Path()) {}
+    ~Gravlund3DQuit() override { run.End(); }
 
-    bool MenuShown() { return run.Active().GetMenu()->IsActive(); }
+    void Choose(const std::string& label) { run.Choose(label, MenuLookGrv3D::GetLabelColour(true)); }
 
-    // One frame as the frame loop runs it; Think's answer (true: the program is to quit).
-    bool Frame()
-    {
-        ticks += 16;
-        run.renderer.ClearCalls();
-        const bool quit = run.Active().Think();
-        run.Active().Draw(run.renderer);
-        return quit;
-    }
-
-    void Frames(int count)
-    {
-        for (int i = 0; i < count; i++)
-            ASSERT_FALSE(Frame()) << "the game quit";
-    }
-
-    bool Tap(int32_t keycode)
-    {
-        run.Input().SetKeyState(keycode, true);
-        const bool quit = Frame();
-        run.Input().SetKeyState(keycode, false);
-        return quit;
-    }
-
-    // The first glyph of `label` as the last frame drew it; none when no text of it was drawn.
-    std::optional<GlyphItem> Label(const std::string& label)
-    {
-        for (const RecordingRenderer::Call* call : run.renderer.CallsNamed("RenderText")) {
-            const size_t at = call->Text().find(label);
-            if (at != std::string::npos)
-                return call->glyphs[at];
-        }
-        return std::nullopt;
-    }
-
-    // Moves the selection down to the row labelled `label` and chooses it with Return.
-    void Choose(const std::string& label)
-    {
-        for (int moves = 0; moves < 12; moves++) {
-            const std::optional<GlyphItem> drawn = Label(label);
-            ASSERT_TRUE(drawn) << '"' << label << "\" is not on the page";
-            if (drawn->colour == MenuLookGrv3D::GetLabelColour(true)) {
-                ASSERT_FALSE(Tap(GuiKeys::Return));
-                return;
-            }
-            ASSERT_FALSE(Tap(GuiKeys::Down));
-        }
-        FAIL() << '"' << label << "\" never took the selection";
-    }
-
-    Clock::Source previousClock;
+    TestClock clock;
     TempFolder configFolder;
     EditionRun run;
 };
@@ -96,21 +36,21 @@ protected:
 
 TEST_F(Gravlund3DQuit, QuitChosenAMomentIntoALevelQuitsInTheFrameOfItsConfirmation)
 {
-    Frames(3);
-    ASSERT_FALSE(Tap(GuiKeys::Return)); // the title opens the menu
-    ASSERT_TRUE(MenuShown());
-    Frames(40); // past the first showing's loading box
+    run.Frames(3);
+    ASSERT_FALSE(run.Press(GuiKeys::Return)); // the title opens the menu
+    ASSERT_TRUE(run.MenuShown());
+    run.Frames(40); // past the first showing's loading box
     ASSERT_NO_FATAL_FAILURE(Choose("NEW GAME"));
     ASSERT_NO_FATAL_FAILURE(Choose("BEGIN NORMAL GAME"));
     for (int i = 0; i < 400 && run.Active().GetState() != State::Playing; i++)
-        ASSERT_FALSE(Frame());
+        ASSERT_FALSE(run.Step());
     ASSERT_EQ(run.Active().GetState(), State::Playing);
-    Frames(10);
+    run.Frames(10);
     ASSERT_STREQ(run.Active().GetStatusMessage(), "*** WARRIOR ***") << "the level's greeting still shows";
 
-    ASSERT_FALSE(Tap(GuiKeys::Escape));
-    ASSERT_TRUE(MenuShown());
+    ASSERT_FALSE(run.Press(GuiKeys::Escape));
+    ASSERT_TRUE(run.MenuShown());
     ASSERT_NO_FATAL_FAILURE(Choose("QUIT"));
-    EXPECT_TRUE(Tap(GuiKeys::LetterY));
+    EXPECT_TRUE(run.Press(GuiKeys::LetterY));
     EXPECT_EQ(run.Active().GetState(), State::Quitting);
 }

@@ -6,9 +6,9 @@
 #include "engine/IGame.h"
 #include "gui/GuiKeys.h"
 #include "gui/IMenu.h"
-#include "platform/Clock.h"
 #include "tests/games/EditionRun.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestClock.h"
 
 #include <SDL_keycode.h>
 #include <gtest/gtest.h>
@@ -20,47 +20,11 @@ namespace {
 
 using State = ActiveGameState;
 
-uint32_t ticks = 0;
-uint32_t FakeTicks() { return ticks; }
-
 class EditionPlay : public EditionRun {
 public:
     EditionPlay(GameId id, const std::filesystem::path& configFolder) : EditionRun(id, configFolder) {}
 
-    bool MenuShown() { return Active().GetMenu()->IsActive(); }
     Actor& Player() { return *Active().GetLevel()->GetPlayer(); }
-
-    void Frame(uint32_t ms = 16)
-    {
-        ticks += ms;
-        renderer.ClearCalls();
-        ASSERT_FALSE(Active().Think()) << "the game quit";
-        Active().Draw(renderer);
-    }
-
-    void Frames(int count)
-    {
-        for (int i = 0; i < count; i++)
-            Frame();
-    }
-
-    bool RunUntil(const std::function<bool()>& done, int maxFrames = 1000)
-    {
-        for (int i = 0; i < maxFrames; i++) {
-            Frame();
-            if (done())
-                return true;
-        }
-        return false;
-    }
-
-    // Pressed before a frame, released after it: that frame sees the key newly pressed.
-    void Tap(int32_t keycode)
-    {
-        Input().SetKeyState(keycode, true);
-        Frame();
-        Input().SetKeyState(keycode, false);
-    }
 
     // Title, Return, 'n' (novice), Return, Return: the level's banner, then play once the
     // fade into it is over.
@@ -80,10 +44,7 @@ public:
 
 class HelpOverTheMenu : public ::testing::TestWithParam<GameId> {
 protected:
-    HelpOverTheMenu() : previousClock(Clock::SetSource(&FakeTicks)) { ticks = 1000; }
-    ~HelpOverTheMenu() override { Clock::SetSource(previousClock); }
-
-    Clock::Source previousClock;
+    TestClock clock;
     TempFolder configFolder;
 };
 
