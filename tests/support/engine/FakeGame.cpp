@@ -67,6 +67,9 @@ FakeGame::FakeGame(int32_t gameId, IRenderer* renderer)
         ownRenderer = std::make_unique<RecordingRenderer>();
         this->renderer = ownRenderer.get();
     }
+    // Made now rather than inside the running game's constructor, whose small allocations it
+    // would otherwise scatter (the per-frame benchmarks run measurably slower then).
+    GetGraphicsArchive();
 }
 
 void FakeGame::SetId(int32_t id)

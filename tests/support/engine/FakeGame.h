@@ -44,8 +44,9 @@ private:
 // FakeActorDefinitions (editable through Definitions()), a map file forged in memory, and
 // every sound and drawing call recorded by name instead of played or drawn. Like a real game
 // it hands out every archive: the graphics and sound archives are forged in memory too (the
-// generator's small graphics layout, made on first request over the given renderer or, with
-// none, over one of its own that nothing reads; a few synthetic sounds). The audio player
+// generator's small graphics layout, made with the game, before the running game's own
+// allocations, over the given renderer or, with none, over one of its own that nothing reads;
+// a few synthetic sounds). The audio player
 // records what it is asked (Audio()); the intro view draws nothing and tells NoteIntro what
 // it was asked; the menu is a FakeMenu.
 class FakeGame : public IGame {
