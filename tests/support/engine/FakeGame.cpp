@@ -67,8 +67,8 @@ FakeGame::FakeGame(int32_t gameId, IRenderer* renderer)
         ownRenderer = std::make_unique<RecordingRenderer>();
         this->renderer = ownRenderer.get();
     }
-    // Made now rather than inside the running game's constructor, whose small allocations it
-    // would otherwise scatter (the per-frame benchmarks run measurably slower then).
+    // Made with the game, as FakeGameWithGraphics makes its own, rather than among the running
+    // game's first allocations.
     GetGraphicsArchive();
 }
 
