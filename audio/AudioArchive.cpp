@@ -15,6 +15,23 @@ constexpr uint32_t TuneHeaderSize = 36;
 AudioArchive::AudioArchive(const AudioArchiveLayout& layout, const std::filesystem::path& gameFolder)
     : layout(layout)
 {
+    CheckLayout();
+    const std::filesystem::path path = ResolveGameFile(gameFolder, layout.fileName);
+    std::vector<uint8_t> bytes;
+    const ReadFileResult result = ReadFileStart(path, WantedSize(), bytes);
+    if (result == ReadFileResult::Missing || result == ReadFileResult::Unreadable)
+        Log::Instance().FatalError("Failed to open " + path.string());
+    Prepare(bytes);
+}
+
+AudioArchive::AudioArchive(const AudioArchiveLayout& layout, const std::vector<uint8_t>& bytes) : layout(layout)
+{
+    CheckLayout();
+    Prepare(bytes);
+}
+
+void AudioArchive::CheckLayout()
+{
     Log::Instance().Append("Loading " + layout.fileName);
     const std::vector<int32_t>& offsets = *layout.chunkOffsets;
     const int64_t n = layout.soundCount;
@@ -22,19 +39,24 @@ AudioArchive::AudioArchive(const AudioArchiveLayout& layout, const std::filesyst
         Log::Instance().FatalError("Insufficient entries (" + std::to_string(offsets.size()) + ") in " + layout.fileName +
                                    " for " + std::to_string(n) + " PC and adlib sounds");
     huffmanTable = std::make_unique<HuffmanTable>(layout.huffmanDictionary);
+}
 
-    const std::filesystem::path path = ResolveGameFile(gameFolder, layout.fileName);
+uint32_t AudioArchive::WantedSize() const
+{
+    const std::vector<int32_t>& offsets = *layout.chunkOffsets;
     const int32_t lastOffset = offsets.empty() ? 0 : offsets.back();
-    const uint32_t wanted = lastOffset > 0 ? static_cast<uint32_t>(lastOffset) : 0;
-    std::vector<uint8_t> bytes;
-    const ReadFileResult result = ReadFileStart(path, wanted, bytes);
-    if (result == ReadFileResult::Missing || result == ReadFileResult::Unreadable)
-        Log::Instance().FatalError("Failed to open " + path.string());
+    return lastOffset > 0 ? static_cast<uint32_t>(lastOffset) : 0;
+}
+
+void AudioArchive::Prepare(const std::vector<uint8_t>& bytes)
+{
+    const uint32_t wanted = WantedSize();
     if (bytes.size() < wanted)
         Log::Instance().FatalError("Failed to read " + std::to_string(wanted) + " bytes from " + layout.fileName);
     fileContents = std::make_unique<DataChunk>(wanted);
     std::copy_n(bytes.data(), wanted, fileContents->GetChunk());
 
+    const int64_t n = layout.soundCount;
     soundCount = n > 0 ? static_cast<uint32_t>(n) : 0;
     pcSpeakerSounds.resize(soundCount);
     adlibSounds.resize(soundCount);

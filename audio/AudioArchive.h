@@ -18,6 +18,8 @@ public:
     // Ends the program with a fatal error when the layout has too few offsets or the file
     // cannot be opened or holds fewer bytes than the layout's last offset.
     AudioArchive(const AudioArchiveLayout& layout, const std::filesystem::path& gameFolder);
+    // The same over the file's bytes already in memory (a generated file, say).
+    AudioArchive(const AudioArchiveLayout& layout, const std::vector<uint8_t>& bytes);
     ~AudioArchive();
     AudioArchive(const AudioArchive&) = delete;
     AudioArchive& operator=(const AudioArchive&) = delete;
@@ -34,6 +36,9 @@ public:
     int32_t GetChunkSize(uint32_t chunk) const;
 
 private:
+    void CheckLayout();
+    uint32_t WantedSize() const;
+    void Prepare(const std::vector<uint8_t>& bytes);
     std::unique_ptr<DataChunk> ExpandChunk(uint32_t chunk) const;
 
     const AudioArchiveLayout& layout;

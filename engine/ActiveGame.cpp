@@ -54,25 +54,12 @@ constexpr WarpDigitKey WarpDigitKeys[] = {
     {SDLK_KP_6, '6'}, {SDLK_KP_7, '7'}, {SDLK_KP_8, '8'}, {SDLK_KP_9, '9'}, {SDLK_KP_0, '0'},
 };
 
-// Font 3 of the game's graphics archive draws the automaps' labels; a game object without
-// graphics (as in headless tests) gives none.
-const Font* AutomapFont(IGame& game)
-{
-    GraphicsArchive* graphics = game.GetGraphicsArchive();
-    return graphics ? graphics->GetFont(3) : nullptr;
-}
+// Font 3 of the game's graphics archive draws the automaps' labels.
+const Font* AutomapFont(IGame& game) { return game.GetGraphicsArchive()->GetFont(3); }
 
-const TextureAtlas* Tiles16(IGame& game)
-{
-    GraphicsArchive* graphics = game.GetGraphicsArchive();
-    return graphics ? graphics->GetTiles16Atlas() : nullptr;
-}
+const TextureAtlas* Tiles16(IGame& game) { return game.GetGraphicsArchive()->GetTiles16Atlas(); }
 
-const TextureAtlas* MaskedTiles16(IGame& game)
-{
-    GraphicsArchive* graphics = game.GetGraphicsArchive();
-    return graphics ? graphics->GetMaskedTiles16Atlas() : nullptr;
-}
+const TextureAtlas* MaskedTiles16(IGame& game) { return game.GetGraphicsArchive()->GetMaskedTiles16Atlas(); }
 
 }
 
@@ -180,8 +167,7 @@ bool ActiveGame::Think()
         state = ActiveGameState::Playing;
         fadeRequested = true;
         if (IsMusicEnabled() && !menu->IsActive())
-            if (AudioPlayer* player = game->GetAudioPlayer())
-                player->StartMusic(0);
+            game->GetAudioPlayer()->StartMusic(0);
     }
     if ((state == ActiveGameState::EnteringLevel || state == ActiveGameState::Playing) && !level)
         StartLevel(targetLevel);
@@ -794,8 +780,7 @@ void ActiveGame::StartMusicIfEnabled()
                          state == ActiveGameState::GodModeBanner || state == ActiveGameState::FreeItemsBanner ||
                          state == ActiveGameState::Automap;
     if (IsMusicEnabled() && playing && !menu->IsActive())
-        if (AudioPlayer* player = game->GetAudioPlayer())
-            player->StartMusic(0);
+        game->GetAudioPlayer()->StartMusic(0);
 }
 
 void ActiveGame::ReadScroll(uint8_t index)
@@ -859,8 +844,7 @@ bool ActiveGame::IsMusicEnabled() const
 
 void ActiveGame::StopMusic()
 {
-    if (AudioPlayer* player = game->GetAudioPlayer())
-        player->StopMusic();
+    game->GetAudioPlayer()->StopMusic();
 }
 
 bool ActiveGame::IsTimerHeld() const

@@ -449,8 +449,7 @@ bool ActorActionRunner::HitBlockingActor(ActiveGame& g, const Actor& missile, ui
         target->DamageInQuarters(damage);
     else
         target->Damage(damage);
-    if (AudioPlayer* audio = g.game->GetAudioPlayer())
-        audio->Play(kind.hurtSound);
+    g.game->GetAudioPlayer()->Play(kind.hurtSound);
     if (!target->IsDead()) {
         if (EntersPain(g, kind))
             target->SetState(ActorState::Pain, g.gameMs);

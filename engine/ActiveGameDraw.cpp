@@ -67,7 +67,7 @@ void ActiveGame::Draw(IRenderer& renderer)
         settings->GetEnum(SettingAspectRatio).GetIndex() == 0 ? kClassicAspectRatio : kFitToScreenAspectRatio;
     const uint16_t margin = renderer.GetWideScreenMargin(aspectLimit);
     GraphicsArchive* graphics = game->GetGraphicsArchive();
-    if (graphics && frameText.GetFont() != graphics->GetFont(3))
+    if (frameText.GetFont() != graphics->GetFont(3))
         frameText = TextDrawList(graphics->GetFont(3));
     const bool menuShown = menu && menu->IsActive();
 
@@ -88,32 +88,31 @@ void ActiveGame::Draw(IRenderer& renderer)
     DrawStatusArea(renderer, graphics, margin);
     DrawBannersAndBoxes(renderer, graphics, margin);
 
-    if (IIntroView* intro = game->GetIntroView()) {
-        switch (state) {
-        case State::IntroTitle:
-            intro->DrawIntroduction(actualMs);
-            break;
-        case State::IntroChooseDifficulty:
-            intro->DrawDifficultyQuestion();
-            break;
-        case State::IntroDifficultyChosen:
-            if (difficulty == 0)
-                intro->DrawNoviceChosen();
-            else if (difficulty == 2)
-                intro->DrawWarriorChosen();
-            break;
-        case State::IntroLastPicture:
-            intro->DrawLastPicture();
-            break;
-        default:
-            break;
-        }
+    IIntroView& intro = *game->GetIntroView();
+    switch (state) {
+    case State::IntroTitle:
+        intro.DrawIntroduction(actualMs);
+        break;
+    case State::IntroChooseDifficulty:
+        intro.DrawDifficultyQuestion();
+        break;
+    case State::IntroDifficultyChosen:
+        if (difficulty == 0)
+            intro.DrawNoviceChosen();
+        else if (difficulty == 2)
+            intro.DrawWarriorChosen();
+        break;
+    case State::IntroLastPicture:
+        intro.DrawLastPicture();
+        break;
+    default:
+        break;
     }
 
     if (state == State::EnteringLevel || state == State::Playing)
         DrawFade(renderer, now);
 
-    if (menuShown && graphics) {
+    if (menuShown) {
         if (!Rules().fullScreenMenu)
             DrawBox(renderer, 2, 1, 36, 13);
         menu->Draw(renderer, *graphics, game->GetMenuCursorPicture(), now);
@@ -125,7 +124,7 @@ void ActiveGame::Draw(IRenderer& renderer)
 
 void ActiveGame::DrawView(IRenderer& renderer, GraphicsArchive* graphics, float aspectLimit, uint16_t margin)
 {
-    if (!graphics || !level || !level->GetPlayer())
+    if (!level || !level->GetPlayer())
         return;
     const Actor& player = *level->GetPlayer();
     if (state == State::Automap) {
@@ -160,7 +159,7 @@ void ActiveGame::DrawView(IRenderer& renderer, GraphicsArchive* graphics, float 
 void ActiveGame::DrawHandAndMeter(IRenderer& renderer, GraphicsArchive* graphics)
 {
     const uint16_t handHeight = playerActions.GetHandHeight();
-    if (handHeight > 0 && graphics) {
+    if (handHeight > 0) {
         const GameRules& rules = Rules();
         uint16_t index = graphics->GetHandPictureIndex();
         if (rules.handBlinksWhenCharged && playerActions.GetHandCharge() != 0 && timer.GetActualTics() % 16 < 8)
@@ -190,7 +189,7 @@ void ActiveGame::BuildStatusLine(GraphicsArchive* graphics, uint32_t now)
         statusLine = "Press ENTER to exit.";
         return;
     }
-    if (!graphics || !level || !level->GetPlayer())
+    if (!level || !level->GetPlayer())
         return;
     const Actor& player = *level->GetPlayer();
     const float x = player.GetX();
@@ -258,11 +257,9 @@ void ActiveGame::DrawStatusArea(IRenderer& renderer, GraphicsArchive* graphics, 
                          State::ExitQuestion, State::Automap}))
         return;
     const float a = angle * 3.1415927f / 180.0f;
-    if (graphics) {
-        if (const Picture* needle = graphics->GetSprite(game->GetRadarNeedleSprite()))
-            renderer.Render2DPicture(needle, static_cast<int16_t>(RadarCentreX - std::sin(a) * 21.0f - 4.5f),
-                                     static_cast<int16_t>(RadarCentreY - std::cos(a) * 15.0f - 2.5f));
-    }
+    if (const Picture* needle = graphics->GetSprite(game->GetRadarNeedleSprite()))
+        renderer.Render2DPicture(needle, static_cast<int16_t>(RadarCentreX - std::sin(a) * 21.0f - 4.5f),
+                                 static_cast<int16_t>(RadarCentreY - std::cos(a) * 15.0f - 2.5f));
     renderer.Render2DBar(276, 153, 1, 1, 15);
     for (uint16_t i = 0; i < radar.GetBlipCount(); i++) {
         const RadarBlip blip = radar.GetBlip(i);
@@ -279,9 +276,8 @@ void ActiveGame::DrawBannersAndBoxes(IRenderer& renderer, GraphicsArchive* graph
         const std::string& name = level ? level->GetName() : noName;
         if (rules.pictureLevelBanner) {
             renderer.Render2DBar(static_cast<int16_t>(-margin), 0, static_cast<uint16_t>(264 + 2 * margin), 144, 9);
-            if (graphics)
-                if (const Picture* picture = graphics->GetPicture(159))
-                    renderer.Render2DPicture(picture, 57, 52);
+            if (const Picture* picture = graphics->GetPicture(159))
+                renderer.Render2DPicture(picture, 57, 52);
             DrawGameText(renderer, name, TextColour, 132, 76, true);
         } else {
             renderer.Render2DBar(static_cast<int16_t>(-margin), 0, static_cast<uint16_t>(320 + 2 * margin), 120, 0);
@@ -308,10 +304,10 @@ void ActiveGame::DrawBannersAndBoxes(IRenderer& renderer, GraphicsArchive* graph
                       levels - 1 + rules.firstWarpNumber, warpDigits.c_str());
         DrawGameText(renderer, prompt, TextColour, 70, 56, false);
     }
-    if (state == State::Automap && level && graphics) {
+    if (state == State::Automap && level) {
         if (settings->GetEnum(SettingAutomapMode).GetIndex() == 0) {
             automapView.DrawOriginal(renderer, *graphics, *level, margin);
-        } else if (frameText.GetFont()) {
+        } else {
             DrawLevelStatistics(statistics, renderer, frameText, margin, timer.GetActualTime(),
                                 level->GetGroundColour());
         }
@@ -379,9 +375,7 @@ void ActiveGame::DrawFrameRate(IRenderer& renderer, uint16_t margin)
 void ActiveGame::DrawGameText(IRenderer& renderer, std::string_view text, int32_t colour, int16_t x, int16_t y,
                               bool centred)
 {
-    // Draw binds the list to font 3 of the graphics archive; without one no text is drawn.
-    if (!frameText.GetFont())
-        return;
+    // Draw has bound the list to font 3 of the graphics archive.
     frameText.Clear();
     if (centred)
         frameText.AddCentredText(text, colour, x, y);
@@ -397,10 +391,7 @@ void ActiveGame::DrawBox(IRenderer& renderer, uint16_t x, uint16_t y, uint16_t w
     const auto cellY = static_cast<int16_t>(y);
     renderer.Render2DBar(static_cast<int16_t>(8 * cellX), static_cast<int16_t>(8 * cellY),
                          static_cast<uint16_t>(8 * w), static_cast<uint16_t>(8 * h), BoxColour);
-    GraphicsArchive* graphics = game->GetGraphicsArchive();
-    if (!graphics)
-        return;
-    const TextureAtlas* atlas = graphics->GetMaskedTiles8Atlas();
+    const TextureAtlas* atlas = game->GetGraphicsArchive()->GetMaskedTiles8Atlas();
     if (boxFrame.GetAtlas() != atlas)
         boxFrame = TileDrawList(atlas);
     boxFrame.Clear();

@@ -164,8 +164,7 @@ bool ActiveGame::TryEnterTile(uint16_t x, uint16_t y, float playerX, float playe
             allowed = false;
             const int16_t bump = Rules().wallBumpSound;
             if (bump != NoSound && state == ActiveGameState::Playing && !IsSoundBusy())
-                if (AudioPlayer* audio = game->GetAudioPlayer())
-                    audio->Play(static_cast<uint16_t>(bump));
+                game->GetAudioPlayer()->Play(static_cast<uint16_t>(bump));
         }
         if (level->IsDoorTile(x, y))
             TouchDoor(x, y);

@@ -172,6 +172,37 @@ TEST(AudioArchiveTest, FatalErrorsNameTheProblem)
     EXPECT_EQ(CatchFatal([&] { AudioArchive archive(forged.layout, longFile.Path()); }), "");
 }
 
+// Made over bytes already in memory (a generated file), the archive reads what it reads from
+// disk, and holds the file to the layout's size the same way.
+TEST(AudioArchiveTest, AFileInMemoryReadsAsTheSameFileOnDisk)
+{
+    const SoundArchiveContent content = SyntheticSounds::Make(3, 1);
+    ForgedArchive forged(content, 3, true);
+    const std::vector<uint8_t> file = SoundArchiveWriter::Write(forged.layout, content);
+    AudioArchive onDisk(forged.layout, forged.folder.Path());
+    AudioArchive inMemory(forged.layout, file);
+    for (uint16_t i = 0; i < 3; i++) {
+        const PCSpeakerSound* pc = inMemory.GetPcSpeakerSound(i);
+        const AdlibSound* adlib = inMemory.GetAdlibSound(i);
+        ASSERT_NE(pc, nullptr);
+        ASSERT_NE(adlib, nullptr);
+        EXPECT_EQ(Bytes(pc->GetData(), pc->GetLength()),
+                  Bytes(onDisk.GetPcSpeakerSound(i)->GetData(), onDisk.GetPcSpeakerSound(i)->GetLength()));
+        EXPECT_EQ(Bytes(adlib->GetData(), adlib->GetLength()),
+                  Bytes(onDisk.GetAdlibSound(i)->GetData(), onDisk.GetAdlibSound(i)->GetLength()));
+    }
+    ASSERT_NE(inMemory.GetMusic(0), nullptr);
+    EXPECT_EQ(Bytes(inMemory.GetMusic(0)->GetChunk(), inMemory.GetMusic(0)->GetSize()),
+              Bytes(onDisk.GetMusic(0)->GetChunk(), onDisk.GetMusic(0)->GetSize()));
+
+    const std::vector<uint8_t> cut(file.begin(), file.end() - 1);
+    EXPECT_EQ(CatchFatal([&] { AudioArchive archive(forged.layout, cut); }),
+              "Failed to read " + std::to_string(file.size()) + " bytes from AUDIO.TST");
+    std::vector<uint8_t> longer = file;
+    longer.resize(file.size() + 100, 0xEE);
+    EXPECT_EQ(CatchFatal([&] { AudioArchive archive(forged.layout, longer); }), "");
+}
+
 TEST(SoundArchiveWriterTest, ChunksThatDoNotFitTheirPlaceAreRefused)
 {
     const SoundArchiveContent content = SyntheticSounds::Make(2, 1);

@@ -1,5 +1,8 @@
 #include "tests/support/engine/FakeGame.h"
 
+#include "audio/AudioArchive.h"
+#include "data/GraphicsArchive.h"
+#include "engine/IIntroView.h"
 #include "engine/Level.h"
 #include "tests/support/engine/TestLevels.h"
 
@@ -58,4 +61,25 @@ TEST(FakeGameTest, RecordsSoundsAndHandsOutItsMapFileAndSpecialKinds)
     EXPECT_EQ(archive->GetNumberOfLevels(), 3);
     const Level level(std::move(*archive->GetLevelFromStart(2)));
     EXPECT_EQ(level.GetWidth(), MapArchiveWriter::MakeLevel(2, false).width);
+}
+
+// Like a real game it hands out every archive, the audio player and the intro view, each made
+// once and kept, so the running game never meets a missing one.
+TEST(FakeGameTest, HandsOutEveryArchiveItsAudioPlayerAndIntroViewOnceMade)
+{
+    FakeGame game;
+    GraphicsArchive* graphics = game.GetGraphicsArchive();
+    AudioArchive* sounds = game.GetAudioArchive();
+    ASSERT_NE(graphics, nullptr);
+    ASSERT_NE(sounds, nullptr);
+    ASSERT_NE(game.GetAudioPlayer(), nullptr);
+    ASSERT_NE(game.GetIntroView(), nullptr);
+    EXPECT_EQ(game.GetGraphicsArchive(), graphics);
+    EXPECT_EQ(game.GetAudioArchive(), sounds);
+    EXPECT_NE(graphics->GetFont(3), nullptr);
+    EXPECT_NE(sounds->GetPcSpeakerSound(0), nullptr);
+
+    // Its intro view draws nothing and records nothing among the game's drawing.
+    game.GetIntroView()->DrawIntroduction(100);
+    EXPECT_TRUE(game.GetDrawCalls().empty());
 }

@@ -1,10 +1,16 @@
 #include "tests/support/engine/FakeGame.h"
 
+#include "audio/AudioArchive.h"
+#include "data/GraphicsArchive.h"
 #include "engine/Actor.h"
 #include "engine/Level.h"
 #include "engine/GameContent.h"
 #include "games/GameEditions.h"
 #include "gui/IMenu.h"
+#include "tests/support/RecordingRenderer.h"
+#include "tools/forge/GraphicsArchiveWriter.h"
+#include "tools/forge/SoundArchiveWriter.h"
+#include "tools/forge/SyntheticSounds.h"
 
 namespace {
 
@@ -21,11 +27,49 @@ GameRules RulesOf(int32_t gameId)
     return rules;
 }
 
+// The generator's files, forged once for every fake game: nothing changes them.
+const GraphicsArchiveWriter::Forged& ForgedGraphics()
+{
+    static const std::unique_ptr<GraphicsArchiveWriter::Forged> forged =
+        GraphicsArchiveWriter::Forge(GraphicsArchiveWriter::SmallLayout(), {}, false);
+    return *forged;
+}
+
+struct ForgedSounds {
+    static constexpr int32_t SoundCount = 4;
+    ForgedSounds()
+    {
+        const SoundArchiveContent content = SyntheticSounds::Make(SoundCount, 1);
+        dictionary = SoundArchiveWriter::BuildDictionary(content, SoundCount, true);
+        offsets = SoundArchiveWriter::PackOffsets(content, dictionary, SoundCount, true);
+        layout = AudioArchiveLayout{"AUDIO.TST", &offsets, dictionary.data(), SoundCount, true};
+        file = SoundArchiveWriter::Write(layout, content);
+    }
+    HuffmanDictionary dictionary{};
+    std::vector<int32_t> offsets;
+    AudioArchiveLayout layout{}; // points at the two fields above
+    std::vector<uint8_t> file;
+};
+
+const ForgedSounds& Sounds()
+{
+    static const ForgedSounds forged;
+    return forged;
+}
+
 } // namespace
 
-FakeGame::FakeGame(int32_t gameId)
-    : gameId(static_cast<GameId>(gameId)), rules(RulesOf(gameId)), definitions(MakeFakeActorDefinitions())
+FakeGame::FakeGame(int32_t gameId, IRenderer* renderer)
+    : gameId(static_cast<GameId>(gameId)), rules(RulesOf(gameId)), definitions(MakeFakeActorDefinitions()),
+      renderer(renderer)
 {
+    if (!this->renderer) {
+        ownRenderer = std::make_unique<RecordingRenderer>();
+        this->renderer = ownRenderer.get();
+    }
+    // Made with the game, as FakeGameWithGraphics makes its own, rather than among the running
+    // game's first allocations.
+    GetGraphicsArchive();
 }
 
 void FakeGame::SetId(int32_t id)
@@ -56,6 +100,22 @@ MapArchive* FakeGame::GetMapArchive()
         mapArchive = std::make_unique<MapArchive>(layout, forgedMap->file);
     }
     return mapArchive.get();
+}
+
+GraphicsArchive* FakeGame::GetGraphicsArchive()
+{
+    if (!graphicsArchive) {
+        const GraphicsArchiveWriter::Forged& forged = ForgedGraphics();
+        graphicsArchive = std::make_unique<GraphicsArchive>(forged.layout, forged.file, renderer);
+    }
+    return graphicsArchive.get();
+}
+
+AudioArchive* FakeGame::GetAudioArchive()
+{
+    if (!audioArchive)
+        audioArchive = std::make_unique<AudioArchive>(Sounds().layout, Sounds().file);
+    return audioArchive.get();
 }
 
 void FakeGame::ClearRecords()

@@ -4,6 +4,7 @@
 #include "engine/DosSavedGameLayout.h"
 #include "engine/GameRules.h"
 #include "engine/IGame.h"
+#include "engine/IIntroView.h"
 #include "engine/ShotChargeMeterLayout.h"
 #include "gui/ExtraMenuContent.h"
 #include "render/ViewArea.h"
@@ -15,6 +16,10 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+class AudioArchive;
+class GraphicsArchive;
+class RecordingRenderer;
 
 // An audio player that plays nothing and records what it is asked, in order: "Play(3)",
 // "StartMusic(0)", "StopMusic". Whether a sound plays is still the sound manager's answer.
@@ -37,12 +42,16 @@ private:
 // (editable through Rules(); an id of no edition has the later games' rules without their
 // tables), the small kind table of
 // FakeActorDefinitions (editable through Definitions()), a map file forged in memory, and
-// every sound and drawing call recorded by name instead of played or drawn. The audio player
-// records what it is asked (Audio()); the archives it does not forge (graphics, sound) and
-// the intro view are null; the menu is a FakeMenu.
+// every sound and drawing call recorded by name instead of played or drawn. Like a real game
+// it hands out every archive: the graphics and sound archives are forged in memory too (the
+// generator's small graphics layout, made with the game, before the running game's own
+// allocations, over the given renderer or, with none, over one of its own that nothing reads;
+// a few synthetic sounds). The audio player
+// records what it is asked (Audio()); the intro view draws nothing and tells NoteIntro what
+// it was asked; the menu is a FakeMenu.
 class FakeGame : public IGame {
 public:
-    explicit FakeGame(int32_t gameId = 1);
+    explicit FakeGame(int32_t gameId = 1, IRenderer* renderer = nullptr);
     ~FakeGame() override;
 
     // Takes the rules of the edition too, replacing edits made through Rules().
@@ -80,10 +89,10 @@ public:
     void DrawEndingPicture() override;
 
     MapArchive* GetMapArchive() override;
-    GraphicsArchive* GetGraphicsArchive() override { return nullptr; }
-    AudioArchive* GetAudioArchive() override { return nullptr; }
+    GraphicsArchive* GetGraphicsArchive() override;
+    AudioArchive* GetAudioArchive() override;
     AudioPlayer* GetAudioPlayer() override { return &audioPlayer; }
-    IIntroView* GetIntroView() override { return nullptr; }
+    IIntroView* GetIntroView() override { return &introView; }
     std::unique_ptr<IMenu> CreateMenu(Settings&, PlayerInput&, std::vector<std::string>&, DosSavedGameList*) override;
 
     void DrawHelpPage() override;
@@ -133,7 +142,28 @@ public:
     const DosSavedGameLayout& GetDosSavedGameLayout() const override { return dosSavedGameLayout; }
     ISavedGameConverter* GetSavedGameConverter() override { return &converter; }
 
+protected:
+    // An intro page the running game asked for, e.g. "DrawIntroduction(1500)"; ignored here.
+    virtual void NoteIntro(const std::string&) {}
+
 private:
+    // Passes what the running game asks of the intro on to NoteIntro.
+    class NotingIntroView : public IIntroView {
+    public:
+        explicit NotingIntroView(FakeGame& game) : IIntroView(nullptr), game(game) {}
+        void DrawIntroduction(uint32_t timeMs) override
+        {
+            game.NoteIntro("DrawIntroduction(" + std::to_string(timeMs) + ")");
+        }
+        void DrawDifficultyQuestion() override { game.NoteIntro("DrawDifficultyQuestion"); }
+        void DrawNoviceChosen() override { game.NoteIntro("DrawNoviceChosen"); }
+        void DrawWarriorChosen() override { game.NoteIntro("DrawWarriorChosen"); }
+        void DrawLastPicture() override { game.NoteIntro("DrawLastPicture"); }
+
+    private:
+        FakeGame& game;
+    };
+
     void Record(const char* sound) { sounds.emplace_back(sound); }
     void Record(const char* sound, int32_t argument)
     {
@@ -154,6 +184,11 @@ private:
     std::vector<std::string> sounds;
     std::vector<std::string> drawCalls;
     RecordingAudioPlayer audioPlayer;
+    NotingIntroView introView{*this};
+    std::unique_ptr<RecordingRenderer> ownRenderer; // when none was given
+    IRenderer* renderer;
+    std::unique_ptr<GraphicsArchive> graphicsArchive;
+    std::unique_ptr<AudioArchive> audioArchive;
     // The archive keeps a reference to the forged layout, so the layout goes after it.
     std::unique_ptr<MapArchiveWriter::Forged> forgedMap;
     std::unique_ptr<MapArchive> mapArchive;

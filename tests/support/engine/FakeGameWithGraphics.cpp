@@ -3,28 +3,10 @@
 #include "data/GraphicsArchive.h"
 #include "tests/support/RecordingRenderer.h"
 
-namespace {
-
-class NotingIntroView : public IIntroView {
-public:
-    NotingIntroView(IRenderer* renderer, FakeGameWithGraphics& game) : IIntroView(renderer), game(game) {}
-    void DrawIntroduction(uint32_t timeMs) override { game.Note("DrawIntroduction(" + std::to_string(timeMs) + ")"); }
-    void DrawDifficultyQuestion() override { game.Note("DrawDifficultyQuestion"); }
-    void DrawNoviceChosen() override { game.Note("DrawNoviceChosen"); }
-    void DrawWarriorChosen() override { game.Note("DrawWarriorChosen"); }
-    void DrawLastPicture() override { game.Note("DrawLastPicture"); }
-
-private:
-    FakeGameWithGraphics& game;
-};
-
-}
-
 FakeGameWithGraphics::FakeGameWithGraphics(IRenderer& renderer, int32_t gameId)
-    : FakeGame(gameId), forged(GraphicsArchiveWriter::Forge(GraphicsArchiveWriter::SmallLayout(), {}, false))
+    : FakeGame(gameId, &renderer)
 {
-    graphics = std::make_unique<GraphicsArchive>(forged->layout, forged->file, &renderer);
-    introView = std::make_unique<NotingIntroView>(&renderer, *this);
+    GetGraphicsArchive();
 }
 
 FakeGameWithGraphics::~FakeGameWithGraphics() = default;

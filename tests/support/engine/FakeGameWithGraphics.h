@@ -1,7 +1,5 @@
 #pragma once
-#include "engine/IIntroView.h"
 #include "tests/support/engine/FakeGame.h"
-#include "tools/forge/GraphicsArchiveWriter.h"
 
 #include <memory>
 #include <string>
@@ -10,10 +8,9 @@
 class GraphicsArchive;
 class RecordingRenderer;
 
-// A FakeGame that can draw: a graphics archive forged in the generator's small layout (fonts
-// 3-4, masked pictures 11-12 with the hand at 11, sprites 13-16, three level texts whose
-// first line is flagged) made over the given renderer, the radar needle as sprite 13, and
-// an intro view. When a recording renderer is named, the game's own drawing operations
+// A FakeGame that draws: its graphics archive (the generator's small layout: fonts 3-4,
+// masked pictures 11-12 with the hand at 11, sprites 13-16, three level texts whose first
+// line is flagged) made at once over the given renderer, the radar needle as sprite 13. When a recording renderer is named, the game's own drawing operations
 // (status bar, scroll page, ending picture, help page, intro pages) are recorded among its
 // calls by name, e.g. "DrawStatusBar(100,Advancing)", so that a test sees them in order.
 class FakeGameWithGraphics : public FakeGame {
@@ -24,10 +21,8 @@ public:
     ~FakeGameWithGraphics() override;
 
     void RecordDrawingInto(RecordingRenderer* recorder);
-    GraphicsArchive& Graphics() { return *graphics; }
+    GraphicsArchive& Graphics() { return *GetGraphicsArchive(); }
 
-    GraphicsArchive* GetGraphicsArchive() override { return graphics.get(); }
-    IIntroView* GetIntroView() override { return introView.get(); }
     uint16_t GetRadarNeedleSprite() const override { return NeedleSprite; }
     void DrawStatusBar(uint16_t health, const std::string& statusText, const PlayerInventory& inventory,
                        uint16_t wideScreenMargin, float playerAngle, uint8_t levelIndex, uint16_t handCharge,
@@ -39,9 +34,9 @@ public:
     // Records a drawing operation of the game or its intro view.
     void Note(const std::string& call);
 
+protected:
+    void NoteIntro(const std::string& call) override { Note(call); }
+
 private:
-    std::unique_ptr<GraphicsArchiveWriter::Forged> forged;
-    std::unique_ptr<GraphicsArchive> graphics;
-    std::unique_ptr<IIntroView> introView;
     RecordingRenderer* recorder = nullptr;
 };
