@@ -233,8 +233,8 @@ private:
     // The fixes of the level just built that keep the player from being stuck.
     void ApplyLevelFixes(uint8_t index);
 
-    // The 48 actions, one function each (ActiveGameActions.cpp).
-    friend class ActorActionRunner;
+    // What the actions reach of the running game (ActiveGameActions.cpp).
+    class ActionContext;
 
     // Drawing's steps (one frame of Draw, in its order).
     void DrawView(IRenderer& renderer, GraphicsArchive* graphics, float aspectLimit, uint16_t margin);
