@@ -96,6 +96,7 @@ ActiveGame::ActiveGame(IGame& game, ISystem& system, PlayerInput& input, Setting
     : game(&game),
       settings(&settings),
       inventory(game),
+      steering(game),
       input(&input),
       system(&system),
       gameHasScrolls(GameHasScrolls(game.GetActorDefinitions())),

@@ -5,6 +5,7 @@
 #include "engine/GameTimer.h"
 #include "engine/Level.h"
 #include "engine/LevelStatistics.h"
+#include "engine/MonsterSteering.h"
 #include "engine/PlayerActions.h"
 #include "engine/PlayerInventory.h"
 #include "engine/PlayerScore.h"
@@ -168,9 +169,8 @@ public:
     // Runs the action of the actor's current frame; an actor its own action removes is
     // destroyed only once that action has returned. Unknown actions are fatal.
     void RunActorAction(Actor& actor);
-    // The walking operations of the actions, each one frame's step: tile by tile toward the
-    // player or a map corner, away from the player, along the floor's direction hints,
-    // straight on until blocked (turning about), and sideways across the player's view.
+    // The walking operations of the actions, each one frame's step of the monster steering
+    // (engine/MonsterSteering.h) on the current level at the current game time.
     void MoveChase(Actor& actor, bool primaryFirst, ChaseTarget target);
     void MoveFlee(Actor& actor);
     void MoveAlongFloorHints(Actor& actor);
@@ -235,6 +235,8 @@ private:
 
     // What the actions reach of the running game (ActiveGameActions.cpp).
     class ActionContext;
+    // The game time the monsters' steps run at.
+    SteeringFrame SteeringNow() const;
 
     // Drawing's steps (one frame of Draw, in its order).
     void DrawView(IRenderer& renderer, GraphicsArchive* graphics, float aspectLimit, uint16_t margin);
@@ -265,6 +267,7 @@ private:
     uint32_t previousGameMs = 0;
     std::unique_ptr<Level> level;
     PlayerInventory inventory;
+    MonsterSteering steering;
     int32_t difficulty = 0;
     bool godMode = false;
     FpsCounter fpsCounter;

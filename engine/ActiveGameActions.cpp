@@ -122,3 +122,38 @@ void ActiveGame::RunActorAction(Actor& actor)
         actor.SetActionDone(true);
     removedActor.reset();
 }
+
+SteeringFrame ActiveGame::SteeringNow() const
+{
+    return {gameMs, ActorFrameStep::FrameMs(gameMs, previousGameMs)};
+}
+
+void ActiveGame::MoveChase(Actor& actor, bool primaryFirst, ChaseTarget target)
+{
+    if (level)
+        steering.MoveChase(*level, SteeringNow(), actor, primaryFirst, target);
+}
+
+void ActiveGame::MoveFlee(Actor& actor)
+{
+    if (level)
+        steering.MoveFlee(*level, SteeringNow(), actor);
+}
+
+void ActiveGame::MoveAlongFloorHints(Actor& actor)
+{
+    if (level)
+        steering.MoveAlongFloorHints(*level, SteeringNow(), actor);
+}
+
+void ActiveGame::MoveBounce(Actor& actor)
+{
+    if (level)
+        steering.MoveBounce(*level, SteeringNow(), actor);
+}
+
+void ActiveGame::MoveSidestep(Actor& actor)
+{
+    if (level)
+        steering.MoveSidestep(*level, SteeringNow(), actor);
+}
