@@ -98,6 +98,7 @@ ActiveGame::ActiveGame(IGame& game, ISystem& system, PlayerInput& input, Setting
       inventory(game),
       steering(game),
       input(&input),
+      motion(game, settings, input),
       system(&system),
       gameHasScrolls(GameHasScrolls(game.GetActorDefinitions())),
       scene(game.GetClassicViewArea()),

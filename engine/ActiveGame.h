@@ -8,6 +8,7 @@
 #include "engine/MonsterSteering.h"
 #include "engine/PlayerActions.h"
 #include "engine/PlayerInventory.h"
+#include "engine/PlayerMotion.h"
 #include "engine/PlayerScore.h"
 #include "engine/Radar.h"
 #include "engine/ShotChargeMeter.h"
@@ -159,7 +160,8 @@ public:
     // the end of a game and every load call it.
     void ForgetGameInProgress();
 
-    // The player's movement and what the tiles he touches do.
+    // The player's movement and what the tiles he touches do: the player motion
+    // (engine/PlayerMotion.h) while the game is being played and no scroll shows.
     void MovePlayer(uint16_t angleOffset, float distance);
     bool TryEnterTile(uint16_t x, uint16_t y, float playerX, float playerY);
 
@@ -235,6 +237,8 @@ private:
 
     // What the actions reach of the running game (ActiveGameActions.cpp).
     class ActionContext;
+    // What the player's walk reaches of the running game (ActiveGameMovement.cpp).
+    class MotionWorld;
     // The game time the monsters' steps run at.
     SteeringFrame SteeringNow() const;
 
@@ -272,6 +276,7 @@ private:
     bool godMode = false;
     FpsCounter fpsCounter;
     PlayerInput* input;
+    PlayerMotion motion;
     uint8_t pendingKeyIndex = NoKey;
     uint8_t endingStep = 0;
     std::string keyMessage; // empty when none
