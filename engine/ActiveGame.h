@@ -5,8 +5,10 @@
 #include "engine/GameTimer.h"
 #include "engine/Level.h"
 #include "engine/LevelStatistics.h"
+#include "engine/MonsterSteering.h"
 #include "engine/PlayerActions.h"
 #include "engine/PlayerInventory.h"
+#include "engine/PlayerMotion.h"
 #include "engine/PlayerScore.h"
 #include "engine/Radar.h"
 #include "engine/ShotChargeMeter.h"
@@ -158,7 +160,8 @@ public:
     // the end of a game and every load call it.
     void ForgetGameInProgress();
 
-    // The player's movement and what the tiles he touches do.
+    // The player's movement and what the tiles he touches do: the player motion
+    // (engine/PlayerMotion.h) while the game is being played and no scroll shows.
     void MovePlayer(uint16_t angleOffset, float distance);
     bool TryEnterTile(uint16_t x, uint16_t y, float playerX, float playerY);
 
@@ -168,9 +171,8 @@ public:
     // Runs the action of the actor's current frame; an actor its own action removes is
     // destroyed only once that action has returned. Unknown actions are fatal.
     void RunActorAction(Actor& actor);
-    // The walking operations of the actions, each one frame's step: tile by tile toward the
-    // player or a map corner, away from the player, along the floor's direction hints,
-    // straight on until blocked (turning about), and sideways across the player's view.
+    // The walking operations of the actions, each one frame's step of the monster steering
+    // (engine/MonsterSteering.h) on the current level at the current game time.
     void MoveChase(Actor& actor, bool primaryFirst, ChaseTarget target);
     void MoveFlee(Actor& actor);
     void MoveAlongFloorHints(Actor& actor);
@@ -233,8 +235,12 @@ private:
     // The fixes of the level just built that keep the player from being stuck.
     void ApplyLevelFixes(uint8_t index);
 
-    // The 48 actions, one function each (ActiveGameActions.cpp).
-    friend class ActorActionRunner;
+    // What the actions reach of the running game (ActiveGameActions.cpp).
+    class ActionContext;
+    // What the player's walk reaches of the running game (ActiveGameMovement.cpp).
+    class MotionWorld;
+    // The game time the monsters' steps run at.
+    SteeringFrame SteeringNow() const;
 
     // Drawing's steps (one frame of Draw, in its order).
     void DrawView(IRenderer& renderer, GraphicsArchive* graphics, float aspectLimit, uint16_t margin);
@@ -265,10 +271,12 @@ private:
     uint32_t previousGameMs = 0;
     std::unique_ptr<Level> level;
     PlayerInventory inventory;
+    MonsterSteering steering;
     int32_t difficulty = 0;
     bool godMode = false;
     FpsCounter fpsCounter;
     PlayerInput* input;
+    PlayerMotion motion;
     uint8_t pendingKeyIndex = NoKey;
     uint8_t endingStep = 0;
     std::string keyMessage; // empty when none

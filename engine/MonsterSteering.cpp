@@ -1,4 +1,4 @@
-#include "engine/ActiveGame.h"
+#include "engine/MonsterSteering.h"
 
 #include "engine/ActorFrameStep.h"
 #include "engine/GameRules.h"
@@ -8,10 +8,6 @@
 #include <cmath>
 #include <optional>
 #include <vector>
-
-// The walking operations of the actors' actions. Walkers go from tile centre to tile centre:
-// between centres they only move along their direction; at a centre they leave the grid
-// cell, choose the next tile and enter the cell of the tile they are now walking into.
 
 namespace {
 
@@ -77,14 +73,14 @@ struct Walk {
     float distance;
 };
 
-std::optional<Walk> StartWalk(Level* level, uint32_t frameMs, uint16_t speed)
+std::optional<Walk> StartWalk(Level& level, uint32_t frameMs, uint16_t speed)
 {
-    if (!level || !level->GetPlayer())
+    if (!level.GetPlayer())
         return std::nullopt;
     const float distance = ActorFrameStep::Tiles(frameMs, speed);
     if (!(distance > 0.0f))
         return std::nullopt;
-    return Walk{*level, *level->GetPlayer(), distance};
+    return Walk{level, *level.GetPlayer(), distance};
 }
 
 bool Touches(const Actor& actor, const Actor& player)
@@ -95,7 +91,7 @@ bool Touches(const Actor& actor, const Actor& player)
 // A walk at the kind's own speed that stops when the walker touches the player; `atCentre`
 // chooses and takes the next tile on the level it is given.
 template <typename AtCentre>
-void WalkUntilTouching(Level* level, Actor& actor, uint32_t frameMs, AtCentre atCentre)
+void WalkUntilTouching(Level& level, Actor& actor, uint32_t frameMs, AtCentre atCentre)
 {
     const auto walk = StartWalk(level, frameMs, actor.GetDefinition().speed);
     if (!walk)
@@ -176,15 +172,18 @@ int16_t NewSidestepBudget()
 
 } // namespace
 
-void ActiveGame::MoveChase(Actor& actor, bool primaryFirst, ChaseTarget target)
+void MonsterSteering::MoveChase(Level& level, const SteeringFrame& frame, Actor& actor, bool primaryFirst,
+                                ChaseTarget target) const
 {
-    const uint32_t dt = ActorFrameStep::FrameMs(gameMs, previousGameMs);
-    const auto walk = StartWalk(level.get(), dt, ChaseSpeedOf(actor, Rules().chaseSpeeds));
+    const GameRules& rules = game->GetRules();
+    const uint32_t dt = frame.frameMs;
+    const uint32_t gameMs = frame.gameMs;
+    const auto walk = StartWalk(level, dt, ChaseSpeedOf(actor, rules.chaseSpeeds));
     if (!walk)
         return;
     Level& walked = walk->level;
     const ActorDefinition& kind = actor.GetDefinition();
-    const bool strikesAtRandom = Rules().fightersStrikeAtRandom;
+    const bool strikesAtRandom = rules.fightersStrikeAtRandom;
     WalkTileByTile(
         walked, actor, walk->distance, true,
         [&] {
@@ -208,15 +207,15 @@ void ActiveGame::MoveChase(Actor& actor, bool primaryFirst, ChaseTarget target)
         [&] { walked.ChooseChaseDirection(actor, primaryFirst, target); });
 }
 
-void ActiveGame::MoveFlee(Actor& actor)
+void MonsterSteering::MoveFlee(Level& level, const SteeringFrame& frame, Actor& actor) const
 {
-    WalkUntilTouching(level.get(), actor, ActorFrameStep::FrameMs(gameMs, previousGameMs),
+    WalkUntilTouching(level, actor, frame.frameMs,
                       [&](Level& walked) { walked.ChooseFleeDirection(actor); });
 }
 
-void ActiveGame::MoveAlongFloorHints(Actor& actor)
+void MonsterSteering::MoveAlongFloorHints(Level& level, const SteeringFrame& frame, Actor& actor) const
 {
-    WalkUntilTouching(level.get(), actor, ActorFrameStep::FrameMs(gameMs, previousGameMs), [&](Level& walked) {
+    WalkUntilTouching(level, actor, frame.frameMs, [&](Level& walked) {
         // A hint stays in force until a tile with another one.
         const auto hint = static_cast<uint16_t>(walked.GetFloorTile(actor.GetTileX(), actor.GetTileY()) >> 8);
         if (hint != 0)
@@ -226,10 +225,10 @@ void ActiveGame::MoveAlongFloorHints(Actor& actor)
     });
 }
 
-void ActiveGame::MoveBounce(Actor& actor)
+void MonsterSteering::MoveBounce(Level& level, const SteeringFrame& frame, Actor& actor) const
 {
-    const auto walk =
-        StartWalk(level.get(), ActorFrameStep::FrameMs(gameMs, previousGameMs), actor.GetDefinition().speed);
+    const uint32_t gameMs = frame.gameMs;
+    const auto walk = StartWalk(level, frame.frameMs, actor.GetDefinition().speed);
     if (!walk)
         return;
     Level& walked = walk->level;
@@ -251,16 +250,17 @@ void ActiveGame::MoveBounce(Actor& actor)
         });
 }
 
-void ActiveGame::MoveSidestep(Actor& actor)
+void MonsterSteering::MoveSidestep(Level& level, const SteeringFrame& frame, Actor& actor) const
 {
-    if (!level || !level->GetPlayer())
+    if (!level.GetPlayer())
         return;
-    const Sidestep& choice = sidesteps[static_cast<size_t>(FacingSector(level->GetPlayer()->GetAngle()))];
+    const uint32_t gameMs = frame.gameMs;
+    const Sidestep& choice = sidesteps[static_cast<size_t>(FacingSector(level.GetPlayer()->GetAngle()))];
     const Direction direction =
         actor.GetState() == ActorState::Default ? choice.inDefaultState : choice.otherwise;
     if (actor.GetScratch1() == 0)
         actor.SetScratch1(NewSidestepBudget());
-    const float step = ActorFrameStep::Tiles(ActorFrameStep::FrameMs(gameMs, previousGameMs), SidestepSpeed);
+    const float step = ActorFrameStep::Tiles(frame.frameMs, SidestepSpeed);
     const Offset offset = directionOffsets[static_cast<size_t>(direction)];
     const float x = actor.GetX() + offset.dx * step;
     const float y = actor.GetY() + offset.dy * step;
