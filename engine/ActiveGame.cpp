@@ -139,9 +139,7 @@ bool ActiveGame::Think()
     ApplySoundSettings();
 
     if (menu->IsActive()) {
-        const bool playing = state == ActiveGameState::Playing || state == ActiveGameState::WarpPrompt ||
-                             state == ActiveGameState::GodModeBanner || state == ActiveGameState::FreeItemsBanner ||
-                             state == ActiveGameState::Automap;
+        const bool playing = RulesOf(state).inPlay;
         const Actor* player = level ? level->GetPlayer() : nullptr;
         menu->SetSaveGameEnabled(playing && player && !player->IsDead());
         if (RunMenuCommand(menu->ProcessInput(*input)))
@@ -183,11 +181,11 @@ bool ActiveGame::Think()
             if (AudioPlayer* player = game->GetAudioPlayer())
                 player->StartMusic(0);
     }
-    if ((state == ActiveGameState::EnteringLevel || state == ActiveGameState::Playing) && !level)
+    if (RulesOf(state).needsLevel && !level)
         StartLevel(targetLevel);
     if (state == ActiveGameState::EndingSequence)
         RunEndingStep();
-    if (state == ActiveGameState::Playing)
+    if (RulesOf(state).runsPlay)
         RunPlayStep();
     input->ClearNewlyPressed();
     return false;
@@ -197,8 +195,7 @@ bool ActiveGame::IsGameActive() const
 {
     if (menu->IsActive())
         return false;
-    return (state >= ActiveGameState::EnteringLevel && state <= ActiveGameState::ExitQuestion) ||
-           state == ActiveGameState::Automap;
+    return RulesOf(state).gameActive;
 }
 
 uint8_t ActiveGame::GetScreenMode() const { return settings->GetEnum(SettingScreenMode).GetIndex(); }
@@ -454,8 +451,7 @@ void ActiveGame::TestMenuPageKeys()
 void ActiveGame::TestEscapeAndPages()
 {
     const bool escape = input->IsKeyNewlyPressed(SDLK_ESCAPE);
-    const bool banner = state == ActiveGameState::WarpPrompt || state == ActiveGameState::GodModeBanner ||
-                        state == ActiveGameState::FreeItemsBanner;
+    const bool banner = RulesOf(state).banner;
     if (escape && !banner && state != ActiveGameState::HelpPage && !menu->IsActive()) {
         OpenMenu();
         StopMusic();
@@ -648,7 +644,7 @@ bool ActiveGame::LevelExists(uint8_t index)
 void ActiveGame::OpenMenu()
 {
     menu->SetActive(true);
-    if (state == ActiveGameState::EnteringLevel || state == ActiveGameState::Playing)
+    if (RulesOf(state).needsLevel)
         timer.Pause();
     if (Rules().menuSounds)
         game->PlaySoundMenuToggled(true);
@@ -790,10 +786,7 @@ void ActiveGame::ForgetGameInProgress()
 
 void ActiveGame::StartMusicIfEnabled()
 {
-    const bool playing = state == ActiveGameState::Playing || state == ActiveGameState::WarpPrompt ||
-                         state == ActiveGameState::GodModeBanner || state == ActiveGameState::FreeItemsBanner ||
-                         state == ActiveGameState::Automap;
-    if (IsMusicEnabled() && playing && !menu->IsActive())
+    if (IsMusicEnabled() && RulesOf(state).inPlay && !menu->IsActive())
         if (AudioPlayer* player = game->GetAudioPlayer())
             player->StartMusic(0);
 }

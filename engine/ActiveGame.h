@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/ActiveGameStates.h"
 #include "engine/AutomapView.h"
 #include "engine/DosSavedGameList.h"
 #include "engine/FpsCounter.h"
@@ -37,24 +38,6 @@ class ISystem;
 class PlayerInput;
 class Settings;
 struct GameRules;
-
-// The states of the running game, in the order the game passes through them.
-enum class ActiveGameState : uint32_t {
-    IntroTitle = 0,
-    IntroChooseDifficulty = 1,
-    IntroDifficultyChosen = 2,
-    IntroLastPicture = 3,
-    EnteringLevel = 4,
-    Playing = 5,
-    WarpPrompt = 6,
-    GodModeBanner = 7,
-    FreeItemsBanner = 8,
-    EndingSequence = 9,
-    ExitQuestion = 10,
-    Quitting = 11,
-    HelpPage = 12,
-    Automap = 13,
-};
 
 // Whether any frame of any kind of the game hands out a scroll.
 bool GameHasScrolls(const ActorDefinitionMap& definitions);

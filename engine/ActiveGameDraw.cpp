@@ -17,16 +17,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <initializer_list>
 
 namespace {
 
 using State = ActiveGameState;
-
-bool IsOneOf(State state, std::initializer_list<State> states)
-{
-    return std::find(states.begin(), states.end(), state) != states.end();
-}
 
 constexpr int32_t BoxColour = 7;
 constexpr int32_t TextColour = 8;
@@ -110,7 +104,7 @@ void ActiveGame::Draw(IRenderer& renderer)
         }
     }
 
-    if (state == State::EnteringLevel || state == State::Playing)
+    if (RulesOf(state).needsLevel)
         DrawFade(renderer, now);
 
     if (menuShown && graphics) {
@@ -139,10 +133,7 @@ void ActiveGame::DrawView(IRenderer& renderer, GraphicsArchive* graphics, float 
         }
         return;
     }
-    const bool showsView =
-        IsOneOf(state, {State::Playing, State::WarpPrompt, State::GodModeBanner, State::FreeItemsBanner,
-                        State::ExitQuestion}) ||
-        (state == State::EndingSequence && endingStep < 12);
+    const bool showsView = RulesOf(state).drawsView && (state != State::EndingSequence || endingStep < 12);
     const bool menuHidesView = menu && menu->IsActive() && Rules().fullScreenMenu;
     if (shownScroll != NoScroll || menuHidesView || !showsView)
         return;
@@ -176,7 +167,7 @@ void ActiveGame::DrawHandAndMeter(IRenderer& renderer, GraphicsArchive* graphics
 void ActiveGame::BuildStatusLine(GraphicsArchive* graphics, uint32_t now)
 {
     statusLine.clear();
-    if (!IsOneOf(state, {State::Playing, State::EndingSequence, State::ExitQuestion}))
+    if (!RulesOf(state).showsStatusLine)
         return;
     if (IsPlayerDead(level.get()) || (state == State::EndingSequence && endingStep == 12)) {
         statusLine = "Press ESC to open the menu.";
@@ -219,9 +210,7 @@ void ActiveGame::DrawStatusArea(IRenderer& renderer, GraphicsArchive* graphics, 
 {
     const GameRules& rules = Rules();
     const bool menuShown = menu && menu->IsActive();
-    const bool shown = (IsOneOf(state, {State::EnteringLevel, State::Playing, State::WarpPrompt, State::GodModeBanner,
-                                        State::FreeItemsBanner, State::ExitQuestion, State::Quitting, State::Automap}) &&
-                        (!rules.fullScreenMenu || !menuShown)) ||
+    const bool shown = (RulesOf(state).showsStatusBar && (!rules.fullScreenMenu || !menuShown)) ||
                        (state == State::EndingSequence && rules.statusBarInEnding);
     if (!shown)
         return;
@@ -254,8 +243,7 @@ void ActiveGame::DrawStatusArea(IRenderer& renderer, GraphicsArchive* graphics, 
     }
     DrawGameText(renderer, line, StatusLineColour, 156, 189, true);
 
-    if (!IsOneOf(state, {State::Playing, State::WarpPrompt, State::GodModeBanner, State::FreeItemsBanner,
-                         State::ExitQuestion, State::Automap}))
+    if (!RulesOf(state).showsRadar)
         return;
     const float a = angle * 3.1415927f / 180.0f;
     if (graphics) {

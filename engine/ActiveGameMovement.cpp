@@ -103,7 +103,7 @@ void ActiveGame::TurnAndMovePlayer()
 
 void ActiveGame::MovePlayer(uint16_t angleOffset, float distance)
 {
-    if (state != ActiveGameState::Playing || shownScroll != NoScroll || !level || !level->GetPlayer())
+    if (!RulesOf(state).acceptsMovement || shownScroll != NoScroll || !level || !level->GetPlayer())
         return;
     Actor& player = *level->GetPlayer();
     if (!IsSoundBusy()) {
