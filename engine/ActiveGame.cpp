@@ -231,7 +231,7 @@ bool ActiveGame::RunMenuCommand(MenuCommand command)
         NewGame();
         menu->SetActive(false);
         if (state == ActiveGameState::Playing && !chestOpen)
-            timer.Resume();
+            timerHold.Resume(PauseReason::Menu);
         if (Rules().menuSounds)
             game->PlaySoundMenuToggled(false);
         return false;
@@ -243,7 +243,7 @@ bool ActiveGame::RunMenuCommand(MenuCommand command)
             SetStatusMessage(FarewellMessage, actualMs + FarewellMs);
         else
             SetStatusMessage(nullptr, 0);
-        timer.Resume();
+        timerHold.Resume(PauseReason::Menu);
         return false;
     case MenuCommand::SaveGame: {
         const std::string name = menu->GetNameOfSaveGame();
@@ -331,7 +331,7 @@ void ActiveGame::HandleFocusLoss()
     if (input->IsMouseInWindow() || state != ActiveGameState::Playing || menu->IsActive())
         return;
     menu->SetActive(true);
-    timer.Pause();
+    timerHold.Pause(PauseReason::Menu);
     if (Rules().menuSounds)
         game->PlaySoundMenuToggled(true);
     StopMusic();
@@ -345,12 +345,12 @@ void ActiveGame::TestCheatKeys()
     };
     if (input->IsKeyHeld(SDLK_w) && playingAlive()) {
         state = ActiveGameState::WarpPrompt;
-        timer.Pause();
+        timerHold.Pause(PauseReason::Banner);
     }
     if (input->IsKeyHeld(SDLK_g) && playingAlive()) {
         state = ActiveGameState::GodModeBanner;
         godMode = !godMode;
-        timer.Pause();
+        timerHold.Pause(PauseReason::Banner);
     }
     if (input->IsKeyHeld(SDLK_i) && playingAlive()) {
         state = ActiveGameState::FreeItemsBanner;
@@ -364,7 +364,7 @@ void ActiveGame::TestCheatKeys()
             inventory.AddGem(gem);
         for (uint8_t scroll = 0; scroll < PlayerInventory::ScrollCount; scroll++)
             inventory.AddScroll(scroll);
-        timer.Pause();
+        timerHold.Pause(PauseReason::Banner);
     }
     if (input->IsKeyHeld(SDLK_z) && state == ActiveGameState::Playing) {
         if (!timer.IsTimeStopRunning())
@@ -375,7 +375,7 @@ void ActiveGame::TestCheatKeys()
         state = ActiveGameState::Automap;
         automapView.SetShowAll(true);
         automapView.CentreOnPlayer(*level, settings->GetEnum(SettingAutomapMode).GetIndex());
-        timer.Pause();
+        timerHold.Pause(PauseReason::Automap);
     }
     if (input->IsKeyHeld(SDLK_e) && Rules().nextLevelCheat && state == ActiveGameState::Playing && level &&
         level->GetLevelIndex() + 1 < game->GetMapArchive()->GetNumberOfLevels())
@@ -397,7 +397,7 @@ void ActiveGame::TestPlainKeys()
             if (level)
                 targetLevel = level->GetLevelIndex();
             pendingKeyIndex = NoKey;
-            ResumeTimerUnlessHeld();
+            ResumeTimerUnlessHeld(PauseReason::ExitQuestion);
         }
     }
     if (state == ActiveGameState::Playing && IsControlActionTriggered(ControlAction::UsePotion)) {
@@ -412,10 +412,10 @@ void ActiveGame::TestPlainKeys()
             state = ActiveGameState::Automap;
             automapView.SetShowAll(false);
             automapView.CentreOnPlayer(*level, settings->GetEnum(SettingAutomapMode).GetIndex());
-            timer.Pause();
+            timerHold.Pause(PauseReason::Automap);
         } else if (state == ActiveGameState::Automap) {
             state = ActiveGameState::Playing;
-            ResumeTimerUnlessHeld();
+            ResumeTimerUnlessHeld(PauseReason::Automap);
         }
     }
     if (input->IsKeyNewlyPressed(SDLK_w) && state == ActiveGameState::IntroChooseDifficulty) {
@@ -424,7 +424,7 @@ void ActiveGame::TestPlainKeys()
     }
     if (input->IsKeyNewlyPressed(SDLK_y) && state == ActiveGameState::ExitQuestion) {
         state = ActiveGameState::Playing;
-        ResumeTimerUnlessHeld();
+        ResumeTimerUnlessHeld(PauseReason::ExitQuestion);
     }
 }
 
@@ -444,7 +444,7 @@ void ActiveGame::TestMenuPageKeys()
             continue;
         (menu.get()->*key.open)();
         StopMusic();
-        timer.Pause();
+        timerHold.Pause(PauseReason::Menu);
     }
 }
 
@@ -478,7 +478,7 @@ void ActiveGame::TestEscapeAndPages()
     } else if (banner && escape) {
         state = ActiveGameState::Playing;
         warpDigits.clear();
-        ResumeTimerUnlessHeld();
+        ResumeTimerUnlessHeld(PauseReason::Banner);
     }
 }
 
@@ -538,7 +538,7 @@ void ActiveGame::RunPlayStep()
         HandOutChestItem();
     }
     if (player->IsDead() && !timer.IsPaused()) {
-        timer.Pause();
+        timerHold.Pause(PauseReason::Death);
         if (Rules().fadeOnDeath)
             fadeRequested = true;
     }
@@ -608,7 +608,7 @@ void ActiveGame::HandOutChestItem()
         inventory.GiveOnePendingItem();
     } else {
         chestOpen = false;
-        ResumeTimerUnlessHeld();
+        ResumeTimerUnlessHeld(PauseReason::Chest);
     }
 }
 
@@ -645,7 +645,7 @@ void ActiveGame::OpenMenu()
 {
     menu->SetActive(true);
     if (RulesOf(state).needsLevel)
-        timer.Pause();
+        timerHold.Pause(PauseReason::Menu);
     if (Rules().menuSounds)
         game->PlaySoundMenuToggled(true);
 }
@@ -654,7 +654,7 @@ void ActiveGame::CloseMenu()
 {
     menu->SetActive(false);
     if (state == ActiveGameState::Playing)
-        ResumeTimerUnlessHeld();
+        ResumeTimerUnlessHeld(PauseReason::Menu);
     if (Rules().menuSounds)
         game->PlaySoundMenuToggled(false);
 }
@@ -665,7 +665,7 @@ void ActiveGame::HandleEnterKey()
         return;
     if (shownScroll != NoScroll) {
         shownScroll = NoScroll;
-        ResumeTimerUnlessHeld();
+        ResumeTimerUnlessHeld(PauseReason::Scroll);
     }
     switch (state) {
     case ActiveGameState::IntroTitle:
@@ -691,15 +691,17 @@ void ActiveGame::HandleEnterKey()
         if (n >= 0 && n < game->GetMapArchive()->GetNumberOfLevels())
             targetLevel = static_cast<uint8_t>(n);
         warpDigits.clear();
-        ResumeTimerUnlessHeld();
+        ResumeTimerUnlessHeld(PauseReason::Banner);
         break;
     }
     case ActiveGameState::GodModeBanner:
     case ActiveGameState::FreeItemsBanner:
-    case ActiveGameState::Automap:
+    case ActiveGameState::Automap: {
+        const PauseReason why = state == ActiveGameState::Automap ? PauseReason::Automap : PauseReason::Banner;
         state = ActiveGameState::Playing;
-        ResumeTimerUnlessHeld();
+        ResumeTimerUnlessHeld(why);
         break;
+    }
     default:
         break;
     }
@@ -795,7 +797,7 @@ void ActiveGame::ReadScroll(uint8_t index)
 {
     if (inventory.GetScroll(index) == 0 || !gameHasScrolls)
         return;
-    timer.Pause();
+    timerHold.Pause(PauseReason::Scroll);
     shownScroll = index;
 }
 
@@ -856,13 +858,15 @@ void ActiveGame::StopMusic()
         player->StopMusic();
 }
 
-bool ActiveGame::IsTimerHeld() const
+TimerHolds ActiveGame::GetTimerHolds() const
 {
-    return menu->IsActive() || chestOpen || shownScroll != NoScroll || !keyMessage.empty() || fadeStart != 0;
+    TimerHolds holds;
+    holds.menu = menu->IsActive();
+    holds.chest = chestOpen;
+    holds.scroll = shownScroll != NoScroll;
+    holds.doorMessage = !keyMessage.empty();
+    holds.fade = fadeStart != 0;
+    return holds;
 }
 
-void ActiveGame::ResumeTimerUnlessHeld()
-{
-    if (!IsTimerHeld())
-        timer.Resume();
-}
+void ActiveGame::ResumeTimerUnlessHeld(PauseReason why) { timerHold.Release(why, GetTimerHolds()); }

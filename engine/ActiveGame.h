@@ -11,6 +11,7 @@
 #include "engine/PlayerScore.h"
 #include "engine/Radar.h"
 #include "engine/ShotChargeMeter.h"
+#include "engine/TimerHold.h"
 #include "gui/MenuCommand.h"
 #include "platform/ControlAction.h"
 #include "platform/GameId.h"
@@ -83,6 +84,7 @@ public:
     PlayerActions& GetPlayerActions() { return playerActions; }
     const ShotChargeMeter& GetChargeMeter() const { return chargeMeter; }
     GameTimer& GetTimer() { return timer; }
+    const TimerHold& GetTimerHold() const { return timerHold; }
     LevelStatistics& GetStatistics() { return statistics; }
     const Radar& GetRadar() const { return radar; }
     AutomapView& GetAutomapView() { return automapView; }
@@ -210,8 +212,10 @@ private:
     void StopMusic();
     // What holds the timer besides the state: the menu, a chest being handed out, a shown
     // scroll, a door or key-use message and a fade. Each resumes it only once none is left.
-    bool IsTimerHeld() const;
-    void ResumeTimerUnlessHeld();
+    TimerHolds GetTimerHolds() const;
+    bool IsTimerHeld() const { return GetTimerHolds().Any(); }
+    // The pause for `why` is over; the timer runs again unless something holds it.
+    void ResumeTimerUnlessHeld(PauseReason why);
     bool LevelExists(uint8_t index);
     // The fixes of the level just built that keep the player from being stuck.
     void ApplyLevelFixes(uint8_t index);
@@ -272,6 +276,7 @@ private:
     uint32_t fadeStart = 0;        // SDL ms, 0 none
     std::unique_ptr<IMenu> menu;
     GameTimer timer;
+    TimerHold timerHold{timer}; // every stop and restart of `timer`, with its reason
     ISystem* system;
     std::filesystem::path savedGamesFolder;
     std::vector<std::string> savedGameNames;

@@ -669,7 +669,7 @@ void ActorActionRunner::OpenChest(ActiveGame& g, Actor&)
     // The play step hands the items out one by one while the clock stands.
     g.inventory.RandomChestContents();
     g.chestOpen = true;
-    g.timer.Pause();
+    g.timerHold.Pause(PauseReason::Chest);
 }
 
 void ActorActionRunner::GiveScroll(ActiveGame& g, Actor& a)

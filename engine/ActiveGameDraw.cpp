@@ -50,7 +50,7 @@ void ActiveGame::Draw(IRenderer& renderer)
         // 0 means no fade, so a fade begun at tick 0 starts at 1.
         fadeStart = std::max<uint32_t>(now, 1);
         fadeRequested = false;
-        timer.Pause();
+        timerHold.Pause(PauseReason::Fade);
     }
     FrameSettings frameSettings;
     frameSettings.linearFilter = settings->GetEnum(SettingTextureFilter).GetIndex() != 0 ? 1 : 0;
@@ -331,7 +331,7 @@ void ActiveGame::DrawFade(IRenderer& renderer, uint32_t now)
                       !level->GetPlayer() || level->GetPlayer()->IsDead();
     if (!held) {
         fadeStart = 0;
-        timer.Resume();
+        timerHold.Resume(PauseReason::Fade);
     }
 }
 
