@@ -31,6 +31,7 @@
 #include <string_view>
 #include <vector>
 
+class AreaNames;
 class GraphicsArchive;
 class IGame;
 class IMenu;
@@ -163,8 +164,8 @@ public:
     void MoveSidestep(Actor& actor);
 
     // Drawing helpers, in 8-pixel character cells.
-    void DrawBox(IRenderer& renderer, uint16_t x, uint16_t y, uint16_t w, uint16_t h);
-    void DrawCentredBox(IRenderer& renderer, uint16_t w, uint16_t h);
+    void DrawBox(IRenderer& renderer, uint16_t x, uint16_t y, uint16_t w, uint16_t h) const;
+    void DrawCentredBox(IRenderer& renderer, uint16_t w, uint16_t h) const;
 
     // The program's own saved games and the DOS import. A save or load that fails changes
     // nothing of the running game: it is logged, and returns false with the player's account
@@ -223,17 +224,37 @@ private:
     // The 48 actions, one function each (ActiveGameActions.cpp).
     friend class ActorActionRunner;
 
-    // Drawing's steps (one frame of Draw, in its order).
-    void DrawView(IRenderer& renderer, GraphicsArchive* graphics, float aspectLimit, uint16_t margin);
-    void DrawHandAndMeter(IRenderer& renderer, GraphicsArchive* graphics);
-    void BuildStatusLine(GraphicsArchive* graphics, uint32_t now);
-    void DrawStatusArea(IRenderer& renderer, GraphicsArchive* graphics, uint16_t margin);
-    void DrawBannersAndBoxes(IRenderer& renderer, GraphicsArchive* graphics, uint16_t margin);
-    void DrawFade(IRenderer& renderer, uint32_t now);
-    void DrawFrameRate(IRenderer& renderer, uint16_t margin);
+    // What the frame changes in the game before it is drawn: the fade's start (the timer
+    // stops) and end (the timer runs unless something holds it), the time-stop countdown's
+    // ticks and the border flash of a flagged area. Run twice at one time it changes nothing
+    // more.
+    void ApplyFrameChanges(uint32_t now);
+    // What the status line shows: a fixed text, or the name of the area the player stands in.
+    struct StatusLineSource {
+        const char* text = "";
+        const AreaNames* areaNames = nullptr;
+        uint8_t area = 0;
+    };
+    StatusLineSource GetStatusLineSource(GraphicsArchive* graphics) const;
+    // Whether the frame draws the 3-D scene.
+    bool IsSceneDrawn(const GraphicsArchive* graphics) const;
+    // Whether the status area shows the time-stop countdown, and its number now.
+    bool IsTimeStopCountShown() const;
+    int32_t GetTimeStopCount() const;
+
+    // Drawing's steps (one frame of Draw, in its order). They only read the game; what they
+    // change is drawing's own lists and captures.
+    void DrawFrame(IRenderer& renderer, uint32_t now) const;
+    void DrawView(IRenderer& renderer, GraphicsArchive* graphics, float aspectLimit, uint16_t margin) const;
+    void DrawHandAndMeter(IRenderer& renderer, GraphicsArchive* graphics) const;
+    void BuildStatusLine(GraphicsArchive* graphics) const;
+    void DrawStatusArea(IRenderer& renderer, GraphicsArchive* graphics, uint16_t margin) const;
+    void DrawBannersAndBoxes(IRenderer& renderer, GraphicsArchive* graphics, uint16_t margin) const;
+    void DrawFade(IRenderer& renderer, uint32_t now) const;
+    void DrawFrameRate(IRenderer& renderer, uint16_t margin) const;
     // One text in font 3 of the graphics archive, centred on x or starting at it.
     void DrawGameText(IRenderer& renderer, std::string_view text, int32_t colour, int16_t x, int16_t y,
-                      bool centred);
+                      bool centred) const;
     // The statistics of a loaded level: the totals of a fresh copy from the map file filled at
     // the loaded difficulty (counted once per level and difficulty), and what is left in the
     // loaded level, whose grid actors `grid` counted.
@@ -254,7 +275,7 @@ private:
     PlayerInventory inventory;
     int32_t difficulty = 0;
     bool godMode = false;
-    FpsCounter fpsCounter;
+    mutable FpsCounter fpsCounter;
     PlayerInput* input;
     uint8_t pendingKeyIndex = NoKey;
     uint8_t endingStep = 0;
@@ -282,12 +303,12 @@ private:
     std::vector<std::string> savedGameNames;
     bool gameHasScrolls;
     PlayerScore score;
-    FizzleFade fizzleFade;
+    mutable FizzleFade fizzleFade;
     bool fadeRequested = false;
     AutomapView automapView;
-    Scene3DDrawList scene;
-    IsoAutomapDrawList isoAutomap;
-    TopDownAutomapDrawList topDownAutomap;
+    mutable Scene3DDrawList scene;
+    mutable IsoAutomapDrawList isoAutomap;
+    mutable TopDownAutomapDrawList topDownAutomap;
     ShotChargeMeter chargeMeter;
     BorderFlash borderFlash;
     bool areaFlashLatch = false;
@@ -308,9 +329,12 @@ private:
 
     // Drawing's lists, kept from frame to frame so that drawing allocates nothing: font 3's
     // texts, the boxes' frames, the frame-rate texts and the status line.
-    TextDrawList frameText{nullptr};
-    TileDrawList boxFrame{nullptr};
-    TextDrawList fpsText{nullptr};
-    TextDrawList fpsDetailText{nullptr};
-    std::string statusLine;
+    // Drawing writes only these.
+    mutable TextDrawList frameText{nullptr};
+    mutable TileDrawList boxFrame{nullptr};
+    mutable TextDrawList fpsText{nullptr};
+    mutable TextDrawList fpsDetailText{nullptr};
+    mutable std::string statusLine;
+    uint32_t frameGameTics = 0; // the game time in tics as the frame's changes read it
+    mutable uint32_t capturedFadeStart = 0; // the fade whose first screen fizzleFade holds
 };
