@@ -128,9 +128,7 @@ bool ActiveGame::Think()
     ApplySoundSettings();
 
     if (menu->IsActive()) {
-        const bool playing = state == ActiveGameState::Playing || state == ActiveGameState::WarpPrompt ||
-                             state == ActiveGameState::GodModeBanner || state == ActiveGameState::FreeItemsBanner ||
-                             state == ActiveGameState::Automap;
+        const bool playing = RulesOf(state).inPlay;
         const Actor* player = level ? level->GetPlayer() : nullptr;
         menu->SetSaveGameEnabled(playing && player && !player->IsDead());
         if (RunMenuCommand(menu->ProcessInput(*input)))
@@ -171,11 +169,11 @@ bool ActiveGame::Think()
         if (IsMusicEnabled() && !menu->IsActive())
             game->GetAudioPlayer()->StartMusic(0);
     }
-    if ((state == ActiveGameState::EnteringLevel || state == ActiveGameState::Playing) && !level)
+    if (RulesOf(state).needsLevel && !level)
         StartLevel(targetLevel);
     if (state == ActiveGameState::EndingSequence)
         RunEndingStep();
-    if (state == ActiveGameState::Playing)
+    if (RulesOf(state).runsPlay)
         RunPlayStep();
     input->ClearNewlyPressed();
     return false;
@@ -185,8 +183,7 @@ bool ActiveGame::IsGameActive() const
 {
     if (menu->IsActive())
         return false;
-    return (state >= ActiveGameState::EnteringLevel && state <= ActiveGameState::ExitQuestion) ||
-           state == ActiveGameState::Automap;
+    return RulesOf(state).gameActive;
 }
 
 uint8_t ActiveGame::GetScreenMode() const { return settings->GetEnum(SettingScreenMode).GetIndex(); }
@@ -222,7 +219,7 @@ bool ActiveGame::RunMenuCommand(MenuCommand command)
         NewGame();
         menu->SetActive(false);
         if (state == ActiveGameState::Playing && !chestOpen)
-            timer.Resume();
+            timerHold.Resume(PauseReason::Menu);
         if (Rules().menuSounds)
             game->PlaySoundMenuToggled(false);
         return false;
@@ -234,7 +231,7 @@ bool ActiveGame::RunMenuCommand(MenuCommand command)
             SetStatusMessage(FarewellMessage, actualMs + FarewellMs);
         else
             SetStatusMessage(nullptr, 0);
-        timer.Resume();
+        timerHold.Resume(PauseReason::Menu);
         return false;
     case MenuCommand::SaveGame: {
         const std::string name = menu->GetNameOfSaveGame();
@@ -322,7 +319,7 @@ void ActiveGame::HandleFocusLoss()
     if (input->IsMouseInWindow() || state != ActiveGameState::Playing || menu->IsActive())
         return;
     menu->SetActive(true);
-    timer.Pause();
+    timerHold.Pause(PauseReason::Menu);
     if (Rules().menuSounds)
         game->PlaySoundMenuToggled(true);
     StopMusic();
@@ -336,12 +333,12 @@ void ActiveGame::TestCheatKeys()
     };
     if (input->IsKeyHeld(SDLK_w) && playingAlive()) {
         state = ActiveGameState::WarpPrompt;
-        timer.Pause();
+        timerHold.Pause(PauseReason::Banner);
     }
     if (input->IsKeyHeld(SDLK_g) && playingAlive()) {
         state = ActiveGameState::GodModeBanner;
         godMode = !godMode;
-        timer.Pause();
+        timerHold.Pause(PauseReason::Banner);
     }
     if (input->IsKeyHeld(SDLK_i) && playingAlive()) {
         state = ActiveGameState::FreeItemsBanner;
@@ -355,7 +352,7 @@ void ActiveGame::TestCheatKeys()
             inventory.AddGem(gem);
         for (uint8_t scroll = 0; scroll < PlayerInventory::ScrollCount; scroll++)
             inventory.AddScroll(scroll);
-        timer.Pause();
+        timerHold.Pause(PauseReason::Banner);
     }
     if (input->IsKeyHeld(SDLK_z) && state == ActiveGameState::Playing) {
         if (!timer.IsTimeStopRunning())
@@ -366,7 +363,7 @@ void ActiveGame::TestCheatKeys()
         state = ActiveGameState::Automap;
         automapView.SetShowAll(true);
         automapView.CentreOnPlayer(*level, settings->GetEnum(SettingAutomapMode).GetIndex());
-        timer.Pause();
+        timerHold.Pause(PauseReason::Automap);
     }
     if (input->IsKeyHeld(SDLK_e) && Rules().nextLevelCheat && state == ActiveGameState::Playing && level &&
         level->GetLevelIndex() + 1 < game->GetMapArchive()->GetNumberOfLevels())
@@ -388,7 +385,7 @@ void ActiveGame::TestPlainKeys()
             if (level)
                 targetLevel = level->GetLevelIndex();
             pendingKeyIndex = NoKey;
-            ResumeTimerUnlessHeld();
+            ResumeTimerUnlessHeld(PauseReason::ExitQuestion);
         }
     }
     if (state == ActiveGameState::Playing && IsControlActionTriggered(ControlAction::UsePotion)) {
@@ -403,10 +400,10 @@ void ActiveGame::TestPlainKeys()
             state = ActiveGameState::Automap;
             automapView.SetShowAll(false);
             automapView.CentreOnPlayer(*level, settings->GetEnum(SettingAutomapMode).GetIndex());
-            timer.Pause();
+            timerHold.Pause(PauseReason::Automap);
         } else if (state == ActiveGameState::Automap) {
             state = ActiveGameState::Playing;
-            ResumeTimerUnlessHeld();
+            ResumeTimerUnlessHeld(PauseReason::Automap);
         }
     }
     if (input->IsKeyNewlyPressed(SDLK_w) && state == ActiveGameState::IntroChooseDifficulty) {
@@ -415,7 +412,7 @@ void ActiveGame::TestPlainKeys()
     }
     if (input->IsKeyNewlyPressed(SDLK_y) && state == ActiveGameState::ExitQuestion) {
         state = ActiveGameState::Playing;
-        ResumeTimerUnlessHeld();
+        ResumeTimerUnlessHeld(PauseReason::ExitQuestion);
     }
 }
 
@@ -435,15 +432,14 @@ void ActiveGame::TestMenuPageKeys()
             continue;
         (menu.get()->*key.open)();
         StopMusic();
-        timer.Pause();
+        timerHold.Pause(PauseReason::Menu);
     }
 }
 
 void ActiveGame::TestEscapeAndPages()
 {
     const bool escape = input->IsKeyNewlyPressed(SDLK_ESCAPE);
-    const bool banner = state == ActiveGameState::WarpPrompt || state == ActiveGameState::GodModeBanner ||
-                        state == ActiveGameState::FreeItemsBanner;
+    const bool banner = RulesOf(state).banner;
     if (escape && !banner && state != ActiveGameState::HelpPage && !menu->IsActive()) {
         OpenMenu();
         StopMusic();
@@ -470,7 +466,7 @@ void ActiveGame::TestEscapeAndPages()
     } else if (banner && escape) {
         state = ActiveGameState::Playing;
         warpDigits.clear();
-        ResumeTimerUnlessHeld();
+        ResumeTimerUnlessHeld(PauseReason::Banner);
     }
 }
 
@@ -530,7 +526,7 @@ void ActiveGame::RunPlayStep()
         HandOutChestItem();
     }
     if (player->IsDead() && !timer.IsPaused()) {
-        timer.Pause();
+        timerHold.Pause(PauseReason::Death);
         if (Rules().fadeOnDeath)
             fadeRequested = true;
     }
@@ -600,7 +596,7 @@ void ActiveGame::HandOutChestItem()
         inventory.GiveOnePendingItem();
     } else {
         chestOpen = false;
-        ResumeTimerUnlessHeld();
+        ResumeTimerUnlessHeld(PauseReason::Chest);
     }
 }
 
@@ -636,8 +632,8 @@ bool ActiveGame::LevelExists(uint8_t index)
 void ActiveGame::OpenMenu()
 {
     menu->SetActive(true);
-    if (state == ActiveGameState::EnteringLevel || state == ActiveGameState::Playing)
-        timer.Pause();
+    if (RulesOf(state).needsLevel)
+        timerHold.Pause(PauseReason::Menu);
     if (Rules().menuSounds)
         game->PlaySoundMenuToggled(true);
 }
@@ -646,7 +642,7 @@ void ActiveGame::CloseMenu()
 {
     menu->SetActive(false);
     if (state == ActiveGameState::Playing)
-        ResumeTimerUnlessHeld();
+        ResumeTimerUnlessHeld(PauseReason::Menu);
     if (Rules().menuSounds)
         game->PlaySoundMenuToggled(false);
 }
@@ -657,7 +653,7 @@ void ActiveGame::HandleEnterKey()
         return;
     if (shownScroll != NoScroll) {
         shownScroll = NoScroll;
-        ResumeTimerUnlessHeld();
+        ResumeTimerUnlessHeld(PauseReason::Scroll);
     }
     switch (state) {
     case ActiveGameState::IntroTitle:
@@ -683,15 +679,17 @@ void ActiveGame::HandleEnterKey()
         if (n >= 0 && n < game->GetMapArchive()->GetNumberOfLevels())
             targetLevel = static_cast<uint8_t>(n);
         warpDigits.clear();
-        ResumeTimerUnlessHeld();
+        ResumeTimerUnlessHeld(PauseReason::Banner);
         break;
     }
     case ActiveGameState::GodModeBanner:
     case ActiveGameState::FreeItemsBanner:
-    case ActiveGameState::Automap:
+    case ActiveGameState::Automap: {
+        const PauseReason why = state == ActiveGameState::Automap ? PauseReason::Automap : PauseReason::Banner;
         state = ActiveGameState::Playing;
-        ResumeTimerUnlessHeld();
+        ResumeTimerUnlessHeld(why);
         break;
+    }
     default:
         break;
     }
@@ -778,10 +776,7 @@ void ActiveGame::ForgetGameInProgress()
 
 void ActiveGame::StartMusicIfEnabled()
 {
-    const bool playing = state == ActiveGameState::Playing || state == ActiveGameState::WarpPrompt ||
-                         state == ActiveGameState::GodModeBanner || state == ActiveGameState::FreeItemsBanner ||
-                         state == ActiveGameState::Automap;
-    if (IsMusicEnabled() && playing && !menu->IsActive())
+    if (IsMusicEnabled() && RulesOf(state).inPlay && !menu->IsActive())
         game->GetAudioPlayer()->StartMusic(0);
 }
 
@@ -789,7 +784,7 @@ void ActiveGame::ReadScroll(uint8_t index)
 {
     if (inventory.GetScroll(index) == 0 || !gameHasScrolls)
         return;
-    timer.Pause();
+    timerHold.Pause(PauseReason::Scroll);
     shownScroll = index;
 }
 
@@ -849,13 +844,15 @@ void ActiveGame::StopMusic()
     game->GetAudioPlayer()->StopMusic();
 }
 
-bool ActiveGame::IsTimerHeld() const
+TimerHolds ActiveGame::GetTimerHolds() const
 {
-    return menu->IsActive() || chestOpen || shownScroll != NoScroll || !keyMessage.empty() || fadeStart != 0;
+    TimerHolds holds;
+    holds.menu = menu->IsActive();
+    holds.chest = chestOpen;
+    holds.scroll = shownScroll != NoScroll;
+    holds.doorMessage = !keyMessage.empty();
+    holds.fade = fadeStart != 0;
+    return holds;
 }
 
-void ActiveGame::ResumeTimerUnlessHeld()
-{
-    if (!IsTimerHeld())
-        timer.Resume();
-}
+void ActiveGame::ResumeTimerUnlessHeld(PauseReason why) { timerHold.Release(why, GetTimerHolds()); }

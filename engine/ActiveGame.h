@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/ActiveGameStates.h"
 #include "engine/AutomapView.h"
 #include "engine/DosSavedGameList.h"
 #include "engine/FpsCounter.h"
@@ -12,6 +13,7 @@
 #include "engine/PlayerScore.h"
 #include "engine/Radar.h"
 #include "engine/ShotChargeMeter.h"
+#include "engine/TimerHold.h"
 #include "gui/MenuCommand.h"
 #include "platform/ControlAction.h"
 #include "platform/GameId.h"
@@ -31,6 +33,7 @@
 #include <string_view>
 #include <vector>
 
+class AreaNames;
 class GraphicsArchive;
 class IGame;
 class IMenu;
@@ -39,24 +42,6 @@ class ISystem;
 class PlayerInput;
 class Settings;
 struct GameRules;
-
-// The states of the running game, in the order the game passes through them.
-enum class ActiveGameState : uint32_t {
-    IntroTitle = 0,
-    IntroChooseDifficulty = 1,
-    IntroDifficultyChosen = 2,
-    IntroLastPicture = 3,
-    EnteringLevel = 4,
-    Playing = 5,
-    WarpPrompt = 6,
-    GodModeBanner = 7,
-    FreeItemsBanner = 8,
-    EndingSequence = 9,
-    ExitQuestion = 10,
-    Quitting = 11,
-    HelpPage = 12,
-    Automap = 13,
-};
 
 // Whether any frame of any kind of the game hands out a scroll.
 bool GameHasScrolls(const ActorDefinitionMap& definitions);
@@ -102,6 +87,7 @@ public:
     PlayerActions& GetPlayerActions() { return playerActions; }
     const ShotChargeMeter& GetChargeMeter() const { return chargeMeter; }
     GameTimer& GetTimer() { return timer; }
+    const TimerHold& GetTimerHold() const { return timerHold; }
     LevelStatistics& GetStatistics() { return statistics; }
     const Radar& GetRadar() const { return radar; }
     AutomapView& GetAutomapView() { return automapView; }
@@ -180,8 +166,8 @@ public:
     void MoveSidestep(Actor& actor);
 
     // Drawing helpers, in 8-pixel character cells.
-    void DrawBox(IRenderer& renderer, uint16_t x, uint16_t y, uint16_t w, uint16_t h);
-    void DrawCentredBox(IRenderer& renderer, uint16_t w, uint16_t h);
+    void DrawBox(IRenderer& renderer, uint16_t x, uint16_t y, uint16_t w, uint16_t h) const;
+    void DrawCentredBox(IRenderer& renderer, uint16_t w, uint16_t h) const;
 
     // The program's own saved games and the DOS import. A save or load that fails changes
     // nothing of the running game: it is logged, and returns false with the player's account
@@ -229,8 +215,10 @@ private:
     void StopMusic();
     // What holds the timer besides the state: the menu, a chest being handed out, a shown
     // scroll, a door or key-use message and a fade. Each resumes it only once none is left.
-    bool IsTimerHeld() const;
-    void ResumeTimerUnlessHeld();
+    TimerHolds GetTimerHolds() const;
+    bool IsTimerHeld() const { return GetTimerHolds().Any(); }
+    // The pause for `why` is over; the timer runs again unless something holds it.
+    void ResumeTimerUnlessHeld(PauseReason why);
     bool LevelExists(uint8_t index);
     // The fixes of the level just built that keep the player from being stuck.
     void ApplyLevelFixes(uint8_t index);
@@ -242,17 +230,37 @@ private:
     // The game time the monsters' steps run at.
     SteeringFrame SteeringNow() const;
 
-    // Drawing's steps (one frame of Draw, in its order).
-    void DrawView(IRenderer& renderer, GraphicsArchive* graphics, float aspectLimit, uint16_t margin);
-    void DrawHandAndMeter(IRenderer& renderer, GraphicsArchive* graphics);
-    void BuildStatusLine(GraphicsArchive* graphics, uint32_t now);
-    void DrawStatusArea(IRenderer& renderer, GraphicsArchive* graphics, uint16_t margin);
-    void DrawBannersAndBoxes(IRenderer& renderer, GraphicsArchive* graphics, uint16_t margin);
-    void DrawFade(IRenderer& renderer, uint32_t now);
-    void DrawFrameRate(IRenderer& renderer, uint16_t margin);
+    // What the frame changes in the game before it is drawn: the fade's start (the timer
+    // stops) and end (the timer runs unless something holds it), the time-stop countdown's
+    // ticks and the border flash of a flagged area. Run twice at one time it changes nothing
+    // more.
+    void ApplyFrameChanges(uint32_t now);
+    // What the status line shows: a fixed text, or the name of the area the player stands in.
+    struct StatusLineSource {
+        const char* text = "";
+        const AreaNames* areaNames = nullptr;
+        uint8_t area = 0;
+    };
+    StatusLineSource GetStatusLineSource(GraphicsArchive* graphics) const;
+    // Whether the frame draws the 3-D scene.
+    bool IsSceneDrawn(const GraphicsArchive* graphics) const;
+    // Whether the status area shows the time-stop countdown, and its number now.
+    bool IsTimeStopCountShown() const;
+    int32_t GetTimeStopCount() const;
+
+    // Drawing's steps (one frame of Draw, in its order). They only read the game; what they
+    // change is drawing's own lists and captures.
+    void DrawFrame(IRenderer& renderer, uint32_t now) const;
+    void DrawView(IRenderer& renderer, GraphicsArchive* graphics, float aspectLimit, uint16_t margin) const;
+    void DrawHandAndMeter(IRenderer& renderer, GraphicsArchive* graphics) const;
+    void BuildStatusLine(GraphicsArchive* graphics) const;
+    void DrawStatusArea(IRenderer& renderer, GraphicsArchive* graphics, uint16_t margin) const;
+    void DrawBannersAndBoxes(IRenderer& renderer, GraphicsArchive* graphics, uint16_t margin) const;
+    void DrawFade(IRenderer& renderer, uint32_t now) const;
+    void DrawFrameRate(IRenderer& renderer, uint16_t margin) const;
     // One text in font 3 of the graphics archive, centred on x or starting at it.
     void DrawGameText(IRenderer& renderer, std::string_view text, int32_t colour, int16_t x, int16_t y,
-                      bool centred);
+                      bool centred) const;
     // The statistics of a loaded level: the totals of a fresh copy from the map file filled at
     // the loaded difficulty (counted once per level and difficulty), and what is left in the
     // loaded level, whose grid actors `grid` counted.
@@ -274,7 +282,7 @@ private:
     MonsterSteering steering;
     int32_t difficulty = 0;
     bool godMode = false;
-    FpsCounter fpsCounter;
+    mutable FpsCounter fpsCounter;
     PlayerInput* input;
     PlayerMotion motion;
     uint8_t pendingKeyIndex = NoKey;
@@ -297,17 +305,18 @@ private:
     uint32_t fadeStart = 0;        // SDL ms, 0 none
     std::unique_ptr<IMenu> menu;
     GameTimer timer;
+    TimerHold timerHold{timer}; // every stop and restart of `timer`, with its reason
     ISystem* system;
     std::filesystem::path savedGamesFolder;
     std::vector<std::string> savedGameNames;
     bool gameHasScrolls;
     PlayerScore score;
-    FizzleFade fizzleFade;
+    mutable FizzleFade fizzleFade;
     bool fadeRequested = false;
     AutomapView automapView;
-    Scene3DDrawList scene;
-    IsoAutomapDrawList isoAutomap;
-    TopDownAutomapDrawList topDownAutomap;
+    mutable Scene3DDrawList scene;
+    mutable IsoAutomapDrawList isoAutomap;
+    mutable TopDownAutomapDrawList topDownAutomap;
     ShotChargeMeter chargeMeter;
     BorderFlash borderFlash;
     bool areaFlashLatch = false;
@@ -328,9 +337,12 @@ private:
 
     // Drawing's lists, kept from frame to frame so that drawing allocates nothing: font 3's
     // texts, the boxes' frames, the frame-rate texts and the status line.
-    TextDrawList frameText{nullptr};
-    TileDrawList boxFrame{nullptr};
-    TextDrawList fpsText{nullptr};
-    TextDrawList fpsDetailText{nullptr};
-    std::string statusLine;
+    // Drawing writes only these.
+    mutable TextDrawList frameText{nullptr};
+    mutable TileDrawList boxFrame{nullptr};
+    mutable TextDrawList fpsText{nullptr};
+    mutable TextDrawList fpsDetailText{nullptr};
+    mutable std::string statusLine;
+    uint32_t frameGameTics = 0; // the game time in tics as the frame's changes read it
+    mutable uint32_t capturedFadeStart = 0; // the fade whose first screen fizzleFade holds
 };

@@ -43,7 +43,7 @@ public:
     void OpenChest() override
     {
         g.chestOpen = true;
-        g.timer.Pause();
+        g.timerHold.Pause(PauseReason::Chest);
     }
     void ReadScroll(uint8_t index) override { g.ReadScroll(index); }
     void SetTargetLevel(uint8_t index) override { g.targetLevel = index; }

@@ -17,16 +17,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <initializer_list>
 
 namespace {
 
 using State = ActiveGameState;
-
-bool IsOneOf(State state, std::initializer_list<State> states)
-{
-    return std::find(states.begin(), states.end(), state) != states.end();
-}
 
 constexpr int32_t BoxColour = 7;
 constexpr int32_t TextColour = 8;
@@ -50,13 +44,17 @@ bool IsPlayerDead(const Level* level)
 void ActiveGame::Draw(IRenderer& renderer)
 {
     const uint32_t now = Clock::GetTicks();
+    ApplyFrameChanges(now);
+    DrawFrame(renderer, now);
+}
+
+void ActiveGame::DrawFrame(IRenderer& renderer, uint32_t now) const
+{
     fpsCounter.Update(now);
-    if (fadeRequested) {
+    // The screen under a fade is the one before the fade's first frame.
+    if (fadeStart != 0 && fadeStart != capturedFadeStart) {
         fizzleFade.CaptureScreen(renderer);
-        // 0 means no fade, so a fade begun at tick 0 starts at 1.
-        fadeStart = std::max<uint32_t>(now, 1);
-        fadeRequested = false;
-        timer.Pause();
+        capturedFadeStart = fadeStart;
     }
     FrameSettings frameSettings;
     frameSettings.linearFilter = settings->GetEnum(SettingTextureFilter).GetIndex() != 0 ? 1 : 0;
@@ -84,7 +82,7 @@ void ActiveGame::Draw(IRenderer& renderer)
         else
             DrawHandAndMeter(renderer, graphics);
     }
-    BuildStatusLine(graphics, now);
+    BuildStatusLine(graphics);
     DrawStatusArea(renderer, graphics, margin);
     DrawBannersAndBoxes(renderer, graphics, margin);
 
@@ -109,7 +107,7 @@ void ActiveGame::Draw(IRenderer& renderer)
         break;
     }
 
-    if (state == State::EnteringLevel || state == State::Playing)
+    if (RulesOf(state).needsLevel)
         DrawFade(renderer, now);
 
     if (menuShown) {
@@ -122,7 +120,16 @@ void ActiveGame::Draw(IRenderer& renderer)
     renderer.Unprepare2DRendering();
 }
 
-void ActiveGame::DrawView(IRenderer& renderer, GraphicsArchive* graphics, float aspectLimit, uint16_t margin)
+bool ActiveGame::IsSceneDrawn(const GraphicsArchive* graphics) const
+{
+    if (!graphics || !level || !level->GetPlayer() || state == State::Automap)
+        return false;
+    const bool showsView = RulesOf(state).drawsView && (state != State::EndingSequence || endingStep < 12);
+    const bool menuHidesView = menu && menu->IsActive() && Rules().fullScreenMenu;
+    return shownScroll == NoScroll && !menuHidesView && showsView;
+}
+
+void ActiveGame::DrawView(IRenderer& renderer, GraphicsArchive* graphics, float aspectLimit, uint16_t margin) const
 {
     if (!level || !level->GetPlayer())
         return;
@@ -138,12 +145,7 @@ void ActiveGame::DrawView(IRenderer& renderer, GraphicsArchive* graphics, float 
         }
         return;
     }
-    const bool showsView =
-        IsOneOf(state, {State::Playing, State::WarpPrompt, State::GodModeBanner, State::FreeItemsBanner,
-                        State::ExitQuestion}) ||
-        (state == State::EndingSequence && endingStep < 12);
-    const bool menuHidesView = menu && menu->IsActive() && Rules().fullScreenMenu;
-    if (shownScroll != NoScroll || menuHidesView || !showsView)
+    if (!IsSceneDrawn(graphics))
         return;
     const bool lowResolution =
         renderer.IsFrameBufferSupported() && settings->GetEnum(SettingScreenResolution).GetIndex() == 0;
@@ -151,12 +153,12 @@ void ActiveGame::DrawView(IRenderer& renderer, GraphicsArchive* graphics, float 
                      settings->GetBool(SettingDepthShading).IsEnabled(),
                      static_cast<uint16_t>(settings->GetInt(SettingFov).GetValue()), lowResolution,
                      settings->GetEnum(SettingCameraPosition).GetIndex() == 1);
-    level->BuildScene3DDrawList(*graphics, scene, gameMs, timer.GetGameTics());
+    level->BuildScene3DDrawList(*graphics, scene, gameMs, frameGameTics);
     scene.SortSprites();
     renderer.Render3DScene(scene);
 }
 
-void ActiveGame::DrawHandAndMeter(IRenderer& renderer, GraphicsArchive* graphics)
+void ActiveGame::DrawHandAndMeter(IRenderer& renderer, GraphicsArchive* graphics) const
 {
     const uint16_t handHeight = playerActions.GetHandHeight();
     if (handHeight > 0) {
@@ -172,55 +174,108 @@ void ActiveGame::DrawHandAndMeter(IRenderer& renderer, GraphicsArchive* graphics
     chargeMeter.Draw(renderer);
 }
 
-void ActiveGame::BuildStatusLine(GraphicsArchive* graphics, uint32_t now)
+ActiveGame::StatusLineSource ActiveGame::GetStatusLineSource(GraphicsArchive* graphics) const
 {
-    statusLine.clear();
-    if (!IsOneOf(state, {State::Playing, State::EndingSequence, State::ExitQuestion}))
-        return;
+    StatusLineSource source;
+    if (!RulesOf(state).showsStatusLine)
+        return source;
     if (IsPlayerDead(level.get()) || (state == State::EndingSequence && endingStep == 12)) {
-        statusLine = "Press ESC to open the menu.";
-        return;
+        source.text = "Press ESC to open the menu.";
+        return source;
     }
     if (state == State::ExitQuestion) {
-        statusLine = "Pass this way?      Y/N";
-        return;
+        source.text = "Pass this way?      Y/N";
+        return source;
     }
     if (shownScroll != NoScroll) {
-        statusLine = "Press ENTER to exit.";
-        return;
+        source.text = "Press ENTER to exit.";
+        return source;
     }
     if (!level || !level->GetPlayer())
-        return;
+        return source;
     const Actor& player = *level->GetPlayer();
     const float x = player.GetX();
     const float y = player.GetY();
     if (!(x >= 0.0f && y >= 0.0f && x < level->GetWidth() && y < level->GetHeight()))
-        return;
+        return source;
     const uint16_t wall = level->GetWallTile(static_cast<uint16_t>(x), static_cast<uint16_t>(y));
     if (wall <= FirstAreaWallValue || level->GetLevelIndex() >= graphics->GetNumberOfTextChunks())
-        return;
-    const AreaNames* names = graphics->GetAreaNames(level->GetLevelIndex());
-    if (!names)
-        return;
-    const auto area = static_cast<uint8_t>(wall - FirstAreaWallValue);
-    statusLine = names->GetName(area);
-    if (names->IsFlagged(area)) {
-        if (!areaFlashLatch) {
-            areaFlashLatch = true;
-            borderFlash.Start(now, AreaFlashValue, AreaFlashMs);
-        }
-    } else {
-        areaFlashLatch = false;
-    }
+        return source;
+    source.areaNames = graphics->GetAreaNames(level->GetLevelIndex());
+    source.area = static_cast<uint8_t>(wall - FirstAreaWallValue);
+    return source;
 }
 
-void ActiveGame::DrawStatusArea(IRenderer& renderer, GraphicsArchive* graphics, uint16_t margin)
+void ActiveGame::BuildStatusLine(GraphicsArchive* graphics) const
+{
+    const StatusLineSource source = GetStatusLineSource(graphics);
+    if (source.areaNames)
+        statusLine = source.areaNames->GetName(source.area);
+    else
+        statusLine = source.text;
+}
+
+bool ActiveGame::IsTimeStopCountShown() const
 {
     const GameRules& rules = Rules();
     const bool menuShown = menu && menu->IsActive();
-    const bool shown = (IsOneOf(state, {State::EnteringLevel, State::Playing, State::WarpPrompt, State::GodModeBanner,
-                                        State::FreeItemsBanner, State::ExitQuestion, State::Quitting, State::Automap}) &&
-                        (!rules.fullScreenMenu || !menuShown)) ||
+    const bool shown = (RulesOf(state).showsStatusBar && (!rules.fullScreenMenu || !menuShown)) ||
+                       (state == State::EndingSequence && rules.statusBarInEnding);
+    return shown && state != State::EndingSequence && rules.statusLineAndRadar;
+}
+
+int32_t ActiveGame::GetTimeStopCount() const
+{
+    // 99 at the start of a stop, 0 without one. The product wraps in 32 bits as the games
+    // compute it.
+    const int32_t remaining = timer.GetRemainingTimeStop();
+    return static_cast<int32_t>(static_cast<uint32_t>(remaining) * 70u) / 30000;
+}
+
+void ActiveGame::ApplyFrameChanges(uint32_t now)
+{
+    // The scene's animations read the game time, and asking it ends a time stop that has
+    // run out.
+    if (IsSceneDrawn(game->GetGraphicsArchive()))
+        frameGameTics = timer.GetGameTics();
+    if (fadeRequested) {
+        // 0 means no fade, so a fade begun at tick 0 starts at 1.
+        fadeStart = std::max<uint32_t>(now, 1);
+        fadeRequested = false;
+        timerHold.Pause(PauseReason::Fade);
+    }
+    if (RulesOf(state).needsLevel && fadeStart != 0 && now >= fadeStart + FadeMs) {
+        // The timer stays paused until nothing else holds the game.
+        const bool held = (menu && menu->IsActive()) || !keyMessage.empty() || shownScroll != NoScroll || !level ||
+                          !level->GetPlayer() || level->GetPlayer()->IsDead();
+        if (!held) {
+            fadeStart = 0;
+            timerHold.Resume(PauseReason::Fade);
+        }
+    }
+    if (IsTimeStopCountShown()) {
+        const int32_t number = GetTimeStopCount();
+        if (number != lastTimeStopNumber) {
+            lastTimeStopNumber = number;
+            game->PlaySoundTimeStopTick(number);
+        }
+    }
+    const StatusLineSource source = GetStatusLineSource(game->GetGraphicsArchive());
+    if (source.areaNames) {
+        if (!source.areaNames->IsFlagged(source.area)) {
+            areaFlashLatch = false;
+        } else if (!areaFlashLatch) {
+            areaFlashLatch = true;
+            borderFlash.Start(now, AreaFlashValue, AreaFlashMs);
+        }
+    }
+}
+
+void ActiveGame::DrawStatusArea(IRenderer& renderer, GraphicsArchive* graphics, uint16_t margin) const
+{
+    const GameRules& rules = Rules();
+    const bool menuShown = menu && menu->IsActive();
+    const bool shown = (RulesOf(state).showsStatusBar && (!rules.fullScreenMenu || !menuShown)) ||
                        (state == State::EndingSequence && rules.statusBarInEnding);
     if (!shown)
         return;
@@ -233,14 +288,9 @@ void ActiveGame::DrawStatusArea(IRenderer& renderer, GraphicsArchive* graphics, 
     if (state == State::EndingSequence || !rules.statusLineAndRadar)
         return;
 
-    // The countdown: 99 at the start of a stop, 0 without one. The product wraps in 32 bits
-    // as the games compute it.
+    // The countdown, which the frame's changes have already sounded.
     const int32_t remaining = timer.GetRemainingTimeStop();
-    const auto number = static_cast<int32_t>(static_cast<uint32_t>(remaining) * 70u) / 30000;
-    if (number != lastTimeStopNumber) {
-        lastTimeStopNumber = number;
-        game->PlaySoundTimeStopTick(number);
-    }
+    const int32_t number = GetTimeStopCount();
     char timeStopped[32];
     std::string_view line;
     if (statusMessage) {
@@ -253,8 +303,7 @@ void ActiveGame::DrawStatusArea(IRenderer& renderer, GraphicsArchive* graphics, 
     }
     DrawGameText(renderer, line, StatusLineColour, 156, 189, true);
 
-    if (!IsOneOf(state, {State::Playing, State::WarpPrompt, State::GodModeBanner, State::FreeItemsBanner,
-                         State::ExitQuestion, State::Automap}))
+    if (!RulesOf(state).showsRadar)
         return;
     const float a = angle * 3.1415927f / 180.0f;
     if (const Picture* needle = graphics->GetSprite(game->GetRadarNeedleSprite()))
@@ -268,7 +317,7 @@ void ActiveGame::DrawStatusArea(IRenderer& renderer, GraphicsArchive* graphics, 
     }
 }
 
-void ActiveGame::DrawBannersAndBoxes(IRenderer& renderer, GraphicsArchive* graphics, uint16_t margin)
+void ActiveGame::DrawBannersAndBoxes(IRenderer& renderer, GraphicsArchive* graphics, uint16_t margin) const
 {
     const GameRules& rules = Rules();
     if (state == State::EnteringLevel) {
@@ -326,24 +375,14 @@ void ActiveGame::DrawBannersAndBoxes(IRenderer& renderer, GraphicsArchive* graph
         game->DrawEndingPicture();
 }
 
-void ActiveGame::DrawFade(IRenderer& renderer, uint32_t now)
+void ActiveGame::DrawFade(IRenderer& renderer, uint32_t now) const
 {
-    if (fadeStart == 0)
-        return;
-    if (now < fadeStart + FadeMs) {
+    // The frame's changes end the fade once its time is up and nothing else holds the game.
+    if (fadeStart != 0 && now < fadeStart + FadeMs)
         fizzleFade.Draw(renderer, now - fadeStart);
-        return;
-    }
-    // The timer stays paused until nothing else holds the game.
-    const bool held = (menu && menu->IsActive()) || !keyMessage.empty() || shownScroll != NoScroll || !level ||
-                      !level->GetPlayer() || level->GetPlayer()->IsDead();
-    if (!held) {
-        fadeStart = 0;
-        timer.Resume();
-    }
 }
 
-void ActiveGame::DrawFrameRate(IRenderer& renderer, uint16_t margin)
+void ActiveGame::DrawFrameRate(IRenderer& renderer, uint16_t margin) const
 {
     const uint8_t mode = settings->GetEnum(SettingShowFps).GetIndex();
     if (mode != 1 && mode != 2)
@@ -373,7 +412,7 @@ void ActiveGame::DrawFrameRate(IRenderer& renderer, uint16_t margin)
 }
 
 void ActiveGame::DrawGameText(IRenderer& renderer, std::string_view text, int32_t colour, int16_t x, int16_t y,
-                              bool centred)
+                              bool centred) const
 {
     // Draw has bound the list to font 3 of the graphics archive.
     frameText.Clear();
@@ -384,7 +423,7 @@ void ActiveGame::DrawGameText(IRenderer& renderer, std::string_view text, int32_
     renderer.RenderText(frameText);
 }
 
-void ActiveGame::DrawBox(IRenderer& renderer, uint16_t x, uint16_t y, uint16_t w, uint16_t h)
+void ActiveGame::DrawBox(IRenderer& renderer, uint16_t x, uint16_t y, uint16_t w, uint16_t h) const
 {
     // Cells are taken as signed, so a box wider than the screen still lands centred on it.
     const auto cellX = static_cast<int16_t>(x);
@@ -399,7 +438,7 @@ void ActiveGame::DrawBox(IRenderer& renderer, uint16_t x, uint16_t y, uint16_t w
     renderer.RenderTiles(boxFrame);
 }
 
-void ActiveGame::DrawCentredBox(IRenderer& renderer, uint16_t w, uint16_t h)
+void ActiveGame::DrawCentredBox(IRenderer& renderer, uint16_t w, uint16_t h) const
 {
     DrawBox(renderer, static_cast<uint16_t>((40 - w) / 2), static_cast<uint16_t>((15 - h) / 2), w, h);
 }

@@ -40,7 +40,7 @@ void ActiveGame::TurnAndMovePlayer()
 
 void ActiveGame::MovePlayer(uint16_t angleOffset, float distance)
 {
-    if (state != ActiveGameState::Playing || shownScroll != NoScroll || !level || !level->GetPlayer())
+    if (!RulesOf(state).acceptsMovement || shownScroll != NoScroll || !level || !level->GetPlayer())
         return;
     MotionWorld world(*this);
     motion.Move(*level, angleOffset, distance, timer.GetActualTics(), world);
@@ -74,7 +74,7 @@ void ActiveGame::TouchDoor(uint16_t x, uint16_t y)
     } else {
         targetLevel = level->IsExitToNextLevel(x, y) ? static_cast<uint8_t>(level->GetLevelIndex() + 1)
                                                      : static_cast<uint8_t>(level->GetFloorTile(x, y) >> 8);
-        timer.Pause();
+        timerHold.Pause(PauseReason::ExitQuestion);
         game->PlaySoundDoorLocked();
         state = ActiveGameState::ExitQuestion;
     }
@@ -82,7 +82,7 @@ void ActiveGame::TouchDoor(uint16_t x, uint16_t y)
 
 void ActiveGame::ShowDoorMessage(const char* format, uint8_t key)
 {
-    timer.Pause();
+    timerHold.Pause(PauseReason::DoorMessage);
     SetKeyMessage(format, key);
     ClearMovementActions();
     game->PlaySoundDoorLocked();
@@ -127,19 +127,19 @@ void ActiveGame::UseKeyAtDoor()
             game->PlaySoundKeyUsed();
         } else if (keyUseStart == 0) {
             keyUseStart = Clock::GetTicks();
-            timer.Pause();
+            timerHold.Pause(PauseReason::DoorMessage);
             SetKeyMessage("You use a %s key", pendingKeyIndex);
             game->PlaySoundKeyUsed();
         } else if (Clock::GetTicks() > keyUseStart + KeyUseMs) {
             keyMessage.clear();
             inventory.UseKey(pendingKeyIndex);
-            ResumeTimerUnlessHeld();
+            ResumeTimerUnlessHeld(PauseReason::DoorMessage);
             keyUseStart = 0;
             pendingKeyIndex = NoKey;
         }
     }
     if (!keyMessage.empty() && keyUseStart == 0 && input->AnyKeyNewlyPressed()) {
         keyMessage.clear();
-        ResumeTimerUnlessHeld();
+        ResumeTimerUnlessHeld(PauseReason::DoorMessage);
     }
 }

@@ -689,3 +689,70 @@ TEST_F(ActiveGameDrawTest, TheFadeOnlyDrawsInTheBannerAndPlay)
 }
 
 } // namespace
+
+namespace {
+
+// What drawing may have changed in the game: the timer, the fade, the sounds played and the
+// border's colour over the next half second.
+struct GameAfterDrawing {
+    bool timerPaused;
+    uint32_t actualTime;
+    int32_t remainingTimeStop;
+    bool fadeRequested;
+    uint32_t fadeStart;
+    size_t soundsPlayed;
+    std::vector<uint32_t> borderColours;
+
+    bool operator==(const GameAfterDrawing&) const = default;
+};
+
+GameAfterDrawing Snapshot(DrawnGame& g)
+{
+    GameAfterDrawing after{g.active->GetTimer().IsPaused(),
+                           g.active->GetTimer().GetActualTime(),
+                           g.active->GetTimer().GetRemainingTimeStop(),
+                           g.active->IsFadeRequested(),
+                           g.active->GetFadeStart(),
+                           g.game.GetSounds().size(),
+                           {}};
+    for (uint32_t later = 0; later <= 500; later += 50)
+        after.borderColours.push_back(g.active->GetBorderFlash().GetColour(g.play.Now() + later));
+    return after;
+}
+
+// A frame drawn twice (a window uncovered, say) leaves the game as drawing it once: the fade
+// starts and stops the timer once, the time-stop countdown ticks once, a flagged area
+// flashes the border once, and the second drawing draws the same.
+TEST_F(ActiveGameDrawTest, DrawingAFrameTwiceLeavesTheGameAsDrawingItOnce)
+{
+    PlaceInLevel();
+    active->SetState(State::Playing);
+    active->GetLevel()->SetWallTile(5, 6, 180 + 256); // a flagged area under the player
+    active->GetTimer().StartTimeStop();
+    play.Advance(700); // the countdown has moved off its first number
+    active->RequestFade();
+
+    const std::vector<std::string> first = Frame();
+    ASSERT_TRUE(InOrder(first, {"CaptureScreenToTexture", "RenderFadeMask(0)"}));
+    ASSERT_TRUE(active->GetTimer().IsPaused());
+    ASSERT_NE(Snapshot(*this).borderColours.front(), 0u) << "the area's flash";
+    const GameAfterDrawing once = Snapshot(*this);
+
+    std::vector<std::string> second = Frame();
+    EXPECT_EQ(Snapshot(*this), once);
+    // The capture under the fade is taken once; otherwise the same frame is drawn.
+    std::vector<std::string> firstWithoutCapture = first;
+    std::erase(firstWithoutCapture, std::string("CaptureScreenToTexture"));
+    EXPECT_EQ(second, firstWithoutCapture);
+
+    // Once the fade's second is up, its end resumes the timer once however often it is drawn.
+    play.Advance(1000);
+    Frame();
+    const GameAfterDrawing ended = Snapshot(*this);
+    EXPECT_FALSE(ended.timerPaused);
+    EXPECT_EQ(ended.fadeStart, 0u);
+    Frame();
+    EXPECT_EQ(Snapshot(*this), ended);
+}
+
+} // namespace
