@@ -99,7 +99,7 @@ TEST_P(ReadableText, StatusLineBannerAndMenuReadAsTheirWords)
     const std::vector<Line> status{{LineOf(question, {question.rgb}).area, {question.rgb}, "Pass this way"}};
     EXPECT_TRUE(Reads(status)(session.Image())) << Misread(session.Image(), status);
 
-    // Level 1's banner shows for two seconds only: it is read in-process (BannerTextTest),
+    // Level 1's banner shows for two seconds only: it is read in-process (InProcessTextTest),
     // and here the level that stays after it is waited for.
     ASSERT_TRUE(session.Press("y"));
     ASSERT_TRUE(session.WaitFor("level 1 from its start", game.StartView(1)));
@@ -123,7 +123,7 @@ TEST_P(ReadableText, StatusLineBannerAndMenuReadAsTheirWords)
 
 // Gravlund 3-D: its menu's main and new-game pages, which stay until the next key. Its "Loading"
 // box and its level banner come and go on their own: the banner is read in-process
-// (BannerTextTest).
+// (InProcessTextTest).
 TEST(ReadableText, Gravlund3DMenuAndBannerReadAsTheirWords)
 {
     ASSERT_EQ(TextReader::Problem(), "");
