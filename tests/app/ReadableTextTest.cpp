@@ -1,5 +1,5 @@
-// The generated games read as words: screenshots of the menu, a level's banner and the status
-// line, read by OCR (tesseract), give the words each game writes there.
+// The generated games read as words: screenshots of the status line and the menus, which stay
+// until the next key, read by OCR (tesseract), give the words each game writes there.
 #include "tests/app/PlayedGame.h"
 #include "tests/app/TextReader.h"
 
@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{GameId::Thornreach, "Thornreach", "Thornreach"}),
     [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
-TEST_P(ReadableText, StatusLineBannerAndMenuReadAsTheirWords)
+TEST_P(ReadableText, StatusLineAndMenuReadAsTheirWords)
 {
     ASSERT_EQ(TextReader::Problem(), "");
     PlayedGame game(GetParam().id, GetParam().savedGamesFolder);
@@ -97,7 +97,7 @@ TEST_P(ReadableText, StatusLineBannerAndMenuReadAsTheirWords)
     Keep(session.Image(), edition + "-status-line");
     const TextInk question = reference.StatusBarText("Pass this way?      Y/N");
     const std::vector<Line> status{{LineOf(question, {question.rgb}).area, {question.rgb}, "Pass this way"}};
-    EXPECT_TRUE(Reads(status)(session.Image())) << Misread(session.Image(), status);
+    EXPECT_TRUE(session.WaitFor("the exit question's words", Reads(status))) << Misread(session.Image(), status);
 
     // Level 1's banner shows for two seconds only: it is read in-process (InProcessTextTest),
     // and here the level that stays after it is waited for.
@@ -114,7 +114,7 @@ TEST_P(ReadableText, StatusLineBannerAndMenuReadAsTheirWords)
         menu.push_back(LineOf(reference.Text(3, rows[row], row == 0 ? 11 : 15, 120, 30 + 10 * row, false),
                               {EgaRgb(15), EgaRgb(11)}));
     menu.push_back(LineOf(reference.Text(3, "Quit", 15, 120, 80, false), {EgaRgb(15), EgaRgb(11)}));
-    EXPECT_TRUE(Reads(menu)(session.Image())) << Misread(session.Image(), menu);
+    EXPECT_TRUE(session.WaitFor("the menu's words", Reads(menu))) << Misread(session.Image(), menu);
     ASSERT_TRUE(session.Press("Escape"));
     ASSERT_TRUE(session.WaitFor("level 1 again", game.StartView(1)));
 
@@ -124,7 +124,7 @@ TEST_P(ReadableText, StatusLineBannerAndMenuReadAsTheirWords)
 // Gravlund 3-D: its menu's main and new-game pages, which stay until the next key. Its "Loading"
 // box and its level banner come and go on their own: the banner is read in-process
 // (InProcessTextTest).
-TEST(ReadableText, Gravlund3DMenuAndBannerReadAsTheirWords)
+TEST(ReadableText, Gravlund3DMenuRowsReadAsTheirWords)
 {
     ASSERT_EQ(TextReader::Problem(), "");
     PlayedGame game(GameId::Gravlund3D, "Grv3D");
@@ -150,7 +150,7 @@ TEST(ReadableText, Gravlund3DMenuAndBannerReadAsTheirWords)
     for (const auto& [row, label] : rows)
         menu.push_back(LineOf(reference.Text(4, label, row == 0 ? 12 : 4, 120, 63 + 8 * row, false),
                               {EgaRgb(4), EgaRgb(12)}));
-    EXPECT_TRUE(Reads(menu)(session.Image())) << Misread(session.Image(), menu);
+    EXPECT_TRUE(session.WaitFor("the main page's words", Reads(menu))) << Misread(session.Image(), menu);
 
     // "BEGIN NORMAL GAME" on the new-game page.
     ASSERT_TRUE(session.Press("Return"));
