@@ -139,8 +139,14 @@ std::string TextReader::Read(const WindowImage& image, const LogicalRect& area, 
         out << "P5\n" << width << " " << height << "\n255\n";
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     }
-    // Page segmentation 7: a single line of text.
-    return RunCommand("tesseract '" + picture.string() + "' stdout --psm 7 2>/dev/null");
+    // Page segmentation 7: a single line of text. One thread: the reading is the same, and a
+    // busy machine's cores go to the tests. A picture with ink never reads as nothing; when
+    // tesseract gives nothing, it did not run to the end, and runs again.
+    const std::string command = "OMP_THREAD_LIMIT=1 tesseract '" + picture.string() + "' stdout --psm 7 2>/dev/null";
+    std::string text;
+    for (int attempt = 0; attempt < 3 && text.find_first_not_of(" \t\r\n\f") == std::string::npos; attempt++)
+        text = RunCommand(command);
+    return text;
 }
 
 std::string WordsOf(const std::string& text)
