@@ -40,11 +40,7 @@ TEST(Gravlund3DEndToEndTest, MenuStartExitGateRattleballSaveQuitAndLoad)
     GraphicsArchive& graphics = *reference.Game().GetGraphicsArchive();
 
     ASSERT_TRUE(game.StartWithOption());
-    const std::vector<ExpectedScreen> intro = reference.IntroPages();
-    ASSERT_FALSE(intro.empty());
-    ASSERT_TRUE(session.WaitFor("an intro page", [&](const WindowImage& image) {
-        return std::any_of(intro.begin(), intro.end(), [&](const ExpectedScreen& p) { return p.Match(image) >= 0.9; });
-    }));
+    ASSERT_TRUE(game.WaitForAnIntroPage());
 
     // Return opens the menu, which loads for half a second behind its box, then shows its
     // main page with "NEW GAME" selected. The box is gone before slow frames may show it: the
@@ -140,9 +136,7 @@ TEST(Gravlund3DEndToEndTest, MenuStartExitGateRattleballSaveQuitAndLoad)
 
     // Again from the launcher: F4 on the intro, the saved game, the player where he was.
     ASSERT_TRUE(game.StartFromLauncher());
-    ASSERT_TRUE(session.WaitFor("an intro page", [&](const WindowImage& image) {
-        return std::any_of(intro.begin(), intro.end(), [&](const ExpectedScreen& p) { return p.Match(image) >= 0.9; });
-    }));
+    ASSERT_TRUE(game.WaitForAnIntroPage());
     ASSERT_TRUE(session.Press("F4"));
     // The first slot of the load page, outlined in the colour of its name, which blinks.
     const TextInk lit = reference.Text(4, "G3D", 12, 82, 62, false);

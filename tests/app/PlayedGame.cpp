@@ -196,15 +196,20 @@ GameSession::Picture PlayedGame::Banner(uint8_t index)
     };
 }
 
+bool PlayedGame::WaitForAnIntroPage()
+{
+    const std::vector<ExpectedScreen> pages = reference->IntroPages();
+    EXPECT_FALSE(pages.empty());
+    return session.WaitFor("an intro page", [&](const WindowImage& image) {
+        return std::any_of(pages.begin(), pages.end(),
+                           [&](const ExpectedScreen& page) { return page.Match(image) >= 0.9; });
+    });
+}
+
 bool PlayedGame::PlayIntroToLevel(char difficultyKey)
 {
     // The intro's pages show in turn until Return.
-    const std::vector<ExpectedScreen> pages = reference->IntroPages();
-    EXPECT_FALSE(pages.empty());
-    if (!session.WaitFor("an intro page", [&](const WindowImage& image) {
-            return std::any_of(pages.begin(), pages.end(),
-                               [&](const ExpectedScreen& page) { return page.Match(image) >= 0.9; });
-        }))
+    if (!WaitForAnIntroPage())
         return false;
     const ExpectedScreen question = reference->DifficultyQuestion();
     if (!session.Press("Return") ||

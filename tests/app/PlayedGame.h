@@ -46,6 +46,8 @@ public:
     // the game with its number key.
     bool StartFromLauncher();
 
+    // One of the edition's intro pages, which stay until a key.
+    bool WaitForAnIntroPage();
     // The games with intro pages (all but Gravlund 3-D): from the title through the
     // difficulty question ('n' novice, 'w' warrior), the chosen page and the last picture to
     // level 0, seen from its start. The level's banner in between lasts two seconds: frames

@@ -136,11 +136,7 @@ TEST(ReadableText, Gravlund3DMenuRowsReadAsTheirWords)
     GameReference& reference = *game.reference;
 
     ASSERT_TRUE(game.StartWithOption());
-    const std::vector<ExpectedScreen> intro = reference.IntroPages();
-    ASSERT_FALSE(intro.empty());
-    ASSERT_TRUE(session.WaitFor("an intro page", [&](const WindowImage& image) {
-        return std::any_of(intro.begin(), intro.end(), [&](const ExpectedScreen& p) { return p.Match(image) >= 0.9; });
-    }));
+    ASSERT_TRUE(game.WaitForAnIntroPage());
 
     // The main page, once its "Loading" box has gone: rows in font 4 from (120, 63), every 8
     // pixels, red and (selected) light red.
