@@ -4,6 +4,18 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+// A running level's planes as the writer reads them: references to its own fields, so
+// writing copies nothing.
+struct SavedLevelPlanesSource {
+    const uint8_t& levelIndex;
+    const uint16_t& width;
+    const uint16_t& height;
+    const std::vector<uint16_t>& wallPlane;
+    const std::vector<uint16_t>& floorPlane;
+    const uint32_t& lightningStartTimestamp;
+};
 
 // The first part of a saved game's level record: the level's index byte, its width and
 // height, the wall plane and the floor plane row by row, and the lightning time. The

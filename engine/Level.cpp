@@ -581,14 +581,7 @@ bool Level::SavePlanesAndActors(SavedGameWriter& out) const
 {
     if (!player)
         return false;
-    const struct {
-        const uint8_t& levelIndex;
-        const uint16_t& width;
-        const uint16_t& height;
-        const std::vector<uint16_t>& wallPlane;
-        const std::vector<uint16_t>& floorPlane;
-        const uint32_t& lightningStartTimestamp;
-    } planes{levelIndex, width, height, wallPlane, floorPlane, lightningStartTimestamp};
+    const SavedLevelPlanesSource planes{levelIndex, width, height, wallPlane, floorPlane, lightningStartTimestamp};
     // The limits and the file name are the reading side's; writing never fails.
     std::string unused;
     SyncSavedLevelPlanes(out, planes, 0, 0, {}, unused);

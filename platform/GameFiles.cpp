@@ -154,8 +154,6 @@ void IgnoreFileSizeLimitSignal()
 bool WriteFileReplacing(const std::filesystem::path& path, const std::vector<uint8_t>& bytes)
 {
     namespace fs = std::filesystem;
-    // Whoever writes, a file-size limit makes the write fail and keeps the old file.
-    IgnoreFileSizeLimitSignal();
     fs::path target;
     if (!GetReplaceRefusal(path).empty() || !FollowLinks(path, target))
         return false;

@@ -24,7 +24,8 @@ ReadFileResult ReadWholeFile(const std::filesystem::path& path, uint64_t maxByte
 std::string GetReplaceRefusal(const std::filesystem::path& path);
 
 // Makes a write past the file-size limit (ulimit -f) fail as on a full disk instead of the
-// signal ending the process, unsaved game and all. Called at start-up and by every write.
+// signal ending the process, unsaved game and all. The program calls it once, first thing at
+// start-up: the signal's disposition belongs to the whole process.
 void IgnoreFileSizeLimitSignal();
 
 // Writes `bytes` to a temporary file beside the file `path` names (the target of a symbolic

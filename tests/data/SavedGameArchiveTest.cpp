@@ -168,14 +168,7 @@ TEST(SavedGameArchiveTest, ALevelsPlanesAreWrittenFromItsFieldsAndReadBack)
     const std::vector<uint16_t> walls{1, 2, 3, 4, 5, 0xFFFF};
     const std::vector<uint16_t> floors{0xFC01, 0, 0, 0, 0, 7};
     const uint32_t lightning = 0xDEADBEEF;
-    const struct {
-        const uint8_t& levelIndex;
-        const uint16_t& width;
-        const uint16_t& height;
-        const std::vector<uint16_t>& wallPlane;
-        const std::vector<uint16_t>& floorPlane;
-        const uint32_t& lightningStartTimestamp;
-    } running{index, width, height, walls, floors, lightning};
+    const SavedLevelPlanesSource running{index, width, height, walls, floors, lightning};
     std::vector<uint8_t> bytes;
     SavedGameWriter writer(bytes);
     std::string refusal;

@@ -1,5 +1,6 @@
 // Saving under a file-size limit (ulimit -f): the write fails like one on a full disk, the
 // running game reports it in the log, the old saved game stays and nothing is left beside it.
+#include "platform/GameFiles.h"
 #include "tests/support/LogMessages.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/engine/RunningGameHarness.h"
@@ -30,7 +31,9 @@ TEST(SavedGameFileSizeLimit, ASaveThatPassesTheLimitFailsAndKeepsTheOldSave)
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        // Chosen from the menu as a player does, under a limit the new file passes.
+        // Chosen from the menu as a player does, under a limit the new file passes, in a
+        // process set up as the program sets itself up at start.
+        IgnoreFileSizeLimitSignal();
         const rlimit limit {100, 100};
         if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
             _exit(NoLimit);
