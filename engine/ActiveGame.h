@@ -216,7 +216,6 @@ private:
     // What holds the timer besides the state: the menu, a chest being handed out, a shown
     // scroll, a door or key-use message and a fade. Each resumes it only once none is left.
     TimerHolds GetTimerHolds() const;
-    bool IsTimerHeld() const { return GetTimerHolds().Any(); }
     // The pause for `why` is over; the timer runs again unless something holds it.
     void ResumeTimerUnlessHeld(PauseReason why);
     bool LevelExists(uint8_t index);
