@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <stdexcept>
@@ -185,3 +186,63 @@ TEST(FittedGraphicsWriter, PicturesWithRoomShowTheirChunkNumberInDigits)
 }
 
 } // namespace
+
+// The menu cursor is made at the size of its place, not the largest that fits: see-through
+// down to an arrow in the pictures drawn with colour 5 transparent, the arrow alone on black
+// in the others; a slot too small for it fails naming the cursor.
+TEST(FittedGraphicsWriter, MenuCursorIsAnArrowAtTheCursorsSize)
+{
+    struct Case {
+        uint16_t chunk;
+        uint16_t height;
+        uint16_t arrowTop;
+        uint8_t background;
+    } cases[] = {{7, 35, 26, 5}, {10, 9, 0, 0}};
+    for (const Case& c : cases) {
+        const SmallLayout small(std::map<uint16_t, int32_t>{});
+        const FittedGraphicsWriter::Result r = FittedGraphicsWriter::Write(small.layout, c.chunk);
+        ASSERT_EQ(r.sizes[c.chunk].width, 32) << "chunk " << c.chunk;
+        ASSERT_EQ(r.sizes[c.chunk].height, c.height) << "chunk " << c.chunk;
+        EXPECT_EQ(r.sizes[c.chunk == 7 ? 10 : 7].width, 64) << "other pictures keep their size";
+        const std::vector<uint8_t> planes = Expand(small, r, c.chunk);
+        ASSERT_EQ(planes.size(), 4u * 4 * c.height);
+        const auto colour = [&](int x, int y) {
+            int value = 0;
+            for (int plane = 0; plane < 4; plane++)
+                if (planes[(plane * c.height + y) * 4 + x / 8] & (0x80 >> (x % 8)))
+                    value |= 1 << plane;
+            return value;
+        };
+        std::string art;
+        for (int y = c.arrowTop; y < c.arrowTop + 9; y++) {
+            art += art.empty() ? "" : " ";
+            for (int x = 0; x < 32; x++)
+                art += colour(x, y) == 14 ? '#' : colour(x, y) == 0 ? 'o' : colour(x, y) == c.background ? '.' : '?';
+        }
+        if (c.background == 0)
+            std::replace(art.begin(), art.end(), '.', 'o');
+        const std::string arrow = ".................oooooooo....... "
+                                  ".................o######ooo..... "
+                                  "...ooooooooooooooo########ooo... "
+                                  "...o########################ooo. "
+                                  "...o##########################o. "
+                                  "...o########################ooo. "
+                                  "...ooooooooooooooo########ooo... "
+                                  ".................o######ooo..... "
+                                  ".................oooooooo.......";
+        std::string expected = arrow;
+        if (c.background == 0)
+            std::replace(expected.begin(), expected.end(), '.', 'o');
+        EXPECT_EQ(art, expected) << "chunk " << c.chunk;
+        for (int y = 0; y < c.arrowTop; y++)
+            for (int x = 0; x < 32; x++)
+                ASSERT_EQ(colour(x, y), 5) << "see-through above the arrow, at " << x << ", " << y;
+    }
+    const SmallLayout tight(std::map<uint16_t, int32_t>{{7, 40}});
+    try {
+        FittedGraphicsWriter::Write(tight.layout, 7);
+        ADD_FAILURE() << "the cursor fitted into 40 bytes";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("chunk 7 (menu cursor)"), std::string::npos) << e.what();
+    }
+}

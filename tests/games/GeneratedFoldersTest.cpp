@@ -62,7 +62,7 @@ TEST_P(GeneratedFolder, GraphicsArchiveDecodesEveryItem)
 {
     const EditionFiles files = GetEditionFiles(GetParam());
     const GraphicsArchiveLayout& layout = *files.graphics;
-    const FittedGraphicsWriter::Result written = FittedGraphicsWriter::Write(layout);
+    const FittedGraphicsWriter::Result written = FittedGraphicsWriter::Write(layout, files.menuCursorPicture);
     RecordingRenderer renderer;
     FatalErrorTrap trap;
     GraphicsArchive archive(layout, GeneratedEditionFolder(GetParam()), &renderer);
@@ -71,8 +71,8 @@ TEST_P(GeneratedFolder, GraphicsArchiveDecodesEveryItem)
         const auto size = written.sizes[chunk];
         EXPECT_EQ(picture->GetImageWidth(), size.width) << "chunk " << chunk;
         EXPECT_EQ(picture->GetImageHeight(), size.height) << "chunk " << chunk;
-        if (size.width < 3 || size.height < 3)
-            return;
+        if (size.width < 3 || size.height < 3 || chunk == files.menuCursorPicture)
+            return; // the cursor is an arrow (MenuCursorIsAnArrowBesideTheSelectedRow)
         // Inside the frame every picture shows the colour of its chunk number.
         const auto& texture = renderer.textures.at(picture->GetTextureId());
         const uint8_t fill = static_cast<uint8_t>(1 + chunk % 15);
@@ -114,6 +114,40 @@ TEST_P(GeneratedFolder, GraphicsArchiveDecodesEveryItem)
         EXPECT_EQ(names->GetName(1), "Hall " + std::to_string(level) + ".1") << "level " << level;
         EXPECT_EQ(names->GetName(2), "Hall " + std::to_string(level) + ".2") << "level " << level;
     }
+}
+
+// The menus draw the cursor picture 40 pixels left of the selected row's text and 26 pixels
+// above its top: the picture is see-through down to an arrow at the row, and narrower than the
+// room left of the text, so that it covers neither the title nor any row.
+TEST_P(GeneratedFolder, MenuCursorIsAnArrowBesideTheSelectedRow)
+{
+    const EditionFiles files = GetEditionFiles(GetParam());
+    ASSERT_EQ(files.menuCursorPicture, FindGameEdition(GetParam())->content->menuCursorPicture);
+    RecordingRenderer renderer;
+    FatalErrorTrap trap;
+    GraphicsArchive archive(*files.graphics, GeneratedEditionFolder(GetParam()), &renderer);
+    const Picture* cursor = archive.GetPicture(files.menuCursorPicture);
+    ASSERT_NE(cursor, nullptr);
+    ASSERT_EQ(cursor->GetImageWidth(), 32u);
+    ASSERT_EQ(cursor->GetImageHeight(), 35u);
+    const auto& texture = renderer.textures.at(cursor->GetTextureId());
+    const auto pixel = [&](uint32_t x, uint32_t y) { return &texture.pixels[4 * (y * texture.width + x)]; };
+    const auto yellow = [&](uint32_t x, uint32_t y) {
+        const uint8_t* p = pixel(x, y);
+        return p[3] == 255 && p[0] == EgaPlanar::palette[14][0] && p[1] == EgaPlanar::palette[14][1] &&
+               p[2] == EgaPlanar::palette[14][2];
+    };
+    for (uint32_t y = 0; y < 26; y++)
+        for (uint32_t x = 0; x < 32; x++)
+            ASSERT_EQ(pixel(x, y)[3], 0) << "(" << x << ", " << y << ")";
+    // The shaft and the point on the row's middle, a point narrowing above and below it.
+    for (uint32_t x = 4; x < 30; x++)
+        EXPECT_TRUE(yellow(x, 30)) << x;
+    EXPECT_FALSE(yellow(30, 30));
+    EXPECT_TRUE(yellow(18, 27));
+    EXPECT_FALSE(yellow(24, 27));
+    EXPECT_FALSE(yellow(10, 27));
+    EXPECT_EQ(pixel(0, 30)[3], 0);
 }
 
 TEST_P(GeneratedFolder, MapArchiveDecodesEveryLevelAsPlanned)
