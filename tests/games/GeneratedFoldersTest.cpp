@@ -5,6 +5,7 @@
 #include "data/GraphicsArchive.h"
 #include "data/Shape.h"
 #include "data/MapArchive.h"
+#include "engine/GameContent.h"
 #include "gui/TextPages.h"
 #include "platform/GameDetection.h"
 #include "render/Font.h"
@@ -62,7 +63,7 @@ TEST_P(GeneratedFolder, GraphicsArchiveDecodesEveryItem)
 {
     const EditionFiles files = GetEditionFiles(GetParam());
     const GraphicsArchiveLayout& layout = *files.graphics;
-    const FittedGraphicsWriter::Result written = FittedGraphicsWriter::Write(layout, files.menuCursorPicture);
+    const FittedGraphicsWriter::Result written = FittedGraphicsWriter::Write(layout, files.smallPictures);
     RecordingRenderer renderer;
     FatalErrorTrap trap;
     GraphicsArchive archive(layout, GeneratedEditionFolder(GetParam()), &renderer);
@@ -71,8 +72,9 @@ TEST_P(GeneratedFolder, GraphicsArchiveDecodesEveryItem)
         const auto size = written.sizes[chunk];
         EXPECT_EQ(picture->GetImageWidth(), size.width) << "chunk " << chunk;
         EXPECT_EQ(picture->GetImageHeight(), size.height) << "chunk " << chunk;
-        if (size.width < 3 || size.height < 3 || chunk == files.menuCursorPicture)
-            return; // the cursor is an arrow (MenuCursorIsAnArrowBesideTheSelectedRow)
+        if (size.width < 3 || size.height < 3 || chunk == files.smallPictures.menuCursor ||
+            chunk == files.smallPictures.radarNeedle)
+            return; // shapes of their own (SmallPicturesFitTheirPlaces)
         // Inside the frame every picture shows the colour of its chunk number.
         const auto& texture = renderer.textures.at(picture->GetTextureId());
         const uint8_t fill = static_cast<uint8_t>(1 + chunk % 15);
@@ -118,15 +120,18 @@ TEST_P(GeneratedFolder, GraphicsArchiveDecodesEveryItem)
 
 // The menus draw the cursor picture 40 pixels left of the selected row's text and 26 pixels
 // above its top: the picture is see-through down to an arrow at the row, and narrower than the
-// room left of the text, so that it covers neither the title nor any row.
-TEST_P(GeneratedFolder, MenuCursorIsAnArrowBesideTheSelectedRow)
+// room left of the text, so that it covers neither the title nor any row. The radar needle is
+// a dot of the size the radar centres it by. Both numbers are the game's own.
+TEST_P(GeneratedFolder, SmallPicturesFitTheirPlaces)
 {
     const EditionFiles files = GetEditionFiles(GetParam());
-    ASSERT_EQ(files.menuCursorPicture, FindGameEdition(GetParam())->content->menuCursorPicture);
+    const GameContent& content = *FindGameEdition(GetParam())->content;
+    ASSERT_EQ(files.smallPictures.menuCursor, content.menuCursorPicture);
+    ASSERT_EQ(files.smallPictures.radarNeedle, content.radarNeedleSprite);
     RecordingRenderer renderer;
     FatalErrorTrap trap;
     GraphicsArchive archive(*files.graphics, GeneratedEditionFolder(GetParam()), &renderer);
-    const Picture* cursor = archive.GetPicture(files.menuCursorPicture);
+    const Picture* cursor = archive.GetPicture(content.menuCursorPicture);
     ASSERT_NE(cursor, nullptr);
     ASSERT_EQ(cursor->GetImageWidth(), 32u);
     ASSERT_EQ(cursor->GetImageHeight(), 35u);
@@ -148,6 +153,20 @@ TEST_P(GeneratedFolder, MenuCursorIsAnArrowBesideTheSelectedRow)
     EXPECT_FALSE(yellow(24, 27));
     EXPECT_FALSE(yellow(10, 27));
     EXPECT_EQ(pixel(0, 30)[3], 0);
+
+    if (content.radarNeedleSprite == 0)
+        return; // no radar
+    const Picture* needle = archive.GetSprite(content.radarNeedleSprite);
+    ASSERT_NE(needle, nullptr);
+    ASSERT_EQ(needle->GetImageWidth(), 8u);
+    ASSERT_EQ(needle->GetImageHeight(), 5u);
+    // White at its centre, where the radar centres it; a diamond where the slot has room, else
+    // a block.
+    const auto& dot = renderer.textures.at(needle->GetTextureId());
+    const uint8_t* centre = &dot.pixels[4 * (2 * dot.width + 4)];
+    EXPECT_EQ(centre[3], 255);
+    for (int channel = 0; channel < 3; channel++)
+        EXPECT_EQ(centre[channel], EgaPlanar::palette[15][channel]);
 }
 
 TEST_P(GeneratedFolder, MapArchiveDecodesEveryLevelAsPlanned)

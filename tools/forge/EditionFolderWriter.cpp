@@ -61,7 +61,7 @@ void EditionFolderWriter::Write(const EditionFiles& edition, const std::filesyst
         throw std::runtime_error("cannot make " + folder.string() + ": " + error.message());
 
     const std::vector<uint8_t> graphics =
-        FittedGraphicsWriter::Write(*edition.graphics, edition.menuCursorPicture).file;
+        FittedGraphicsWriter::Write(*edition.graphics, edition.smallPictures).file;
     ExpectSize(edition.sizedFiles, edition.graphics->fileName, graphics.size());
     WriteFile(folder / edition.graphics->fileName, graphics);
     const std::vector<uint8_t> audio = FittedAudioWriter::Write(*edition.audio).file;

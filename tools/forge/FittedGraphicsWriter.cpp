@@ -88,6 +88,17 @@ IndexedImage MenuCursorImage(Size size, uint32_t top, bool seeThrough)
     });
 }
 
+// The radar needle: a white diamond, see-through round it; or, where the slot is too small
+// for that, a white block (whose bytes are the cheapest).
+IndexedImage RadarNeedleImage(bool diamond)
+{
+    const Size size = FittedGraphicsWriter::radarNeedleSize;
+    return IndexedImage::Make(size.width, size.height, [diamond](uint32_t x, uint32_t y) -> uint8_t {
+        const int32_t d = std::abs(static_cast<int32_t>(x) - 4) + std::abs(static_cast<int32_t>(y) - 2);
+        return d <= 2 || !diamond ? 15 : IndexedImage::transparent;
+    });
+}
+
 // Characters of a font's richer and plainer forms: every printable character and the
 // high-score digits 129-138; or the letters, digits and the punctuation the games' own texts
 // use; or those with the lower case drawn as capitals.
@@ -269,7 +280,7 @@ std::string FittedGraphicsWriter::LevelText(uint16_t level, uint16_t count)
 }
 
 FittedGraphicsWriter::Result FittedGraphicsWriter::Write(const GraphicsArchiveLayout& layout,
-                                                       uint16_t menuCursorPicture)
+                                                       const SmallPictures& small)
 {
     const std::vector<int32_t>& offsets = *layout.chunkOffsets;
     if (offsets.size() < 2 || offsets.back() < 0)
@@ -297,7 +308,7 @@ FittedGraphicsWriter::Result FittedGraphicsWriter::Write(const GraphicsArchiveLa
         case Kind::MaskedPicture:
         case Kind::Sprite: {
             const bool masked = kind != Kind::Picture;
-            if (kind == Kind::Picture && c == menuCursorPicture) {
+            if (kind == Kind::Picture && c == small.menuCursor) {
                 // The menus draw the cursor 26 pixels above the top of the selected row (the
                 // lists start at y 30, the cursor at y 4) and 40 pixels left of its text.
                 const bool seeThrough = layout.transparentPicturesAfter < c && c < layout.transparentPicturesBefore;
@@ -307,6 +318,17 @@ FittedGraphicsWriter::Result FittedGraphicsWriter::Write(const GraphicsArchiveLa
                 if (!fit.Fits(c, content))
                     NoFit(c, "menu cursor");
                 result.sizes[c] = size;
+                contents[c] = std::move(content);
+                break;
+            }
+            if (kind == Kind::Sprite && c == small.radarNeedle) {
+                // Drawn 4.5 and 2.5 pixels left of and above its place on the radar's ring.
+                std::vector<uint8_t> content = RadarNeedleImage(true).ToPlanes(true);
+                if (!fit.Fits(c, content))
+                    content = RadarNeedleImage(false).ToPlanes(true);
+                if (!fit.Fits(c, content))
+                    NoFit(c, "radar needle");
+                result.sizes[c] = radarNeedleSize;
                 contents[c] = std::move(content);
                 break;
             }

@@ -44,7 +44,7 @@ inline EditionFiles GetEditionFiles(const GameEdition& edition)
     files.name = edition.name;
     const std::string graphicsName = edition.graphics->fileName;
     files.pictureRoles = PictureRoles(graphicsName.substr(graphicsName.find('.') + 1));
-    files.menuCursorPicture = edition.content->menuCursorPicture;
+    files.smallPictures = {edition.content->menuCursorPicture, edition.content->radarNeedleSprite};
     return files;
 }
 
