@@ -110,12 +110,9 @@ TEST_P(ReadableText, StatusLineAndMenuReadAsTheirWords)
     Keep(session.Image(), edition + "-menu");
     std::vector<Line> menu{LineOf(reference.Text(3, "Main Menu", 14, 160, 12, true), {EgaRgb(14)})};
     const char* rows[] = {"New Game", "Load Game", "Save Game", "Options"};
-    // Known misread: OCR gives Wyrmfallow's "Options" as "UPTIONS" on every frame of the
-    // menu; that row is left out there until its font 3 "O" reads as one.
     for (int row = 0; row < 4; row++)
-        if (GetParam().id != GameId::Wyrmfallow || row != 3)
-            menu.push_back(LineOf(reference.Text(3, rows[row], row == 0 ? 11 : 15, 120, 30 + 10 * row, false),
-                                  {EgaRgb(15), EgaRgb(11)}));
+        menu.push_back(LineOf(reference.Text(3, rows[row], row == 0 ? 11 : 15, 120, 30 + 10 * row, false),
+                              {EgaRgb(15), EgaRgb(11)}));
     menu.push_back(LineOf(reference.Text(3, "Quit", 15, 120, 80, false), {EgaRgb(15), EgaRgb(11)}));
     EXPECT_TRUE(session.WaitFor("the menu's words", Reads(menu))) << Misread(session.Image(), menu);
     ASSERT_TRUE(session.Press("Escape"));

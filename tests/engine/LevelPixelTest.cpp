@@ -59,7 +59,7 @@ protected:
     void SetUp() override
     {
         files = GetEditionFiles(Edition);
-        written = FittedGraphicsWriter::Write(*files.graphics);
+        written = FittedGraphicsWriter::Write(*files.graphics, files.smallPictures);
         plan = FittedMapWriter::Write(*files.map).levels.at(0);
         window = std::make_unique<GlTestWindow>(WindowWidth, WindowHeight);
         viewport = ComputeViewport(WindowWidth, WindowHeight, kClassicAspectRatio, View);

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <stdexcept>
@@ -185,3 +186,102 @@ TEST(FittedGraphicsWriter, PicturesWithRoomShowTheirChunkNumberInDigits)
 }
 
 } // namespace
+
+// The menu cursor is made at the size of its place, not the largest that fits: see-through
+// down to an arrow in the pictures drawn with colour 5 transparent, the arrow alone on black
+// in the others; a slot too small for it fails naming the cursor.
+TEST(FittedGraphicsWriter, MenuCursorIsAnArrowAtTheCursorsSize)
+{
+    struct Case {
+        uint16_t chunk;
+        uint16_t height;
+        uint16_t arrowTop;
+        uint8_t background;
+    } cases[] = {{7, 35, 26, 5}, {10, 9, 0, 0}};
+    for (const Case& c : cases) {
+        const SmallLayout small(std::map<uint16_t, int32_t>{});
+        const FittedGraphicsWriter::Result r = FittedGraphicsWriter::Write(small.layout, {c.chunk, 0});
+        ASSERT_EQ(r.sizes[c.chunk].width, 32) << "chunk " << c.chunk;
+        ASSERT_EQ(r.sizes[c.chunk].height, c.height) << "chunk " << c.chunk;
+        EXPECT_EQ(r.sizes[c.chunk == 7 ? 10 : 7].width, 64) << "other pictures keep their size";
+        const std::vector<uint8_t> planes = Expand(small, r, c.chunk);
+        ASSERT_EQ(planes.size(), 4u * 4 * c.height);
+        const auto colour = [&](int x, int y) {
+            int value = 0;
+            for (int plane = 0; plane < 4; plane++)
+                if (planes[(plane * c.height + y) * 4 + x / 8] & (0x80 >> (x % 8)))
+                    value |= 1 << plane;
+            return value;
+        };
+        std::string art;
+        for (int y = c.arrowTop; y < c.arrowTop + 9; y++) {
+            art += art.empty() ? "" : " ";
+            for (int x = 0; x < 32; x++)
+                art += colour(x, y) == 14 ? '#' : colour(x, y) == 0 ? 'o' : colour(x, y) == c.background ? '.' : '?';
+        }
+        if (c.background == 0)
+            std::replace(art.begin(), art.end(), '.', 'o');
+        const std::string arrow = ".................oooooooo....... "
+                                  ".................o######ooo..... "
+                                  "...ooooooooooooooo########ooo... "
+                                  "...o########################ooo. "
+                                  "...o##########################o. "
+                                  "...o########################ooo. "
+                                  "...ooooooooooooooo########ooo... "
+                                  ".................o######ooo..... "
+                                  ".................oooooooo.......";
+        std::string expected = arrow;
+        if (c.background == 0)
+            std::replace(expected.begin(), expected.end(), '.', 'o');
+        EXPECT_EQ(art, expected) << "chunk " << c.chunk;
+        for (int y = 0; y < c.arrowTop; y++)
+            for (int x = 0; x < 32; x++)
+                ASSERT_EQ(colour(x, y), 5) << "see-through above the arrow, at " << x << ", " << y;
+    }
+    const SmallLayout tight(std::map<uint16_t, int32_t>{{7, 40}});
+    try {
+        FittedGraphicsWriter::Write(tight.layout, {7, 0});
+        ADD_FAILURE() << "the cursor fitted into 40 bytes";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("chunk 7 (menu cursor)"), std::string::npos) << e.what();
+    }
+}
+
+// The radar needle is a white dot of 8 x 5 pixels, see-through round it, where the largest
+// sprite that fits would cover the radar; a white block where the slot is too small for the
+// dot (in this dictionary the block's bytes are cheaper); a slot too small for either fails.
+TEST(FittedGraphicsWriter, RadarNeedleIsADotAtTheNeedlesSize)
+{
+    struct Case {
+        int32_t slot;
+        const char* art;
+    } cases[] = {
+        {3000, "....#... ...###.. ..#####. ...###.. ....#..."},
+        {30, "######## ######## ######## ######## ########"},
+    };
+    for (const Case& c : cases) {
+        const SmallLayout small(std::map<uint16_t, int32_t>{{14, c.slot}});
+        const FittedGraphicsWriter::Result r = FittedGraphicsWriter::Write(small.layout, {0, 14});
+        ASSERT_EQ(r.sizes[14].width, 8);
+        ASSERT_EQ(r.sizes[14].height, 5);
+        EXPECT_EQ(r.sizes[13].width, 64) << "other sprites keep their size";
+        const std::vector<uint8_t> planes = Expand(small, r, 14);
+        ASSERT_EQ(planes.size(), 5u * 5);
+        // The mask plane first (a set bit is see-through), then the four colour planes.
+        std::string art;
+        for (int y = 0; y < 5; y++) {
+            art += art.empty() ? "" : " ";
+            for (int x = 0; x < 8; x++) {
+                const uint8_t bit = static_cast<uint8_t>(0x80 >> x);
+                int colour = 0;
+                for (int plane = 0; plane < 4; plane++)
+                    if (planes[(1 + plane) * 5 + y] & bit)
+                        colour |= 1 << plane;
+                art += planes[y] & bit ? '.' : colour == 15 ? '#' : '?';
+            }
+        }
+        EXPECT_EQ(art, c.art) << "slot " << c.slot;
+    }
+    const SmallLayout tight(std::map<uint16_t, int32_t>{{14, 20}});
+    EXPECT_THROW(FittedGraphicsWriter::Write(tight.layout, {0, 14}), std::runtime_error);
+}

@@ -5,6 +5,7 @@
 #include "data/GraphicsArchive.h"
 #include "data/Shape.h"
 #include "data/MapArchive.h"
+#include "engine/GameContent.h"
 #include "gui/TextPages.h"
 #include "platform/GameDetection.h"
 #include "render/Font.h"
@@ -62,7 +63,7 @@ TEST_P(GeneratedFolder, GraphicsArchiveDecodesEveryItem)
 {
     const EditionFiles files = GetEditionFiles(GetParam());
     const GraphicsArchiveLayout& layout = *files.graphics;
-    const FittedGraphicsWriter::Result written = FittedGraphicsWriter::Write(layout);
+    const FittedGraphicsWriter::Result written = FittedGraphicsWriter::Write(layout, files.smallPictures);
     RecordingRenderer renderer;
     FatalErrorTrap trap;
     GraphicsArchive archive(layout, GeneratedEditionFolder(GetParam()), &renderer);
@@ -71,8 +72,9 @@ TEST_P(GeneratedFolder, GraphicsArchiveDecodesEveryItem)
         const auto size = written.sizes[chunk];
         EXPECT_EQ(picture->GetImageWidth(), size.width) << "chunk " << chunk;
         EXPECT_EQ(picture->GetImageHeight(), size.height) << "chunk " << chunk;
-        if (size.width < 3 || size.height < 3)
-            return;
+        if (size.width < 3 || size.height < 3 || chunk == files.smallPictures.menuCursor ||
+            chunk == files.smallPictures.radarNeedle)
+            return; // shapes of their own (SmallPicturesFitTheirPlaces)
         // Inside the frame every picture shows the colour of its chunk number.
         const auto& texture = renderer.textures.at(picture->GetTextureId());
         const uint8_t fill = static_cast<uint8_t>(1 + chunk % 15);
@@ -114,6 +116,57 @@ TEST_P(GeneratedFolder, GraphicsArchiveDecodesEveryItem)
         EXPECT_EQ(names->GetName(1), "Hall " + std::to_string(level) + ".1") << "level " << level;
         EXPECT_EQ(names->GetName(2), "Hall " + std::to_string(level) + ".2") << "level " << level;
     }
+}
+
+// The menus draw the cursor picture 40 pixels left of the selected row's text and 26 pixels
+// above its top: the picture is see-through down to an arrow at the row, and narrower than the
+// room left of the text, so that it covers neither the title nor any row. The radar needle is
+// a dot of the size the radar centres it by. Both numbers are the game's own.
+TEST_P(GeneratedFolder, SmallPicturesFitTheirPlaces)
+{
+    const EditionFiles files = GetEditionFiles(GetParam());
+    const GameContent& content = *FindGameEdition(GetParam())->content;
+    ASSERT_EQ(files.smallPictures.menuCursor, content.menuCursorPicture);
+    ASSERT_EQ(files.smallPictures.radarNeedle, content.radarNeedleSprite);
+    RecordingRenderer renderer;
+    FatalErrorTrap trap;
+    GraphicsArchive archive(*files.graphics, GeneratedEditionFolder(GetParam()), &renderer);
+    const Picture* cursor = archive.GetPicture(content.menuCursorPicture);
+    ASSERT_NE(cursor, nullptr);
+    ASSERT_EQ(cursor->GetImageWidth(), 32u);
+    ASSERT_EQ(cursor->GetImageHeight(), 35u);
+    const auto& texture = renderer.textures.at(cursor->GetTextureId());
+    const auto pixel = [&](uint32_t x, uint32_t y) { return &texture.pixels[4 * (y * texture.width + x)]; };
+    const auto yellow = [&](uint32_t x, uint32_t y) {
+        const uint8_t* p = pixel(x, y);
+        return p[3] == 255 && p[0] == EgaPlanar::palette[14][0] && p[1] == EgaPlanar::palette[14][1] &&
+               p[2] == EgaPlanar::palette[14][2];
+    };
+    for (uint32_t y = 0; y < 26; y++)
+        for (uint32_t x = 0; x < 32; x++)
+            ASSERT_EQ(pixel(x, y)[3], 0) << "(" << x << ", " << y << ")";
+    // The shaft and the point on the row's middle, a point narrowing above and below it.
+    for (uint32_t x = 4; x < 30; x++)
+        EXPECT_TRUE(yellow(x, 30)) << x;
+    EXPECT_FALSE(yellow(30, 30));
+    EXPECT_TRUE(yellow(18, 27));
+    EXPECT_FALSE(yellow(24, 27));
+    EXPECT_FALSE(yellow(10, 27));
+    EXPECT_EQ(pixel(0, 30)[3], 0);
+
+    if (content.radarNeedleSprite == 0)
+        return; // no radar
+    const Picture* needle = archive.GetSprite(content.radarNeedleSprite);
+    ASSERT_NE(needle, nullptr);
+    ASSERT_EQ(needle->GetImageWidth(), 8u);
+    ASSERT_EQ(needle->GetImageHeight(), 5u);
+    // White at its centre, where the radar centres it; a diamond where the slot has room, else
+    // a block.
+    const auto& dot = renderer.textures.at(needle->GetTextureId());
+    const uint8_t* centre = &dot.pixels[4 * (2 * dot.width + 4)];
+    EXPECT_EQ(centre[3], 255);
+    for (int channel = 0; channel < 3; channel++)
+        EXPECT_EQ(centre[channel], EgaPlanar::palette[15][channel]);
 }
 
 TEST_P(GeneratedFolder, MapArchiveDecodesEveryLevelAsPlanned)

@@ -60,7 +60,8 @@ void EditionFolderWriter::Write(const EditionFiles& edition, const std::filesyst
     if (error)
         throw std::runtime_error("cannot make " + folder.string() + ": " + error.message());
 
-    const std::vector<uint8_t> graphics = FittedGraphicsWriter::Write(*edition.graphics).file;
+    const std::vector<uint8_t> graphics =
+        FittedGraphicsWriter::Write(*edition.graphics, edition.smallPictures).file;
     ExpectSize(edition.sizedFiles, edition.graphics->fileName, graphics.size());
     WriteFile(folder / edition.graphics->fileName, graphics);
     const std::vector<uint8_t> audio = FittedAudioWriter::Write(*edition.audio).file;

@@ -2,6 +2,7 @@
 #include "audio/AudioArchiveLayout.h"
 #include "data/GraphicsArchiveLayout.h"
 #include "data/MapArchiveLayout.h"
+#include "tools/forge/FittedGraphicsWriter.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -21,6 +22,7 @@ struct EditionFiles {
     bool helpText = false;
     std::string name;                                // the edition's, as its pictures show it
     std::map<std::string, std::string> pictureRoles; // what each picture file is, by file name
+    FittedGraphicsWriter::SmallPictures smallPictures; // its menu cursor and radar needle
 };
 
 // Writes such a folder with synthetic content: every recognised file at its exact size (the

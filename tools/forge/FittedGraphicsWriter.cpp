@@ -7,6 +7,7 @@
 #include "tools/forge/LegibleText.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <stdexcept>
 
@@ -57,6 +58,45 @@ std::vector<uint8_t> PictureContent(uint16_t c, Size size, bool masked, Form for
         !LegibleText::DrawNumber(image, c, LegibleText::Contrast(FillColour(c))))
         return {};
     return image.ToPlanes(masked);
+}
+
+// The menu cursor: a yellow arrow outlined in black, pointing right across `Size::width`
+// pixels, from row `top`, on see-through pixels (colour 5 in the pictures drawn with it
+// transparent) or on black.
+IndexedImage MenuCursorImage(Size size, uint32_t top, bool seeThrough)
+{
+    constexpr int32_t Centre = FittedGraphicsWriter::menuCursorArrowHeight / 2;
+    const auto body = [top](int32_t x, int32_t y) {
+        const int32_t d = std::abs(y - static_cast<int32_t>(top) - Centre);
+        if (d > Centre - 1)
+            return false;
+        const bool head = x >= 18 && x <= 29 - 2 * d;
+        const bool shaft = d <= 1 && x >= 4 && x < 18;
+        return head || shaft;
+    };
+    const uint8_t background = seeThrough ? 5 : 0;
+    return IndexedImage::Make(size.width, size.height, [&](uint32_t x, uint32_t y) -> uint8_t {
+        const int32_t px = static_cast<int32_t>(x);
+        const int32_t py = static_cast<int32_t>(y);
+        if (body(px, py))
+            return 14;
+        for (int32_t dy = -1; dy <= 1; dy++)
+            for (int32_t dx = -1; dx <= 1; dx++)
+                if (body(px + dx, py + dy))
+                    return 0;
+        return background;
+    });
+}
+
+// The radar needle: a white diamond, see-through round it; or, where the slot is too small
+// for that, a white block (whose bytes are the cheapest).
+IndexedImage RadarNeedleImage(bool diamond)
+{
+    const Size size = FittedGraphicsWriter::radarNeedleSize;
+    return IndexedImage::Make(size.width, size.height, [diamond](uint32_t x, uint32_t y) -> uint8_t {
+        const int32_t d = std::abs(static_cast<int32_t>(x) - 4) + std::abs(static_cast<int32_t>(y) - 2);
+        return d <= 2 || !diamond ? 15 : IndexedImage::transparent;
+    });
 }
 
 // Characters of a font's richer and plainer forms: every printable character and the
@@ -239,7 +279,8 @@ std::string FittedGraphicsWriter::LevelText(uint16_t level, uint16_t count)
     return text;
 }
 
-FittedGraphicsWriter::Result FittedGraphicsWriter::Write(const GraphicsArchiveLayout& layout)
+FittedGraphicsWriter::Result FittedGraphicsWriter::Write(const GraphicsArchiveLayout& layout,
+                                                       const SmallPictures& small)
 {
     const std::vector<int32_t>& offsets = *layout.chunkOffsets;
     if (offsets.size() < 2 || offsets.back() < 0)
@@ -267,6 +308,30 @@ FittedGraphicsWriter::Result FittedGraphicsWriter::Write(const GraphicsArchiveLa
         case Kind::MaskedPicture:
         case Kind::Sprite: {
             const bool masked = kind != Kind::Picture;
+            if (kind == Kind::Picture && c == small.menuCursor) {
+                // The menus draw the cursor 26 pixels above the top of the selected row (the
+                // lists start at y 30, the cursor at y 4) and 40 pixels left of its text.
+                const bool seeThrough = layout.transparentPicturesAfter < c && c < layout.transparentPicturesBefore;
+                const Size size = seeThrough ? menuCursorSize : Size{menuCursorSize.width, menuCursorArrowHeight};
+                std::vector<uint8_t> content =
+                    MenuCursorImage(size, seeThrough ? menuCursorArrowTop : 0, seeThrough).ToPlanes(false);
+                if (!fit.Fits(c, content))
+                    NoFit(c, "menu cursor");
+                result.sizes[c] = size;
+                contents[c] = std::move(content);
+                break;
+            }
+            if (kind == Kind::Sprite && c == small.radarNeedle) {
+                // Drawn 4.5 and 2.5 pixels left of and above its place on the radar's ring.
+                std::vector<uint8_t> content = RadarNeedleImage(true).ToPlanes(true);
+                if (!fit.Fits(c, content))
+                    content = RadarNeedleImage(false).ToPlanes(true);
+                if (!fit.Fits(c, content))
+                    NoFit(c, "radar needle");
+                result.sizes[c] = radarNeedleSize;
+                contents[c] = std::move(content);
+                break;
+            }
             // A sprite table of exactly 3 entries is read as 8 x 5 for entries 1 and 2.
             const bool fixedSprite = kind == Kind::Sprite && spriteCount == 3 && c - layout.firstSprite >= 1;
             bool done = false;

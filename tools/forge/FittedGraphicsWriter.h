@@ -12,6 +12,8 @@
 // down to plainer and smaller ones. Pictures, sprites and tiles carry their chunk number in
 // their colours and, where there is room, in digits; fonts are the program's built-in faces
 // cut to the font's height (LegibleText), so that a screenshot of a generated game reads.
+// The menu cursor and the radar needle are made at the size of the place the games draw them:
+// an arrow beside the selected row of a menu list, a dot on the radar's ring.
 class FittedGraphicsWriter {
 public:
     struct Size {
@@ -25,8 +27,23 @@ public:
         std::vector<uint16_t> areaNameCounts; // lines per level text
     };
 
+    // Pictures the games draw at a small fixed place, by chunk; 0 for none.
+    struct SmallPictures {
+        uint16_t menuCursor = 0;  // a picture
+        uint16_t radarNeedle = 0; // a sprite
+    };
+    // The menu cursor picture: see-through down to the first row's place, then an arrow
+    // pointing at that row, no wider than the room left of the rows' text. Pictures the games
+    // draw opaque get the arrow's rows only.
+    static constexpr Size menuCursorSize{32, 35};
+    static constexpr uint16_t menuCursorArrowTop = 26;
+    static constexpr uint16_t menuCursorArrowHeight = 9;
+    // The radar needle, centred on its place.
+    static constexpr Size radarNeedleSize{8, 5};
+
     // Throws std::runtime_error naming the chunk when even the plainest content does not fit.
-    static Result Write(const GraphicsArchiveLayout& layout);
+    static Result Write(const GraphicsArchiveLayout& layout, const SmallPictures& small);
+    static Result Write(const GraphicsArchiveLayout& layout) { return Write(layout, SmallPictures{}); }
 
     // First chunk after the sprites.
     static uint16_t SpriteEnd(const GraphicsArchiveLayout& layout);

@@ -3,6 +3,7 @@
 // editions' registry: the games' own layouts, the files by which each folder is recognised and
 // the page files of each game. Kept in a header so that the generator command and the games'
 // tests describe the same folders.
+#include "engine/GameContent.h"
 #include "games/GameEditions.h"
 #include "platform/GameId.h"
 #include "tools/forge/EditionFolderWriter.h"
@@ -43,6 +44,7 @@ inline EditionFiles GetEditionFiles(const GameEdition& edition)
     files.name = edition.name;
     const std::string graphicsName = edition.graphics->fileName;
     files.pictureRoles = PictureRoles(graphicsName.substr(graphicsName.find('.') + 1));
+    files.smallPictures = {edition.content->menuCursorPicture, edition.content->radarNeedleSprite};
     return files;
 }
 
