@@ -118,20 +118,12 @@ TEST_P(GeneratedFolder, GraphicsArchiveDecodesEveryItem)
     }
 }
 
-// The menus draw the cursor picture 40 pixels left of the selected row's text and 26 pixels
-// above its top: the picture is see-through down to an arrow at the row, and narrower than the
-// room left of the text, so that it covers neither the title nor any row. The radar needle is
-// a dot of the size the radar centres it by. Both numbers are the game's own.
-TEST_P(GeneratedFolder, SmallPicturesFitTheirPlaces)
+namespace {
+
+// The cursor picture: see-through down to an arrow at the selected row's middle.
+void ExpectCursorArrow(GraphicsArchive& archive, const RecordingRenderer& renderer, uint16_t chunk)
 {
-    const EditionFiles files = GetEditionFiles(GetParam());
-    const GameContent& content = *FindGameEdition(GetParam())->content;
-    ASSERT_EQ(files.smallPictures.menuCursor, content.menuCursorPicture);
-    ASSERT_EQ(files.smallPictures.radarNeedle, content.radarNeedleSprite);
-    RecordingRenderer renderer;
-    FatalErrorTrap trap;
-    GraphicsArchive archive(*files.graphics, GeneratedEditionFolder(GetParam()), &renderer);
-    const Picture* cursor = archive.GetPicture(content.menuCursorPicture);
+    const Picture* cursor = archive.GetPicture(chunk);
     ASSERT_NE(cursor, nullptr);
     ASSERT_EQ(cursor->GetImageWidth(), 32u);
     ASSERT_EQ(cursor->GetImageHeight(), 35u);
@@ -153,6 +145,27 @@ TEST_P(GeneratedFolder, SmallPicturesFitTheirPlaces)
     EXPECT_FALSE(yellow(24, 27));
     EXPECT_FALSE(yellow(10, 27));
     EXPECT_EQ(pixel(0, 30)[3], 0);
+}
+
+} // namespace
+
+// The menus draw the cursor picture 40 pixels left of the selected row's text and 26 pixels
+// above its top: the picture is see-through down to an arrow at the row, and narrower than the
+// room left of the text, so that it covers neither the title nor any row. The radar needle is
+// a dot of the size the radar centres it by. Both numbers are the game's own.
+TEST_P(GeneratedFolder, SmallPicturesFitTheirPlaces)
+{
+    const EditionFiles files = GetEditionFiles(GetParam());
+    const GameContent& content = *FindGameEdition(GetParam())->content;
+    // Gravlund 3-D's menu draws no cursor, so its picture of that number is left as it is.
+    const bool menuDrawsCursor = GetParam() != GameId::Gravlund3D;
+    ASSERT_EQ(files.smallPictures.menuCursor, menuDrawsCursor ? content.menuCursorPicture : 0);
+    ASSERT_EQ(files.smallPictures.radarNeedle, content.radarNeedleSprite);
+    RecordingRenderer renderer;
+    FatalErrorTrap trap;
+    GraphicsArchive archive(*files.graphics, GeneratedEditionFolder(GetParam()), &renderer);
+    if (menuDrawsCursor)
+        ExpectCursorArrow(archive, renderer, content.menuCursorPicture);
 
     if (content.radarNeedleSprite == 0)
         return; // no radar

@@ -44,7 +44,10 @@ inline EditionFiles GetEditionFiles(const GameEdition& edition)
     files.name = edition.name;
     const std::string graphicsName = edition.graphics->fileName;
     files.pictureRoles = PictureRoles(graphicsName.substr(graphicsName.find('.') + 1));
-    files.smallPictures = {edition.content->menuCursorPicture, edition.content->radarNeedleSprite};
+    // Gravlund 3-D's menu draws no cursor: its picture of that number stays a numbered picture.
+    const bool menuDrawsCursor = edition.id != GameId::Gravlund3D;
+    files.smallPictures = {menuDrawsCursor ? edition.content->menuCursorPicture : uint16_t{0},
+                           edition.content->radarNeedleSprite};
     return files;
 }
 
