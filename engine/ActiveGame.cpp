@@ -73,12 +73,6 @@ bool GameHasScrolls(const ActorDefinitionMap& definitions)
     return false;
 }
 
-const char* GetKeyColourName(uint8_t keyIndex)
-{
-    static const char* const names[] = {"RED", "YELLOW", "GREEN", "BLUE"};
-    return keyIndex < 4 ? names[keyIndex] : "";
-}
-
 ActiveGame::ActiveGame(IGame& game, ISystem& system, PlayerInput& input, Settings& settings)
     : game(&game),
       settings(&settings),
@@ -94,8 +88,6 @@ ActiveGame::ActiveGame(IGame& game, ISystem& system, PlayerInput& input, Setting
       chargeMeter(game.GetShotChargeMeterLayout()),
       dosSavedGames(game.GetDosSavedGameLayout())
 {
-    // The door texts are formatted into it without allocating during play.
-    keyMessage.reserve(255);
     timer.Reset();
     savedGamesFolder = system.GetConfigurationFolder() / game.GetSavedGameSubfolderName();
     system.ListSavedGames(savedGamesFolder, savedGameNames);
@@ -384,7 +376,7 @@ void ActiveGame::TestPlainKeys()
             state = ActiveGameState::Playing;
             if (level)
                 targetLevel = level->GetLevelIndex();
-            pendingKeyIndex = NoKey;
+            doors.DropPendingKey();
             ResumeTimerUnlessHeld(PauseReason::ExitQuestion);
         }
     }
@@ -602,7 +594,7 @@ void ActiveGame::HandOutChestItem()
 
 void ActiveGame::ChangeLevelIfAsked()
 {
-    if (targetLevel == level->GetLevelIndex() || state == ActiveGameState::ExitQuestion || pendingKeyIndex != NoKey)
+    if (targetLevel == level->GetLevelIndex() || state == ActiveGameState::ExitQuestion || doors.IsKeyPending())
         return;
     if (!LevelExists(targetLevel)) {
         targetLevel = level->GetLevelIndex();
@@ -768,9 +760,7 @@ void ActiveGame::ForgetGameInProgress()
 {
     chestOpen = false;
     inventory.ClearPendingItems();
-    pendingKeyIndex = NoKey;
-    keyUseStart = 0;
-    keyMessage.clear();
+    doors.Forget();
     shownScroll = NoScroll;
 }
 
@@ -850,7 +840,7 @@ TimerHolds ActiveGame::GetTimerHolds() const
     holds.menu = menu->IsActive();
     holds.chest = chestOpen;
     holds.scroll = shownScroll != NoScroll;
-    holds.doorMessage = !keyMessage.empty();
+    holds.doorMessage = doors.IsMessageShown();
     holds.fade = fadeStart != 0;
     return holds;
 }

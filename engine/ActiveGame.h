@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/ActiveGameStates.h"
 #include "engine/AutomapView.h"
+#include "engine/DoorsAndKeys.h"
 #include "engine/DosSavedGameList.h"
 #include "engine/FpsCounter.h"
 #include "engine/GameTimer.h"
@@ -45,8 +46,6 @@ struct GameRules;
 
 // Whether any frame of any kind of the game hands out a scroll.
 bool GameHasScrolls(const ActorDefinitionMap& definitions);
-// "RED", "YELLOW", "GREEN", "BLUE" for keys 0-3, else the empty text.
-const char* GetKeyColourName(uint8_t keyIndex);
 // The saved games' game byte: GameId + 1 for 0-4, 0 for any other id.
 uint8_t GetSavedGameGameByte(GameId gameId);
 
@@ -57,7 +56,7 @@ uint8_t GetSavedGameGameByte(GameId gameId);
 // running game itself behaves differently, the named fields of its GameRules.
 class ActiveGame {
 public:
-    static constexpr uint8_t NoKey = 5;
+    static constexpr uint8_t NoKey = DoorsAndKeys::NoKey;
     static constexpr uint8_t NoScroll = 255;
 
     ActiveGame(IGame& game, ISystem& system, PlayerInput& input, Settings& settings);
@@ -106,9 +105,10 @@ public:
     void SetShownScroll(uint8_t value) { shownScroll = value; }
     bool IsChestOpen() const { return chestOpen; }
     void SetChestOpen(bool value) { chestOpen = value; }
-    uint8_t GetPendingKeyIndex() const { return pendingKeyIndex; }
-    const std::string& GetKeyMessage() const { return keyMessage; }
-    void SetKeyMessage(const std::string& value) { keyMessage = value; }
+    // The doors and keys (engine/DoorsAndKeys.h): the key about to be used, the door message.
+    uint8_t GetPendingKeyIndex() const { return doors.GetPendingKeyIndex(); }
+    const std::string& GetKeyMessage() const { return doors.GetKeyMessage(); }
+    void SetKeyMessage(const std::string& value) { doors.SetKeyMessage(value); }
     // Null when no message shows.
     const char* GetStatusMessage() const { return statusMessage; }
     uint32_t GetStatusMessageEnd() const { return statusMessageEnd; }
@@ -203,11 +203,6 @@ private:
     void UseKeyAtDoor();
     // The play step's turning, walking and mouse turning.
     void TurnAndMovePlayer();
-    void TouchDoor(uint16_t x, uint16_t y);
-    // Pauses the game on a door message until a key is pressed.
-    void ShowDoorMessage(const char* format, uint8_t key);
-    void SetKeyMessage(const char* format, uint8_t key);
-    void OpenKeyDoorRuns(uint16_t x, uint16_t y, uint8_t key);
     // Where this game's running game differs from the others'.
     const GameRules& Rules() const;
     bool IsSoundBusy() const;
@@ -226,6 +221,8 @@ private:
     class ActionContext;
     // What the player's walk reaches of the running game (ActiveGameMovement.cpp).
     class MotionWorld;
+    // What the doors and keys reach of the running game (ActiveGameMovement.cpp).
+    class DoorsWorld;
     // The game time the monsters' steps run at.
     SteeringFrame SteeringNow() const;
 
@@ -284,9 +281,8 @@ private:
     mutable FpsCounter fpsCounter;
     PlayerInput* input;
     PlayerMotion motion;
-    uint8_t pendingKeyIndex = NoKey;
     uint8_t endingStep = 0;
-    std::string keyMessage; // empty when none
+    DoorsAndKeys doors; // the key about to be used at a door, the door message, the key use's time
     ActiveGameState state = ActiveGameState::IntroTitle;
     const char* statusMessage = nullptr; // a constant text, null when none
     Radar radar;
@@ -297,7 +293,6 @@ private:
     PlayerActions playerActions;
     int32_t lastTimeStopNumber = 0;
     uint32_t statusMessageEnd = 0;
-    uint32_t keyUseStart = 0;      // SDL ms, 0 none
     uint32_t enteringLevelEnd = 0; // SDL ms
     uint32_t mouseForwardTime = 0;
     uint32_t mouseBackwardTime = 0;

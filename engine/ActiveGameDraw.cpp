@@ -246,7 +246,7 @@ void ActiveGame::ApplyFrameChanges(uint32_t now)
     }
     if (RulesOf(state).needsLevel && fadeStart != 0 && now >= fadeStart + FadeMs) {
         // The timer stays paused until nothing else holds the game.
-        const bool held = (menu && menu->IsActive()) || !keyMessage.empty() || shownScroll != NoScroll || !level ||
+        const bool held = (menu && menu->IsActive()) || !GetKeyMessage().empty() || shownScroll != NoScroll || !level ||
                           !level->GetPlayer() || level->GetPlayer()->IsDead();
         if (!held) {
             fadeStart = 0;
@@ -341,9 +341,9 @@ void ActiveGame::DrawBannersAndBoxes(IRenderer& renderer, GraphicsArchive* graph
             }
         }
     }
-    if (state == State::Playing && !keyMessage.empty()) {
+    if (state == State::Playing && !GetKeyMessage().empty()) {
         DrawCentredBox(renderer, 20, 4);
-        DrawGameText(renderer, keyMessage, TextColour, 160, 49, true);
+        DrawGameText(renderer, GetKeyMessage(), TextColour, 160, 49, true);
     }
     if (state == State::WarpPrompt) {
         DrawBox(renderer, 7, 6, 26, 3);
