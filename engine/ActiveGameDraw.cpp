@@ -120,9 +120,9 @@ void ActiveGame::DrawFrame(IRenderer& renderer, uint32_t now) const
     renderer.Unprepare2DRendering();
 }
 
-bool ActiveGame::IsSceneDrawn(const GraphicsArchive* graphics) const
+bool ActiveGame::IsSceneDrawn() const
 {
-    if (!graphics || !level || !level->GetPlayer() || state == State::Automap)
+    if (!level || !level->GetPlayer() || state == State::Automap)
         return false;
     const bool showsView = RulesOf(state).drawsView && (state != State::EndingSequence || endingStep < 12);
     const bool menuHidesView = menu && menu->IsActive() && Rules().fullScreenMenu;
@@ -145,7 +145,7 @@ void ActiveGame::DrawView(IRenderer& renderer, GraphicsArchive* graphics, float 
         }
         return;
     }
-    if (!IsSceneDrawn(graphics))
+    if (!IsSceneDrawn())
         return;
     const bool lowResolution =
         renderer.IsFrameBufferSupported() && settings->GetEnum(SettingScreenResolution).GetIndex() == 0;
@@ -236,7 +236,7 @@ void ActiveGame::ApplyFrameChanges(uint32_t now)
 {
     // The scene's animations read the game time, and asking it ends a time stop that has
     // run out.
-    if (IsSceneDrawn(game->GetGraphicsArchive()))
+    if (IsSceneDrawn())
         frameGameTics = timer.GetGameTics();
     if (fadeRequested) {
         // 0 means no fade, so a fade begun at tick 0 starts at 1.
