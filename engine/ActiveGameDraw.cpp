@@ -67,7 +67,7 @@ void ActiveGame::DrawFrame(IRenderer& renderer, uint32_t now) const
     GraphicsArchive* graphics = game->GetGraphicsArchive();
     if (frameText.GetFont() != graphics->GetFont(3))
         frameText = TextDrawList(graphics->GetFont(3));
-    const bool menuShown = menu && menu->IsActive();
+    const bool menuShown = menu->IsActive();
 
     DrawView(renderer, graphics, aspectLimit, margin);
     renderer.Prepare2DRendering(state == State::HelpPage);
@@ -125,7 +125,7 @@ bool ActiveGame::IsSceneDrawn() const
     if (!level || !level->GetPlayer() || state == State::Automap)
         return false;
     const bool showsView = RulesOf(state).drawsView && (state != State::EndingSequence || endingStep < 12);
-    const bool menuHidesView = menu && menu->IsActive() && Rules().fullScreenMenu;
+    const bool menuHidesView = menu->IsActive() && Rules().fullScreenMenu;
     return shownScroll == NoScroll && !menuHidesView && showsView;
 }
 
@@ -218,7 +218,7 @@ void ActiveGame::BuildStatusLine(GraphicsArchive* graphics) const
 bool ActiveGame::IsTimeStopCountShown() const
 {
     const GameRules& rules = Rules();
-    const bool menuShown = menu && menu->IsActive();
+    const bool menuShown = menu->IsActive();
     const bool shown = (RulesOf(state).showsStatusBar && (!rules.fullScreenMenu || !menuShown)) ||
                        (state == State::EndingSequence && rules.statusBarInEnding);
     return shown && state != State::EndingSequence && rules.statusLineAndRadar;
@@ -246,7 +246,7 @@ void ActiveGame::ApplyFrameChanges(uint32_t now)
     }
     if (RulesOf(state).needsLevel && fadeStart != 0 && now >= fadeStart + FadeMs) {
         // The timer stays paused until nothing else holds the game.
-        const bool held = (menu && menu->IsActive()) || !keyMessage.empty() || shownScroll != NoScroll || !level ||
+        const bool held = menu->IsActive() || !keyMessage.empty() || shownScroll != NoScroll || !level ||
                           !level->GetPlayer() || level->GetPlayer()->IsDead();
         if (!held) {
             fadeStart = 0;
@@ -274,7 +274,7 @@ void ActiveGame::ApplyFrameChanges(uint32_t now)
 void ActiveGame::DrawStatusArea(IRenderer& renderer, GraphicsArchive* graphics, uint16_t margin) const
 {
     const GameRules& rules = Rules();
-    const bool menuShown = menu && menu->IsActive();
+    const bool menuShown = menu->IsActive();
     const bool shown = (RulesOf(state).showsStatusBar && (!rules.fullScreenMenu || !menuShown)) ||
                        (state == State::EndingSequence && rules.statusBarInEnding);
     if (!shown)
