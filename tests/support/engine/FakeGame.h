@@ -97,6 +97,7 @@ public:
     void DrawScrollPage(uint8_t scrollIndex) override;
     void DrawEndingPicture() override;
 
+    // Its recording player in place of the one GameBase would make over the sound archive.
     AudioPlayer* GetAudioPlayer() override { return &audioPlayer; }
     std::unique_ptr<IMenu> CreateMenu(Settings&, PlayerInput&, std::vector<std::string>&, DosSavedGameList*) override;
 
