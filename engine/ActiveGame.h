@@ -239,7 +239,7 @@ private:
     };
     StatusLineSource GetStatusLineSource(GraphicsArchive* graphics) const;
     // Whether the frame draws the 3-D scene.
-    bool IsSceneDrawn(const GraphicsArchive* graphics) const;
+    bool IsSceneDrawn() const;
     // Whether the status area shows the time-stop countdown, and its number now.
     bool IsTimeStopCountShown() const;
     int32_t GetTimeStopCount() const;

@@ -67,7 +67,7 @@ void ActiveGame::DrawFrame(IRenderer& renderer, uint32_t now) const
     GraphicsArchive* graphics = game->GetGraphicsArchive();
     if (frameText.GetFont() != graphics->GetFont(3))
         frameText = TextDrawList(graphics->GetFont(3));
-    const bool menuShown = menu && menu->IsActive();
+    const bool menuShown = menu->IsActive();
 
     DrawView(renderer, graphics, aspectLimit, margin);
     renderer.Prepare2DRendering(state == State::HelpPage);
@@ -120,12 +120,12 @@ void ActiveGame::DrawFrame(IRenderer& renderer, uint32_t now) const
     renderer.Unprepare2DRendering();
 }
 
-bool ActiveGame::IsSceneDrawn(const GraphicsArchive* graphics) const
+bool ActiveGame::IsSceneDrawn() const
 {
-    if (!graphics || !level || !level->GetPlayer() || state == State::Automap)
+    if (!level || !level->GetPlayer() || state == State::Automap)
         return false;
     const bool showsView = RulesOf(state).drawsView && (state != State::EndingSequence || endingStep < 12);
-    const bool menuHidesView = menu && menu->IsActive() && Rules().fullScreenMenu;
+    const bool menuHidesView = menu->IsActive() && Rules().fullScreenMenu;
     return shownScroll == NoScroll && !menuHidesView && showsView;
 }
 
@@ -145,7 +145,7 @@ void ActiveGame::DrawView(IRenderer& renderer, GraphicsArchive* graphics, float 
         }
         return;
     }
-    if (!IsSceneDrawn(graphics))
+    if (!IsSceneDrawn())
         return;
     const bool lowResolution =
         renderer.IsFrameBufferSupported() && settings->GetEnum(SettingScreenResolution).GetIndex() == 0;
@@ -218,7 +218,7 @@ void ActiveGame::BuildStatusLine(GraphicsArchive* graphics) const
 bool ActiveGame::IsTimeStopCountShown() const
 {
     const GameRules& rules = Rules();
-    const bool menuShown = menu && menu->IsActive();
+    const bool menuShown = menu->IsActive();
     const bool shown = (RulesOf(state).showsStatusBar && (!rules.fullScreenMenu || !menuShown)) ||
                        (state == State::EndingSequence && rules.statusBarInEnding);
     return shown && state != State::EndingSequence && rules.statusLineAndRadar;
@@ -236,7 +236,7 @@ void ActiveGame::ApplyFrameChanges(uint32_t now)
 {
     // The scene's animations read the game time, and asking it ends a time stop that has
     // run out.
-    if (IsSceneDrawn(game->GetGraphicsArchive()))
+    if (IsSceneDrawn())
         frameGameTics = timer.GetGameTics();
     if (fadeRequested) {
         // 0 means no fade, so a fade begun at tick 0 starts at 1.
@@ -246,7 +246,7 @@ void ActiveGame::ApplyFrameChanges(uint32_t now)
     }
     if (RulesOf(state).needsLevel && fadeStart != 0 && now >= fadeStart + FadeMs) {
         // The timer stays paused until nothing else holds the game.
-        const bool held = (menu && menu->IsActive()) || !GetKeyMessage().empty() || shownScroll != NoScroll || !level ||
+        const bool held = menu->IsActive() || !GetKeyMessage().empty() || shownScroll != NoScroll || !level ||
                           !level->GetPlayer() || level->GetPlayer()->IsDead();
         if (!held) {
             fadeStart = 0;
@@ -274,7 +274,7 @@ void ActiveGame::ApplyFrameChanges(uint32_t now)
 void ActiveGame::DrawStatusArea(IRenderer& renderer, GraphicsArchive* graphics, uint16_t margin) const
 {
     const GameRules& rules = Rules();
-    const bool menuShown = menu && menu->IsActive();
+    const bool menuShown = menu->IsActive();
     const bool shown = (RulesOf(state).showsStatusBar && (!rules.fullScreenMenu || !menuShown)) ||
                        (state == State::EndingSequence && rules.statusBarInEnding);
     if (!shown)

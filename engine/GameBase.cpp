@@ -82,17 +82,19 @@ const ActorDefinition& GameBase::GetExplodingWallActorDefinition() const { retur
 
 const ActorDefinition& GameBase::GetPlayerActorDefinition() const { return Kind(content.playerKind); }
 
+void GameBase::ReleaseMapArchive() { mapArchive.reset(); }
+
 MapArchive* GameBase::GetMapArchive()
 {
     if (!mapArchive)
-        mapArchive = std::make_unique<MapArchive>(*edition.map, gameFolder);
+        mapArchive = OpenMapArchive();
     return mapArchive.get();
 }
 
 GraphicsArchive* GameBase::GetGraphicsArchive()
 {
     if (!graphicsArchive) {
-        graphicsArchive = std::make_unique<GraphicsArchive>(*edition.graphics, gameFolder, renderer);
+        graphicsArchive = OpenGraphicsArchive();
         GraphicsArchiveMade(*graphicsArchive);
     }
     return graphicsArchive.get();
@@ -101,8 +103,23 @@ GraphicsArchive* GameBase::GetGraphicsArchive()
 AudioArchive* GameBase::GetAudioArchive()
 {
     if (!audioArchive)
-        audioArchive = std::make_unique<AudioArchive>(*edition.audio, gameFolder);
+        audioArchive = OpenAudioArchive();
     return audioArchive.get();
+}
+
+std::unique_ptr<MapArchive> GameBase::OpenMapArchive()
+{
+    return std::make_unique<MapArchive>(*edition.map, gameFolder);
+}
+
+std::unique_ptr<GraphicsArchive> GameBase::OpenGraphicsArchive()
+{
+    return std::make_unique<GraphicsArchive>(*edition.graphics, gameFolder, renderer);
+}
+
+std::unique_ptr<AudioArchive> GameBase::OpenAudioArchive()
+{
+    return std::make_unique<AudioArchive>(*edition.audio, gameFolder);
 }
 
 AudioPlayer* GameBase::GetAudioPlayer()

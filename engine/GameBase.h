@@ -103,6 +103,11 @@ protected:
     // record's code table decides.
     virtual void PlaceObject(Level& level, uint16_t x, uint16_t y, uint16_t value, int32_t difficulty);
     virtual std::unique_ptr<IIntroView> CreateIntroView() = 0;
+    // Where the archives come from, each asked on its first request: by default the edition's
+    // files in the game folder. A game whose files are made in memory hands those out instead.
+    virtual std::unique_ptr<MapArchive> OpenMapArchive();
+    virtual std::unique_ptr<GraphicsArchive> OpenGraphicsArchive();
+    virtual std::unique_ptr<AudioArchive> OpenAudioArchive();
     // Called once, right after the graphics archive is made.
     virtual void GraphicsArchiveMade(GraphicsArchive&) {}
     // Every sound the game plays goes through here; tests listen by overriding it.
@@ -111,6 +116,8 @@ protected:
     // Frees what was made on request: the archives, the audio player before the sound
     // archive it reads from, then the intro view. Safe to call again.
     void ReleaseMadeObjects();
+    // Frees the map archive alone; the next request opens it again.
+    void ReleaseMapArchive();
 
     const ActorDefinition& Kind(uint16_t id) const;
     // A new actor of the kind at the centre of the tile, stored in the tile's grid cell.

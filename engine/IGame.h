@@ -53,7 +53,7 @@ public:
     virtual AudioArchive* GetAudioArchive() = 0;
     virtual AudioPlayer* GetAudioPlayer() = 0;
     virtual IIntroView* GetIntroView() = 0;
-    // The in-game menu; `savedGameNames` is kept by reference and read later.
+    // The in-game menu, never null; `savedGameNames` is kept by reference and read later.
     virtual std::unique_ptr<IMenu> CreateMenu(Settings& settings, PlayerInput& input,
                                               std::vector<std::string>& savedGameNames,
                                               DosSavedGameList* dosSavedGames) = 0;

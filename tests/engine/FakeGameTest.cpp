@@ -2,8 +2,10 @@
 
 #include "audio/AudioArchive.h"
 #include "data/GraphicsArchive.h"
+#include "engine/GameRules.h"
 #include "engine/IIntroView.h"
 #include "engine/Level.h"
+#include "games/GameEditions.h"
 #include "tests/support/engine/TestLevels.h"
 
 #include <gtest/gtest.h>
@@ -82,4 +84,32 @@ TEST(FakeGameTest, HandsOutEveryArchiveItsAudioPlayerAndIntroViewOnceMade)
     // Its intro view draws nothing and records nothing among the game's drawing.
     game.GetIntroView()->DrawIntroduction(100);
     EXPECT_TRUE(game.GetDrawCalls().empty());
+}
+
+// The fake is a game base over records of its own: what a test changes in them is what the
+// game answers, as a real game answers from its edition's row and content record.
+TEST(FakeGameTest, AnswersFromTheRecordsATestChanges)
+{
+    FakeGame game(1);
+    const IGame& asked = game;
+    game.Rules().firstWarpNumber = 7;
+    EXPECT_EQ(asked.GetRules().firstWarpNumber, 7);
+    game.SetId(4);
+    EXPECT_EQ(asked.GetId(), GameId::Gravlund3D);
+    EXPECT_EQ(asked.GetRules().firstWarpNumber, FindGameEdition(GameId::Gravlund3D)->content->rules.firstWarpNumber);
+
+    game.Definitions().at(FakeKind::Player).projectileId = FakeKind::ChargedMissile;
+    EXPECT_EQ(&asked.GetActorDefinitions(), &game.Definitions());
+    EXPECT_EQ(asked.GetPlayerActorDefinition().projectileId, FakeKind::ChargedMissile);
+    game.SetWallTileSequences({{1, 2, 1}});
+    EXPECT_EQ(asked.GetWallTileSequences(), (WallTileSequences{{1, 2, 1}}));
+    EXPECT_EQ(asked.GetName(), "Fake Game");
+    EXPECT_EQ(asked.GetSavedGameSubfolderName(), "Fake");
+    EXPECT_EQ(asked.GetExtraMenuContent().pageFiles, std::vector<std::string>{"HINT01.HNT"});
+
+    // A new map file replaces the archive made over the old one.
+    ASSERT_EQ(game.GetMapArchive()->GetNumberOfLevels(), 3);
+    game.SetMapLevels({MapArchiveWriter::MakeLevel(0, 10, 12)});
+    ASSERT_EQ(game.GetMapArchive()->GetNumberOfLevels(), 1);
+    EXPECT_EQ(game.GetMapArchive()->GetLevelFromStart(0)->height, 12);
 }

@@ -4,10 +4,10 @@
 #include "data/GraphicsArchive.h"
 #include "engine/Actor.h"
 #include "engine/Level.h"
-#include "engine/GameContent.h"
 #include "games/GameEditions.h"
 #include "gui/IMenu.h"
 #include "tests/support/RecordingRenderer.h"
+#include "tests/support/engine/FakeSavedGameConverter.h"
 #include "tools/forge/GraphicsArchiveWriter.h"
 #include "tools/forge/SoundArchiveWriter.h"
 #include "tools/forge/SyntheticSounds.h"
@@ -57,16 +57,56 @@ const ForgedSounds& Sounds()
     return forged;
 }
 
+// The fake's content record: the layouts and pictures its tests were written against, no code
+// table (the fake places by the kinds' spawn codes) and no sounds (it records each event
+// instead).
+GameContent MakeFakeContent(const ActorDefinitionMap& definitions, int32_t gameId)
+{
+    GameContent content{
+        .menuCursorPicture = 191,
+        .radarNeedleSprite = 314,
+        .savedGameFolderName = "Fake",
+        .cheatModifierKey = CheatModifierKey::F10,
+        .wallTileSequences = {{6, 7, 8, 6}, {41, 43, 41}},
+        .viewArea = {0, 120, 320, 120},
+        .shotChargeMeter = {160, 114, 11, 3},
+        .dosSavedGameLayout = {"FAKE", "1.0", {}, {}},
+        .explosionKind = FakeKind::Explosion,
+        .explodingWallKind = FakeKind::ExplodingWall,
+        .playerKind = FakeKind::Player,
+        .actorDefinitions = &definitions,
+        .sounds = {},
+        .placement = nullptr,
+        .floorClearMarker = 0,
+        .rules = RulesOf(gameId),
+    };
+    content.sounds.fill(NoSound);
+    return content;
+}
+
 } // namespace
 
-FakeGame::FakeGame(int32_t gameId, IRenderer* renderer)
-    : gameId(static_cast<GameId>(gameId)), rules(RulesOf(gameId)), definitions(MakeFakeActorDefinitions()),
-      renderer(renderer)
+FakeGameRecords::FakeGameRecords(int32_t gameId, IRenderer* renderer)
+    : definitions(MakeFakeActorDefinitions()), contentRecord(MakeFakeContent(definitions, gameId)),
+      drawTarget(renderer)
 {
-    if (!this->renderer) {
+    editionRow.id = static_cast<GameId>(gameId);
+    editionRow.name = "Fake";
+    editionRow.title = "Fake Game";
+    editionRow.extraMenu = &extraMenuContent;
+    editionRow.content = &contentRecord;
+    if (!drawTarget) {
         ownRenderer = std::make_unique<RecordingRenderer>();
-        this->renderer = ownRenderer.get();
+        drawTarget = ownRenderer.get();
     }
+}
+
+FakeGameRecords::~FakeGameRecords() = default;
+
+FakeGame::FakeGame(int32_t gameId, IRenderer* renderer)
+    : FakeGameRecords(gameId, renderer),
+      GameBase(editionRow, {}, drawTarget, std::make_unique<FakeSavedGameConverter>())
+{
     // Made with the game, as FakeGameWithGraphics makes its own, rather than among the running
     // game's first allocations.
     GetGraphicsArchive();
@@ -74,15 +114,15 @@ FakeGame::FakeGame(int32_t gameId, IRenderer* renderer)
 
 void FakeGame::SetId(int32_t id)
 {
-    gameId = static_cast<GameId>(id);
-    rules = RulesOf(id);
+    editionRow.id = static_cast<GameId>(id);
+    contentRecord.rules = RulesOf(id);
 }
 
 FakeGame::~FakeGame() = default;
 
 void FakeGame::SetMapLevels(const std::vector<MapArchiveWriter::Level>& levels)
 {
-    mapArchive.reset();
+    ReleaseMapArchive();
     forgedMap = MapArchiveWriter::Forge(levels, "GAMEMAPS.TST");
 }
 
@@ -93,30 +133,24 @@ const MapArchiveLayout& FakeGame::GetMapLayout()
     return forgedMap->layout;
 }
 
-MapArchive* FakeGame::GetMapArchive()
+std::unique_ptr<MapArchive> FakeGame::OpenMapArchive()
 {
-    if (!mapArchive) {
-        const MapArchiveLayout& layout = GetMapLayout();
-        mapArchive = std::make_unique<MapArchive>(layout, forgedMap->file);
-    }
-    return mapArchive.get();
+    const MapArchiveLayout& layout = GetMapLayout();
+    return std::make_unique<MapArchive>(layout, forgedMap->file);
 }
 
-GraphicsArchive* FakeGame::GetGraphicsArchive()
+std::unique_ptr<GraphicsArchive> FakeGame::OpenGraphicsArchive()
 {
-    if (!graphicsArchive) {
-        const GraphicsArchiveWriter::Forged& forged = ForgedGraphics();
-        graphicsArchive = std::make_unique<GraphicsArchive>(forged.layout, forged.file, renderer);
-    }
-    return graphicsArchive.get();
+    const GraphicsArchiveWriter::Forged& forged = ForgedGraphics();
+    return std::make_unique<GraphicsArchive>(forged.layout, forged.file, GetRenderer());
 }
 
-AudioArchive* FakeGame::GetAudioArchive()
+std::unique_ptr<AudioArchive> FakeGame::OpenAudioArchive()
 {
-    if (!audioArchive)
-        audioArchive = std::make_unique<AudioArchive>(Sounds().layout, Sounds().file);
-    return audioArchive.get();
+    return std::make_unique<AudioArchive>(Sounds().layout, Sounds().file);
 }
+
+std::unique_ptr<IIntroView> FakeGame::CreateIntroView() { return std::make_unique<NotingIntroView>(*this); }
 
 void FakeGame::ClearRecords()
 {
@@ -125,48 +159,19 @@ void FakeGame::ClearRecords()
     audioPlayer.ClearCalls();
 }
 
-void FakeGame::SpawnActors(Level& level, int32_t difficulty)
+void FakeGame::PlaceObject(Level& level, uint16_t x, uint16_t y, uint16_t value, int32_t difficulty)
 {
-    auto player = std::make_unique<Actor>(0.0f, 0.0f, 0, GetPlayerActorDefinition());
-    Actor& placed = *player;
-    level.SetPlayer(std::move(player));
-    for (uint16_t y = 0; y < level.GetHeight(); y++) {
-        for (uint16_t x = 0; x < level.GetWidth(); x++) {
-            const uint16_t code = level.GetFloorTile(x, y);
-            if (code >= 1 && code <= 4) {
-                placed.SetX(x + 0.5f);
-                placed.SetY(y + 0.5f);
-                placed.SetAngle(static_cast<float>(code - 1) * 90.0f);
-                continue;
-            }
-            if (code == 0)
-                continue;
-            for (const auto& [id, definition] : definitions) {
-                bool placedHere = false;
-                for (int32_t d = 0; d <= difficulty && d < 3; d++)
-                    placedHere = placedHere || definition.spawnCodes[static_cast<size_t>(d)] == code;
-                if (placedHere) {
-                    level.SetBlockingActor(x, y, std::make_unique<Actor>(x + 0.5f, y + 0.5f, 0, definition));
-                    break;
-                }
-            }
+    if (value == 0)
+        return;
+    for (const auto& [id, definition] : definitions) {
+        bool placedHere = false;
+        for (int32_t d = 0; d <= difficulty && d < 3; d++)
+            placedHere = placedHere || definition.spawnCodes[static_cast<size_t>(d)] == value;
+        if (placedHere) {
+            level.SetBlockingActor(x, y, std::make_unique<Actor>(x + 0.5f, y + 0.5f, 0, definition));
+            return;
         }
     }
-}
-
-const ActorDefinition& FakeGame::GetExplosionActorDefinition() const
-{
-    return definitions.at(FakeKind::Explosion);
-}
-
-const ActorDefinition& FakeGame::GetExplodingWallActorDefinition() const
-{
-    return definitions.at(FakeKind::ExplodingWall);
-}
-
-const ActorDefinition& FakeGame::GetPlayerActorDefinition() const
-{
-    return definitions.at(FakeKind::Player);
 }
 
 void FakeGame::DrawStatusBar(uint16_t health, const std::string& statusText, const PlayerInventory&, uint16_t, float,

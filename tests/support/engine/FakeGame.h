@@ -1,16 +1,13 @@
 #pragma once
 #include "audio/AudioPlayer.h"
 #include "data/MapArchive.h"
-#include "engine/DosSavedGameLayout.h"
-#include "engine/GameRules.h"
-#include "engine/IGame.h"
+#include "engine/GameBase.h"
+#include "engine/GameContent.h"
+#include "engine/GameEdition.h"
 #include "engine/IIntroView.h"
-#include "engine/ShotChargeMeterLayout.h"
 #include "gui/ExtraMenuContent.h"
-#include "render/ViewArea.h"
 #include "tests/support/engine/FakeActorDefinitions.h"
 #include "tests/support/engine/FakeMenu.h"
-#include "tests/support/engine/FakeSavedGameConverter.h"
 #include "tools/forge/MapArchiveWriter.h"
 
 #include <memory>
@@ -38,27 +35,46 @@ private:
     std::vector<std::string> calls;
 };
 
-// An IGame for the running game's tests: a settable GameId with that edition's own rules
-// (editable through Rules(); an id of no edition has the later games' rules without their
-// tables), the small kind table of
-// FakeActorDefinitions (editable through Definitions()), a map file forged in memory, and
-// every sound and drawing call recorded by name instead of played or drawn. Like a real game
-// it hands out every archive: the graphics and sound archives are forged in memory too (the
-// generator's small graphics layout, made with the game, before the running game's own
-// allocations, over the given renderer or, with none, over one of its own that nothing reads;
-// a few synthetic sounds). The audio player
-// records what it is asked (Audio()); the intro view draws nothing and tells NoteIntro what
-// it was asked; the menu is a FakeMenu.
-class FakeGame : public IGame {
+// What a game object reads from its edition's registry row, its content record and its
+// files, owned by a FakeGame so that its tests can change it. It is a base placed before
+// GameBase, so it is made before GameBase reads the records (GameBase's constructor reads the
+// content record's code table) and outlives the archives GameBase makes over its forged map
+// and renderer.
+struct FakeGameRecords {
+    FakeGameRecords(int32_t gameId, IRenderer* renderer);
+    ~FakeGameRecords();
+
+    ActorDefinitionMap definitions;
+    ExtraMenuContent extraMenuContent{"Hints & Solutions", {"HINT01.HNT"}};
+    GameContent contentRecord;
+    GameEdition editionRow{};
+    std::unique_ptr<RecordingRenderer> ownRenderer; // when none was given
+    IRenderer* drawTarget;
+    // The map archive keeps a reference to the forged layout; made on first request.
+    std::unique_ptr<MapArchiveWriter::Forged> forgedMap;
+};
+
+// A game object for the running game's tests: a real GameBase over an edition row and content
+// record of its own, with a settable GameId and that edition's own rules (editable through
+// Rules(); an id of no edition has the later games' rules without their tables), the small
+// kind table of FakeActorDefinitions (editable through Definitions()) placed by each kind's
+// spawn codes, and every archive made in memory by the generator instead of read from files: a
+// map file (three small levels unless set), the graphics archive (the generator's small layout,
+// made with the game, before the running game's own allocations, over the given renderer or,
+// with none, over one of its own that nothing reads) and a sound archive of a few synthetic
+// sounds. Every sound and drawing call is recorded by name instead of played or drawn. The
+// audio player records what it is asked (Audio()); the intro view draws nothing and tells
+// NoteIntro what it was asked; the menu is a FakeMenu.
+class FakeGame : private FakeGameRecords, public GameBase {
 public:
     explicit FakeGame(int32_t gameId = 1, IRenderer* renderer = nullptr);
     ~FakeGame() override;
 
     // Takes the rules of the edition too, replacing edits made through Rules().
     void SetId(int32_t id);
-    GameRules& Rules() { return rules; }
+    GameRules& Rules() { return contentRecord.rules; }
     ActorDefinitionMap& Definitions() { return definitions; }
-    void SetWallTileSequences(WallTileSequences sequences) { wallTileSequences = std::move(sequences); }
+    void SetWallTileSequences(WallTileSequences sequences) { contentRecord.wallTileSequences = std::move(sequences); }
     // The map file's levels; by default three small levels of the generator. Replaces an
     // archive made earlier.
     void SetMapLevels(const std::vector<MapArchiveWriter::Level>& levels);
@@ -75,38 +91,18 @@ public:
     // The menu CreateMenu made last (owned by whoever took it); null before.
     FakeMenu* GetMenu() const { return menu; }
 
-    // The player at the last start code (1-4, facing (code - 1) x 90 degrees) and a blocking
-    // actor at every tile whose whole floor value is a kind's spawn code for this difficulty.
-    void SpawnActors(Level& level, int32_t difficulty) override;
-    const ActorDefinition& GetExplosionActorDefinition() const override;
-    const ActorDefinition& GetExplodingWallActorDefinition() const override;
-    const ActorDefinition& GetPlayerActorDefinition() const override;
-
     void DrawStatusBar(uint16_t health, const std::string& statusText, const PlayerInventory& inventory,
                        uint16_t wideScreenMargin, float playerAngle, uint8_t levelIndex, uint16_t handCharge,
                        uint32_t score) override;
     void DrawScrollPage(uint8_t scrollIndex) override;
     void DrawEndingPicture() override;
 
-    MapArchive* GetMapArchive() override;
-    GraphicsArchive* GetGraphicsArchive() override;
-    AudioArchive* GetAudioArchive() override;
+    // Its recording player in place of the one GameBase would make over the sound archive.
     AudioPlayer* GetAudioPlayer() override { return &audioPlayer; }
-    IIntroView* GetIntroView() override { return &introView; }
     std::unique_ptr<IMenu> CreateMenu(Settings&, PlayerInput&, std::vector<std::string>&, DosSavedGameList*) override;
 
     void DrawHelpPage() override;
     bool ProcessHelpPageInput(PlayerInput& input) override;
-
-    const ActorDefinitionMap& GetActorDefinitions() const override { return definitions; }
-    const std::string& GetName() const override { return name; }
-    GameId GetId() const override { return gameId; }
-    uint16_t GetMenuCursorPicture() const override { return 191; }
-    uint16_t GetRadarNeedleSprite() const override { return 314; }
-    std::string GetSavedGameSubfolderName() const override { return "Fake"; }
-    const WallTileSequences& GetWallTileSequences() const override { return wallTileSequences; }
-    int32_t GetCheatModifierKey() const override { return 0x40000043; } // F10
-    const GameRules& GetRules() const override { return rules; }
 
     void PlayActorSoundA() override { Record("PlayActorSoundA"); }
     void PlaySoundDoorLocked() override { Record("PlaySoundDoorLocked"); }
@@ -136,15 +132,17 @@ public:
     void PlaySoundTeleport() override { Record("PlaySoundTeleport"); }
     void PlayActorSoundD() override { Record("PlayActorSoundD"); }
 
-    const ViewArea& GetClassicViewArea() const override { return viewArea; }
-    const ShotChargeMeterLayout& GetShotChargeMeterLayout() const override { return chargeMeterLayout; }
-    const ExtraMenuContent& GetExtraMenuContent() const override { return extraMenuContent; }
-    const DosSavedGameLayout& GetDosSavedGameLayout() const override { return dosSavedGameLayout; }
-    ISavedGameConverter* GetSavedGameConverter() override { return &converter; }
-
 protected:
     // An intro page the running game asked for, e.g. "DrawIntroduction(1500)"; ignored here.
     virtual void NoteIntro(const std::string&) {}
+
+    // A blocking actor at every tile whose whole floor value is a kind's spawn code for this
+    // difficulty; the player's start codes are GameBase's.
+    void PlaceObject(Level& level, uint16_t x, uint16_t y, uint16_t value, int32_t difficulty) override;
+    std::unique_ptr<IIntroView> CreateIntroView() override;
+    std::unique_ptr<MapArchive> OpenMapArchive() override;
+    std::unique_ptr<GraphicsArchive> OpenGraphicsArchive() override;
+    std::unique_ptr<AudioArchive> OpenAudioArchive() override;
 
 private:
     // Passes what the running game asks of the intro on to NoteIntro.
@@ -170,26 +168,8 @@ private:
         sounds.push_back(std::string(sound) + "(" + std::to_string(argument) + ")");
     }
 
-    GameId gameId;
-    GameRules rules;
-    std::string name = "Fake Game";
-    ActorDefinitionMap definitions;
-    WallTileSequences wallTileSequences = {{6, 7, 8, 6}, {41, 43, 41}};
-    ViewArea viewArea{0, 120, 320, 120};
-    ShotChargeMeterLayout chargeMeterLayout{160, 114, 11, 3};
-    ExtraMenuContent extraMenuContent{"Hints & Solutions", {"HINT01.HNT"}};
-    DosSavedGameLayout dosSavedGameLayout{"FAKE", "1.0", {}, {}};
-    FakeSavedGameConverter converter;
     FakeMenu* menu = nullptr;
     std::vector<std::string> sounds;
     std::vector<std::string> drawCalls;
     RecordingAudioPlayer audioPlayer;
-    NotingIntroView introView{*this};
-    std::unique_ptr<RecordingRenderer> ownRenderer; // when none was given
-    IRenderer* renderer;
-    std::unique_ptr<GraphicsArchive> graphicsArchive;
-    std::unique_ptr<AudioArchive> audioArchive;
-    // The archive keeps a reference to the forged layout, so the layout goes after it.
-    std::unique_ptr<MapArchiveWriter::Forged> forgedMap;
-    std::unique_ptr<MapArchive> mapArchive;
 };
