@@ -58,7 +58,10 @@ public:
 
     // One frame of logic; true when the program is to quit.
     bool Think();
+    // The frame's changes to the game (ApplyFrameChanges), then the game view's drawing.
     void Draw(IRenderer& renderer);
+    // What the game view reads of the game now.
+    ViewedGame Viewed() const;
     // The menu is hidden and the game is being played (relative mouse mode).
     bool IsGameActive() const;
     uint8_t GetScreenMode() const;
@@ -225,8 +228,6 @@ private:
     // ticks and the border flash of a flagged area. Run twice at one time it changes nothing
     // more.
     void ApplyFrameChanges(uint32_t now);
-    // What the game view reads of the game now.
-    ViewedGame Viewed() const;
     // The statistics of a loaded level: the totals of a fresh copy from the map file filled at
     // the loaded difficulty (counted once per level and difficulty), and what is left in the
     // loaded level, whose grid actors `grid` counted.
