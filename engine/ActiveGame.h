@@ -43,7 +43,8 @@ uint8_t GetSavedGameGameByte(GameId gameId);
 
 // The game being played: one per run, made after the game object and deleted before it. It
 // owns the current level, the player's records, the in-game menu, the game view (which
-// draws) and the screen effects, and runs the game's state machine once per frame (Think, then Draw).
+// draws) and the screen effects, and runs the game's state machine once per frame (Think,
+// then Draw).
 // Everything that differs between the games comes from the IGame: its content, and where the
 // running game itself behaves differently, the named fields of its GameRules.
 class ActiveGame {
