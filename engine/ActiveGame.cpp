@@ -54,13 +54,6 @@ constexpr WarpDigitKey WarpDigitKeys[] = {
     {SDLK_KP_6, '6'}, {SDLK_KP_7, '7'}, {SDLK_KP_8, '8'}, {SDLK_KP_9, '9'}, {SDLK_KP_0, '0'},
 };
 
-// Font 3 of the game's graphics archive draws the automaps' labels.
-const Font* AutomapFont(IGame& game) { return game.GetGraphicsArchive()->GetFont(3); }
-
-const TextureAtlas* Tiles16(IGame& game) { return game.GetGraphicsArchive()->GetTiles16Atlas(); }
-
-const TextureAtlas* MaskedTiles16(IGame& game) { return game.GetGraphicsArchive()->GetMaskedTiles16Atlas(); }
-
 }
 
 bool GameHasScrolls(const ActorDefinitionMap& definitions)
@@ -82,11 +75,9 @@ ActiveGame::ActiveGame(IGame& game, ISystem& system, PlayerInput& input, Setting
       motion(game, settings, input),
       system(&system),
       gameHasScrolls(GameHasScrolls(game.GetActorDefinitions())),
-      scene(game.GetClassicViewArea()),
-      isoAutomap(AutomapFont(game), game.GetClassicViewArea()),
-      topDownAutomap(AutomapFont(game), game.GetClassicViewArea(), Tiles16(game), MaskedTiles16(game)),
       chargeMeter(game.GetShotChargeMeterLayout()),
-      dosSavedGames(game.GetDosSavedGameLayout())
+      dosSavedGames(game.GetDosSavedGameLayout()),
+      view(game, settings)
 {
     timer.Reset();
     savedGamesFolder = system.GetConfigurationFolder() / game.GetSavedGameSubfolderName();
@@ -512,6 +503,7 @@ void ActiveGame::RunPlayStep()
             chargeMeter.Update(actualMs);
             FireWeapons();
             TurnAndMovePlayer();
+            const Scene3DDrawList& scene = view.GetScene();
             level->UpdateVisibility(scene.GetCameraX(), scene.GetCameraY());
             RunActors();
         }
@@ -722,8 +714,8 @@ void ActiveGame::StartLevel(uint8_t index)
 
     game->SpawnActors(*level, difficulty);
     if (Actor* player = level->GetPlayer()) {
-        scene.SetCameraPosition(player->GetX(), player->GetY(), player->GetAngle(),
-                                settings->GetEnum(SettingCameraPosition).GetIndex() == 1);
+        view.GetScene().SetCameraPosition(player->GetX(), player->GetY(), player->GetAngle(),
+                                          settings->GetEnum(SettingCameraPosition).GetIndex() == 1);
         player->SetHealth(health);
     }
     automapView.CentreOnPlayer(*level, settings->GetEnum(SettingAutomapMode).GetIndex());

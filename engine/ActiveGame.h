@@ -3,8 +3,8 @@
 #include "engine/AutomapView.h"
 #include "engine/DoorsAndKeys.h"
 #include "engine/DosSavedGameList.h"
-#include "engine/FpsCounter.h"
 #include "engine/GameTimer.h"
+#include "engine/GameView.h"
 #include "engine/Level.h"
 #include "engine/LevelStatistics.h"
 #include "engine/MonsterSteering.h"
@@ -20,22 +20,13 @@
 #include "platform/GameId.h"
 #include "platform/Version.h"
 #include "render/BorderFlash.h"
-#include "render/FizzleFade.h"
-#include "render/IsoAutomapDrawList.h"
-#include "render/Scene3DDrawList.h"
-#include "render/TextDrawList.h"
-#include "render/TileDrawList.h"
-#include "render/TopDownAutomapDrawList.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
-class AreaNames;
-class GraphicsArchive;
 class IGame;
 class IMenu;
 class IRenderer;
@@ -50,8 +41,9 @@ bool GameHasScrolls(const ActorDefinitionMap& definitions);
 uint8_t GetSavedGameGameByte(GameId gameId);
 
 // The game being played: one per run, made after the game object and deleted before it. It
-// owns the current level, the player's records, the in-game menu, the draw lists and the
-// screen effects, and runs the game's state machine once per frame (Think, then Draw).
+// owns the current level, the player's records, the in-game menu, the game view (which
+// draws) and the screen effects, and runs the game's state machine once per frame (Think,
+// then Draw).
 // Everything that differs between the games comes from the IGame: its content, and where the
 // running game itself behaves differently, the named fields of its GameRules.
 class ActiveGame {
@@ -66,7 +58,10 @@ public:
 
     // One frame of logic; true when the program is to quit.
     bool Think();
+    // The frame's changes to the game (ApplyFrameChanges), then the game view's drawing.
     void Draw(IRenderer& renderer);
+    // What the game view reads of the game now.
+    ViewedGame Viewed() const;
     // The menu is hidden and the game is being played (relative mouse mode).
     bool IsGameActive() const;
     uint8_t GetScreenMode() const;
@@ -90,7 +85,7 @@ public:
     LevelStatistics& GetStatistics() { return statistics; }
     const Radar& GetRadar() const { return radar; }
     AutomapView& GetAutomapView() { return automapView; }
-    Scene3DDrawList& GetScene() { return scene; }
+    Scene3DDrawList& GetScene() { return view.GetScene(); }
     BorderFlash& GetBorderFlash() { return borderFlash; }
     ShotChargeMeter& GetChargeMeter() { return chargeMeter; }
     int32_t GetDifficulty() const { return difficulty; }
@@ -165,9 +160,9 @@ public:
     void MoveBounce(Actor& actor);
     void MoveSidestep(Actor& actor);
 
-    // Drawing helpers, in 8-pixel character cells.
-    void DrawBox(IRenderer& renderer, uint16_t x, uint16_t y, uint16_t w, uint16_t h) const;
-    void DrawCentredBox(IRenderer& renderer, uint16_t w, uint16_t h) const;
+    // Drawing helpers, in 8-pixel character cells: the game view's boxes.
+    void DrawBox(IRenderer& renderer, uint16_t x, uint16_t y, uint16_t w, uint16_t h);
+    void DrawCentredBox(IRenderer& renderer, uint16_t w, uint16_t h);
 
     // The program's own saved games and the DOS import. A save or load that fails changes
     // nothing of the running game: it is logged, and returns false with the player's account
@@ -231,32 +226,6 @@ private:
     // ticks and the border flash of a flagged area. Run twice at one time it changes nothing
     // more.
     void ApplyFrameChanges(uint32_t now);
-    // What the status line shows: a fixed text, or the name of the area the player stands in.
-    struct StatusLineSource {
-        const char* text = "";
-        const AreaNames* areaNames = nullptr;
-        uint8_t area = 0;
-    };
-    StatusLineSource GetStatusLineSource(GraphicsArchive* graphics) const;
-    // Whether the frame draws the 3-D scene.
-    bool IsSceneDrawn() const;
-    // Whether the status area shows the time-stop countdown, and its number now.
-    bool IsTimeStopCountShown() const;
-    int32_t GetTimeStopCount() const;
-
-    // Drawing's steps (one frame of Draw, in its order). They only read the game; what they
-    // change is drawing's own lists and captures.
-    void DrawFrame(IRenderer& renderer, uint32_t now) const;
-    void DrawView(IRenderer& renderer, GraphicsArchive* graphics, float aspectLimit, uint16_t margin) const;
-    void DrawHandAndMeter(IRenderer& renderer, GraphicsArchive* graphics) const;
-    void BuildStatusLine(GraphicsArchive* graphics) const;
-    void DrawStatusArea(IRenderer& renderer, GraphicsArchive* graphics, uint16_t margin) const;
-    void DrawBannersAndBoxes(IRenderer& renderer, GraphicsArchive* graphics, uint16_t margin) const;
-    void DrawFade(IRenderer& renderer, uint32_t now) const;
-    void DrawFrameRate(IRenderer& renderer, uint16_t margin) const;
-    // One text in font 3 of the graphics archive, centred on x or starting at it.
-    void DrawGameText(IRenderer& renderer, std::string_view text, int32_t colour, int16_t x, int16_t y,
-                      bool centred) const;
     // The statistics of a loaded level: the totals of a fresh copy from the map file filled at
     // the loaded difficulty (counted once per level and difficulty), and what is left in the
     // loaded level, whose grid actors `grid` counted.
@@ -278,7 +247,6 @@ private:
     MonsterSteering steering;
     int32_t difficulty = 0;
     bool godMode = false;
-    mutable FpsCounter fpsCounter;
     PlayerInput* input;
     PlayerMotion motion;
     uint8_t endingStep = 0;
@@ -305,12 +273,8 @@ private:
     std::vector<std::string> savedGameNames;
     bool gameHasScrolls;
     PlayerScore score;
-    mutable FizzleFade fizzleFade;
     bool fadeRequested = false;
     AutomapView automapView;
-    mutable Scene3DDrawList scene;
-    mutable IsoAutomapDrawList isoAutomap;
-    mutable TopDownAutomapDrawList topDownAutomap;
     ShotChargeMeter chargeMeter;
     BorderFlash borderFlash;
     bool areaFlashLatch = false;
@@ -329,14 +293,8 @@ private:
     // An actor its own action took out of the level, destroyed once that action returned.
     std::unique_ptr<Actor> removedActor;
 
-    // Drawing's lists, kept from frame to frame so that drawing allocates nothing: font 3's
-    // texts, the boxes' frames, the frame-rate texts and the status line.
-    // Drawing writes only these.
-    mutable TextDrawList frameText{nullptr};
-    mutable TileDrawList boxFrame{nullptr};
-    mutable TextDrawList fpsText{nullptr};
-    mutable TextDrawList fpsDetailText{nullptr};
-    mutable std::string statusLine;
+    // Draws the frames: its draw lists and captures are drawing's own, and the 3-D scene's
+    // camera is where sight and teleports look from.
+    GameView view;
     uint32_t frameGameTics = 0; // the game time in tics as the frame's changes read it
-    mutable uint32_t capturedFadeStart = 0; // the fade whose first screen fizzleFade holds
 };

@@ -55,7 +55,11 @@ public:
     }
     void RemoveActor(Actor& actor) override { g.removedActor = g.level->TakeActor(&actor); }
     void MovePlayer(uint16_t angleOffset, float distance) override { g.MovePlayer(angleOffset, distance); }
-    void UpdateVisibility() override { g.level->UpdateVisibility(g.scene.GetCameraX(), g.scene.GetCameraY()); }
+    void UpdateVisibility() override
+    {
+        const Scene3DDrawList& scene = g.view.GetScene();
+        g.level->UpdateVisibility(scene.GetCameraX(), scene.GetCameraY());
+    }
 
     void MoveChase(Actor& actor, bool primaryFirst, ChaseTarget target) override
     {

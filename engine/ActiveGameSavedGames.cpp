@@ -307,8 +307,8 @@ void ActiveGame::StartPlayingLoadedLevel(std::unique_ptr<Level> loaded, const Le
     level = std::move(loaded);
     statistics = counted;
     const Actor& player = *level->GetPlayer();
-    scene.SetCameraPosition(player.GetX(), player.GetY(), player.GetAngle(),
-                            settings->GetEnum(SettingCameraPosition).GetIndex() == 1);
+    view.GetScene().SetCameraPosition(player.GetX(), player.GetY(), player.GetAngle(),
+                                      settings->GetEnum(SettingCameraPosition).GetIndex() == 1);
     playerActions.Reset();
     chargeMeter.Reset(settings->GetBool(SettingManaBar).IsEnabled());
     targetLevel = level->GetLevelIndex();

@@ -61,7 +61,7 @@ struct GameRules {
     uint8_t firstWarpNumber;     // the number the warp prompt gives the first level
     bool nextLevelCheat;         // the cheat key E goes on to the next level
     bool fadeOnLevelChange;      // a level change fades, stops the music and keeps its banner longer
-    bool pictureLevelBanner;     // the level's banner is the game's picture over the view
+    uint16_t levelBannerPicture; // the game's picture the level's banner shows over the view; 0: a boxed text
     std::string unnamedLevelBanner; // the banner of a level without a name
     std::vector<LevelFix> levelFixes;
 

@@ -33,7 +33,8 @@ GameRules Rules()
         .firstWarpNumber = 1,
         .nextLevelCheat = true,
         .fadeOnLevelChange = true,
-        .pictureLevelBanner = true,
+        // The last picture of the graphics file, drawn under the level's name.
+        .levelBannerPicture = 159,
         // Not shown: the picture banner names every level.
         .unnamedLevelBanner = "A new challenge awaits you.",
         .levelFixes = {},

@@ -72,7 +72,7 @@ GameRules Rules(bool shareware)
         .firstWarpNumber = 0,
         .nextLevelCheat = false,
         .fadeOnLevelChange = false,
-        .pictureLevelBanner = false,
+        .levelBannerPicture = 0,
         .unnamedLevelBanner = "A new challenge awaits you.",
         .levelFixes = {
             // level, needs the prevent-softlock setting, tile x, tile y, floor value

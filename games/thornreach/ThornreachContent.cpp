@@ -33,7 +33,7 @@ GameRules Rules()
         .firstWarpNumber = 0,
         .nextLevelCheat = false,
         .fadeOnLevelChange = false,
-        .pictureLevelBanner = false,
+        .levelBannerPicture = 0,
         .unnamedLevelBanner = "A new challenge awaits you.",
         .levelFixes = {},
         .easyDamage = true,

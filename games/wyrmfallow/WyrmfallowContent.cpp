@@ -32,7 +32,7 @@ GameRules Rules()
         .firstWarpNumber = 0,
         .nextLevelCheat = false,
         .fadeOnLevelChange = false,
-        .pictureLevelBanner = false,
+        .levelBannerPicture = 0,
         .unnamedLevelBanner = "You enter a new area ...",
         .levelFixes = {
             // level, needs the prevent-softlock setting, tile x, tile y, floor value
