@@ -98,17 +98,21 @@ std::string TextReader::Read(const WindowImage& image, const LogicalRect& area, 
     const int firstRow = static_cast<int>(Around * perY);
     const int lineColumns = columns - 2 * firstColumn;
     const int lineRows = rows - 2 * firstRow;
-    const int scale = windowPixels ? Scale / 2 : Scale;
-    const int width = lineColumns * scale + 2 * Margin;
-    const int height = lineRows * scale + 2 * Margin;
+    // On the wide screen a glyph's pixel is half as wide as it is high: the picture is
+    // stretched across (and softened further across), so that narrow glyphs keep their
+    // strokes apart; squeezed, an "M" five pixels wide reads as "N" and a "V" as "W".
+    const int scaleY = windowPixels ? Scale / 2 : Scale;
+    const int scaleX = windowPixels ? Scale - 1 : Scale;
+    const int width = lineColumns * scaleX + 2 * Margin;
+    const int height = lineRows * scaleY + 2 * Margin;
     std::vector<int> grey(static_cast<size_t>(width) * height, 255);
     for (int y = 0; y < lineRows; y++)
         for (int x = 0; x < lineColumns; x++) {
             if (!kept[index(firstColumn + x, firstRow + y)])
                 continue;
-            for (int dy = 0; dy < scale; dy++)
-                for (int dx = 0; dx < scale; dx++)
-                    grey[static_cast<size_t>(Margin + y * scale + dy) * width + Margin + x * scale + dx] = 0;
+            for (int dy = 0; dy < scaleY; dy++)
+                for (int dx = 0; dx < scaleX; dx++)
+                    grey[static_cast<size_t>(Margin + y * scaleY + dy) * width + Margin + x * scaleX + dx] = 0;
         }
     const auto blur = [&](bool across) {
         std::vector<int> out(grey.size());
@@ -116,7 +120,7 @@ std::string TextReader::Read(const WindowImage& image, const LogicalRect& area, 
             for (int x = 0; x < width; x++) {
                 int sum = 0;
                 int count = 0;
-                const int reach = windowPixels ? Blur / 2 : Blur;
+                const int reach = across || !windowPixels ? Blur : Blur / 2;
                 for (int d = -reach; d <= reach; d++) {
                     const int bx = across ? x + d : x;
                     const int by = across ? y : y + d;
