@@ -247,7 +247,9 @@ std::vector<ExpectedScreen> DigitTiles(GameReference& reference)
 // The number the window shows in digit tiles ending at `rightX`, read tile by tile from the
 // right: each tile the digit whose design it shows in (nearly) every pixel, up to the first
 // tile that shows none. A digit's strokes lie in the tile's columns 1 to 4: the columns
-// beyond 5 are left out, since Gravlund 3-D's bar edge covers the last ones of its score.
+// beyond 5 are left out, since on a window wider than the game's screen Gravlund 3-D fills the
+// gap its moved panel opens with the bar, which starts 2 pixels left of the generated 64-pixel
+// panel and so covers the last 2 columns of its score.
 std::string TileNumberAt(const WindowImage& image, const std::vector<ExpectedScreen>& digits, int rightX, int y)
 {
     std::string number;

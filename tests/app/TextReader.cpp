@@ -64,8 +64,9 @@ std::string TextReader::Read(const WindowImage& image, const LogicalRect& area, 
     std::vector<uint8_t> inked(static_cast<size_t>(columns) * rows, 0);
     for (int y = 0; y < rows; y++)
         for (int x = 0; x < columns; x++) {
-            const WindowPoint p = windowPixels ? WindowPoint{origin.x + x, origin.y + y}
-                                               : ToWindowPoint(image, left + (x + 0.5) * step, top + (y + 0.5) * rowStep);
+            const WindowPoint p =
+                windowPixels ? WindowPoint{origin.x + x, origin.y + y}
+                             : ToWindowPoint(image, left + (x + 0.5) * step, top + (y + 0.5) * rowStep);
             if (p.x < 0 || p.y < 0 || p.x >= image.width || p.y >= image.height)
                 continue;
             const uint32_t rgb = image.At(p.x, p.y);
