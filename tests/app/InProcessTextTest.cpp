@@ -1,18 +1,27 @@
-// The level banner, which shows for two seconds only, and the help page of the 640-wide
-// screen, read as their words in the test's own process: the edition's real game object over
-// its generated folder, the running game on a fake clock drawn by the OpenGL renderer on a
-// large window, the frame read back and read by OCR (tesseract). The fake clock makes the banner stay as long as the test needs it, however
-// slowly the machine draws; the large window gives the help page's half-width pixels room.
+// The level banner, which shows for two seconds only, the help page of the 640-wide screen and
+// the status bar's numbers, read as their words in the test's own process: the edition's real
+// game object over its generated folder, the running game on a fake clock drawn by the OpenGL
+// renderer on a large window, the frame read back and read by OCR (tesseract). The fake clock
+// makes the banner stay as long as the test needs it, however slowly the machine draws, and
+// keeps the monsters from changing the status bar; the large window gives the help page's
+// half-width pixels room.
 #include "tests/app/GameReference.h"
 #include "tests/app/TextReader.h"
 
+#include "data/GraphicsArchive.h"
 #include "engine/ActiveGame.h"
+#include "engine/Actor.h"
 #include "engine/IGame.h"
+#include "engine/Level.h"
+#include "engine/PlayerInventory.h"
+#include "engine/PlayerScore.h"
 #include "games/GameEditions.h"
 #include "platform/Clock.h"
 #include "platform/PlayerInput.h"
 #include "platform/Settings.h"
+#include "render/IRenderer.h"
 #include "render/RendererOpenGL.h"
+#include "render/TileDrawList.h"
 #include "tests/support/GlTestWindow.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/engine/FakeSystem.h"
@@ -22,6 +31,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <ostream>
 
@@ -167,11 +177,15 @@ TEST_P(BannerText, ANewGamesBannerReadsAsItsWords)
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, HelpText,
-                         testing::Values(BannerCase{GameId::OsselV124, "Ossel"}, BannerCase{GameId::OsselV113, "Ossel113"}),
+                         testing::Values(BannerCase{GameId::OsselV124, "Ossel"}, BannerCase{GameId::OsselV113, "Ossel113"},
+                                         BannerCase{GameId::Wyrmfallow, "Wyrmfallow"},
+                                         BannerCase{GameId::Thornreach, "Thornreach"}),
                          [](const testing::TestParamInfo<BannerCase>& info) { return std::string(info.param.name); });
 
-// F1 in play opens the help page on the 640-wide screen: its first page's centred title and
-// the start of its first wrapped line, in dark grey.
+// F1 in play opens the help page on the 640-wide screen. Ossel's pages come from its HELP.TXT:
+// the first page's centred title and the start of its first wrapped line, in dark grey.
+// Wyrmfallow and Thornreach write their summary of the controls: the title in blue, a row's
+// keys in red and what they do in dark grey.
 TEST_P(HelpText, TheHelpPageReadsAsItsWords)
 {
     ASSERT_EQ(TextReader::Problem(), "");
@@ -188,15 +202,156 @@ TEST_P(HelpText, TheHelpPageReadsAsItsWords)
     ASSERT_NO_FATAL_FAILURE(Frames(2));
     ASSERT_EQ(active->GetState(), ActiveGameState::HelpPage);
     const WindowImage image = Image("help");
-    // The page's pixels are half as wide: its x is halved onto the logical screen.
-    // OCR passes over the narrow "1" after "Line": the words after it are checked.
-    const std::pair<TextInk, std::string> lines[] = {
-        {reference.Text(3, "HELP PAGE 1: MOVING", HelpInk, 320, 8, true), "HELP PAGE 1: MOVING"},
-        {reference.Text(3, "Line 1 of the page about MOVING", HelpInk, 16, 26, false), "of the page about MOVING"}};
+    std::vector<std::pair<TextInk, std::string>> lines;
+    if (GetParam().id == GameId::OsselV124 || GetParam().id == GameId::OsselV113) {
+        // OCR passes over the narrow "1" after "Line": the words after it are checked.
+        lines = {{reference.Text(3, "HELP PAGE 1: MOVING", HelpInk, 320, 8, true), "HELP PAGE 1: MOVING"},
+                 {reference.Text(3, "Line 1 of the page about MOVING", HelpInk, 16, 26, false),
+                  "of the page about MOVING"}};
+    } else {
+        // The title stands after 20 spaces. OCR gives this font's capital "A" at the start of
+        // "Arrow" as "H", and the narrow "r" of "or" as "F": the words between are checked.
+        lines = {{reference.Text(3, std::string(20, ' ') + "SUMMARY OF GAME CONTROLS", 1, 128, 19, false),
+                  "SUMMARY OF GAME CONTROLS"},
+                 {reference.Text(3, "Arrow keys, joystick, or mouse", 4, 128, 55, false), "keys, joystick"},
+                 {reference.Text(3, "Move and turn", 8, 400, 55, false), "Move and turn"},
+                 {reference.Text(3, "Shoot an Xterminator", 8, 400, 100, false), "Shoot an Xterminator"}};
+    }
     for (const auto& [line, words] : lines) {
+        // The page's pixels are half as wide: its x is halved onto the logical screen.
         const LogicalRect& w = line.whole;
         const LogicalRect area{w.left / 2 - 3, w.top - 2, w.right / 2 + 3, w.bottom + 2};
-        const std::string read = TextReader::Read(image, area, {EgaRgb(HelpInk)}, 0.5);
+        const std::string read = TextReader::Read(image, area, {line.rgb}, 0.5);
         EXPECT_TRUE(ReadsAs(read, words)) << '"' << line.text << "\" read as \"" << WordsOf(read) << '"';
     }
+}
+
+namespace {
+
+// The 8 x 8 tiles of the digits 0 to 9 (tiles 25 to 34) as the game's atlas draws them.
+std::vector<ExpectedScreen> DigitTiles(GameReference& reference)
+{
+    const TextureAtlas* atlas = reference.Game().GetGraphicsArchive()->GetTiles8Atlas();
+    std::vector<ExpectedScreen> digits;
+    for (uint16_t digit = 0; digit < 10; digit++)
+        digits.push_back(reference.Paint(
+            [&](IRenderer& renderer) {
+                TileDrawList tiles(atlas);
+                tiles.AddTile(0, 0, static_cast<uint16_t>(25 + digit));
+                renderer.RenderTiles(tiles);
+            },
+            false));
+    return digits;
+}
+
+// The number the window shows in digit tiles ending at `rightX`, read tile by tile from the
+// right: each tile the digit whose design it shows in (nearly) every pixel, up to the first
+// tile that shows none. A digit's strokes lie in the tile's columns 1 to 4: the columns
+// beyond 5 are left out, since on a window wider than the game's screen Gravlund 3-D fills the
+// gap its moved panel opens with the bar, which starts 2 pixels left of the generated 64-pixel
+// panel and so covers the last 2 columns of its score.
+std::string TileNumberAt(const WindowImage& image, const std::vector<ExpectedScreen>& digits, int rightX, int y)
+{
+    std::string number;
+    for (int left = rightX - 8; left >= 0; left -= 8) {
+        int best = -1;
+        double bestShare = 0;
+        for (int digit = 0; digit < 10; digit++) {
+            int same = 0;
+            int pixels = 0;
+            for (int dy = 0; dy < 8; dy++)
+                for (int dx = 0; dx < 6; dx++)
+                    if (const std::optional<uint32_t> rgb = digits[digit].At(dx, dy)) {
+                        pixels++;
+                        same += IsNearColour(LogicalPixel(image, left + dx, y + dy), *rgb) ? 1 : 0;
+                    }
+            const double share = pixels == 0 ? 0 : static_cast<double>(same) / pixels;
+            if (share > bestShare) {
+                bestShare = share;
+                best = digit;
+            }
+        }
+        if (bestShare < 0.95)
+            break;
+        number.insert(number.begin(), static_cast<char>('0' + best));
+    }
+    return number;
+}
+
+// A number of the status bar: the right end of its tiles and the value the game writes.
+struct TileNumber {
+    const char* what;
+    int rightX;
+    int y;
+    const char* value;
+};
+
+class StatusBarText : public BannerText {};
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Editions, StatusBarText,
+                         testing::Values(BannerCase{GameId::OsselV124, "Ossel"},
+                                         BannerCase{GameId::Wyrmfallow, "Wyrmfallow"},
+                                         BannerCase{GameId::Thornreach, "Thornreach"},
+                                         BannerCase{GameId::Gravlund3D, "Gravlund3D"}),
+                         [](const testing::TestParamInfo<BannerCase>& info) { return std::string(info.param.name); });
+
+// The status bar's numbers on level 11, once its fade is over, with items, keys and a score
+// given: Ossel, Wyrmfallow and Thornreach write the health and the counts of items and keys
+// in digit tiles; Gravlund 3-D writes the score in digit tiles and the level's number in its
+// text font. The digit tiles are strokes of the seven-segment kind, 4 x 7 pixels, which OCR
+// does not read (a "1" is a lone bar, "2", "3" and "5" give "Z", "S" or nothing): they are read
+// tile by tile against the ten digits' designs. The level's number is read by OCR.
+TEST_P(StatusBarText, TheStatusBarsNumbersReadAsTheValues)
+{
+    ASSERT_EQ(TextReader::Problem(), "");
+    const GameId id = GetParam().id;
+    TempFolder dataFolder;
+    GameReference reference(id, dataFolder.Path());
+    const std::vector<ExpectedScreen> digits = DigitTiles(reference);
+    ASSERT_NO_FATAL_FAILURE(Start(reference));
+    active->SetDifficulty(1);
+    active->NewGame();
+    active->SetTargetLevel(11);
+    for (int frame = 0; frame < 400 && active->GetState() != ActiveGameState::Playing; frame++)
+        ASSERT_NO_FATAL_FAILURE(Frames(1));
+    ASSERT_EQ(active->GetState(), ActiveGameState::Playing);
+    PlayerInventory& inventory = active->GetInventory();
+    const auto give = [](int count, const std::function<void()>& add) {
+        for (int i = 0; i < count; i++)
+            add();
+    };
+    give(12, [&] { inventory.AddZapper(); });
+    give(34, [&] { inventory.AddXterminator(); });
+    give(56, [&] { inventory.AddPotion(); });
+    for (uint8_t key = 0; key < PlayerInventory::KeyCount; key++)
+        give(2 + key, [&] { inventory.AddKey(key); });
+    active->GetScore().AddPoints(40719);
+    active->GetScore().Flush();
+    // The level fades in for a second of the clock.
+    ASSERT_NO_FATAL_FAILURE(Frames(80));
+    ASSERT_EQ(active->GetState(), ActiveGameState::Playing);
+    ASSERT_EQ(active->GetLevel()->GetPlayer()->GetHealth(), 100);
+    const WindowImage image = Image("status");
+
+    std::vector<TileNumber> numbers;
+    if (id == GameId::Gravlund3D) {
+        numbers = {{"score", 256, 185, "40719"}};
+        const TextInk level = reference.Text(3, "12", 14, 12, 148, true);
+        const std::string read = TextReader::Read(image, AreaOf(level), {level.rgb});
+        EXPECT_TRUE(ReadsAs(read, "12")) << "the level's number read as \"" << WordsOf(read) << '"';
+    } else {
+        // Wyrmfallow's and Thornreach's bar has its numbers further right than Ossel's.
+        const bool ossel = id == GameId::OsselV124;
+        const int healthX = ossel ? 96 : 112;
+        const int itemX = ossel ? 152 : 176;
+        const int keyX = ossel ? 176 : 208;
+        numbers = {{"health", healthX, 177, "100"},      {"Zappers", itemX, 138, "12"},
+                   {"Xterminators", itemX, 156, "34"},    {"cure potions", itemX, 174, "56"},
+                   {"key 0", keyX, 150, "2"},             {"key 1", keyX + 24, 177, "3"},
+                   {"key 2", keyX + 24, 150, "4"},        {"key 3", keyX, 177, "5"}};
+    }
+    for (const TileNumber& number : numbers)
+        EXPECT_EQ(TileNumberAt(image, digits, number.rightX, number.y), number.value) << number.what;
 }

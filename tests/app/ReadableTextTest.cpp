@@ -1,9 +1,11 @@
-// The generated games read as words: screenshots of the status line and the menus, which stay
-// until the next key, read by OCR (tesseract), give the words each game writes there.
+// The generated games read as words: screenshots of the status line, the menus and the hint
+// pages, which stay until the next key, read by OCR (tesseract), give the words each game
+// writes there.
 #include "tests/app/PlayedGame.h"
 #include "tests/app/TextReader.h"
 
 #include "engine/IGame.h"
+#include "tools/forge/LegibleText.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +21,7 @@ struct Line {
     LogicalRect area;
     std::vector<uint32_t> ink;
     std::string words;
-    double step = 1.0; // 0.5 on the 640-wide screen
+    double step = 1.0; // 0.5 on the 640-wide screen, 2 for text twice as large
 };
 
 // The line of a text as the game lays it out, with a little room round its ink.
@@ -62,6 +64,33 @@ void Keep(const WindowImage& image, const std::string& name)
         image.WritePpm(std::string(folder) + "/" + name + ".ppm");
 }
 
+// The lines of a generated page's caption as the generator centres them on its 320 x 200
+// picture, white on a black box: the first line in the 10-pixel face twice as large, the
+// others as large as drawn, one after another with two pixels between them. Its third line,
+// the file's name, is left out of the reading but not of the layout.
+std::vector<Line> HintPageLines(const std::vector<std::string>& words)
+{
+    const int firstHeight = LegibleText::Height(true, 2);
+    const int otherHeight = LegibleText::Height(true, 1);
+    // A page's caption is three lines.
+    const int textHeight = firstHeight + 2 + 2 * (otherHeight + 2);
+    int y = (200 - textHeight) / 2;
+    std::vector<Line> lines;
+    for (size_t i = 0; i < words.size(); i++) {
+        const int scale = i == 0 ? 2 : 1;
+        const int width = LegibleText::Width(words[i], true, scale);
+        const int height = LegibleText::Height(true, scale);
+        // A margin of whole pixels of the line's text, so that the reader's samples fall on
+        // their centres.
+        const double margin = 2.0 * scale;
+        const double left = 160 - width / 2;
+        lines.push_back({{left - margin, y - margin, left + width + margin, y + height + margin}, {EgaRgb(15)},
+                         words[i], static_cast<double>(scale)});
+        y += height + 2;
+    }
+    return lines;
+}
+
 struct ReadCase {
     GameId id;
     const char* savedGamesFolder;
@@ -80,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadCase{GameId::Thornreach, "Thornreach", "Thornreach"}),
     [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
-TEST_P(ReadableText, StatusLineAndMenuReadAsTheirWords)
+TEST_P(ReadableText, StatusLineMenuAndHintPageReadAsTheirWords)
 {
     ASSERT_EQ(TextReader::Problem(), "");
     PlayedGame game(GetParam().id, GetParam().savedGamesFolder);
@@ -115,9 +144,18 @@ TEST_P(ReadableText, StatusLineAndMenuReadAsTheirWords)
                               {EgaRgb(15), EgaRgb(11)}));
     menu.push_back(LineOf(reference.Text(3, "Quit", 15, 120, 80, false), {EgaRgb(15), EgaRgb(11)}));
     EXPECT_TRUE(session.WaitFor("the menu's words", Reads(menu))) << Misread(session.Image(), menu);
+
+    // The main page's fifth row opens the hint pages, full-screen pictures that stay until a
+    // key: the first says which hint it is and that it is generated test text.
+    ASSERT_TRUE(session.PressUntil("Down", "\"Hints & Solutions\" selected",
+                                   game.MenuRowSelected("Hints & Solutions", 4)));
+    ASSERT_TRUE(session.Press("Return"));
+    const std::vector<Line> hint = HintPageLines({"Hint 1", "this page is generated test text"});
+    EXPECT_TRUE(session.WaitFor("the first hint page's words", Reads(hint))) << Misread(session.Image(), hint);
+    Keep(session.Image(), edition + "-hint");
+    ASSERT_TRUE(game.BackToMainPage());
     ASSERT_TRUE(session.Press("Escape"));
     ASSERT_TRUE(session.WaitFor("level 1 again", game.StartView(1)));
-
 
 }
 

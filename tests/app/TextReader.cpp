@@ -44,7 +44,8 @@ std::string TextReader::Read(const WindowImage& image, const LogicalRect& area, 
     // margin round it, so that frames and picture edges in the text's colour that run past
     // the line are seen as lines longer than any glyph and left out.
     // On the wide screen a pixel is less than two window pixels wide: there the window's own
-    // pixels are read, and a row of them stands for a pixel row.
+    // pixels are read, and a row of them stands for a pixel row. Text drawn larger is read at
+    // the centre of each of its own pixels, which are as high as they are wide.
     constexpr double Around = 12;
     const double left = area.left - Around;
     const double top = area.top - Around;
@@ -53,16 +54,19 @@ std::string TextReader::Read(const WindowImage& image, const LogicalRect& area, 
     const bool windowPixels = step < 1;
     const int columns =
         windowPixels ? end.x - origin.x : static_cast<int>(std::ceil((area.Width() + 2 * Around) / step));
-    const int rows = windowPixels ? end.y - origin.y : static_cast<int>(std::ceil(area.Height() + 2 * Around));
-    // Window pixels per logical pixel, across and down.
-    const double perX = windowPixels ? (end.x - origin.x) / (area.Width() + 2 * Around) : 1;
-    const double perY = windowPixels ? (end.y - origin.y) / (area.Height() + 2 * Around) : 1;
+    const double rowStep = windowPixels ? 1 : step;
+    const int rows =
+        windowPixels ? end.y - origin.y : static_cast<int>(std::ceil((area.Height() + 2 * Around) / rowStep));
+    // Picture pixels per logical pixel, across and down.
+    const double perX = windowPixels ? (end.x - origin.x) / (area.Width() + 2 * Around) : 1 / step;
+    const double perY = windowPixels ? (end.y - origin.y) / (area.Height() + 2 * Around) : 1 / rowStep;
     const auto index = [columns](int x, int y) { return static_cast<size_t>(y) * columns + x; };
     std::vector<uint8_t> inked(static_cast<size_t>(columns) * rows, 0);
     for (int y = 0; y < rows; y++)
         for (int x = 0; x < columns; x++) {
-            const WindowPoint p = windowPixels ? WindowPoint{origin.x + x, origin.y + y}
-                                               : ToWindowPoint(image, left + (x + 0.5) * step, top + y + 0.5);
+            const WindowPoint p =
+                windowPixels ? WindowPoint{origin.x + x, origin.y + y}
+                             : ToWindowPoint(image, left + (x + 0.5) * step, top + (y + 0.5) * rowStep);
             if (p.x < 0 || p.y < 0 || p.x >= image.width || p.y >= image.height)
                 continue;
             const uint32_t rgb = image.At(p.x, p.y);
@@ -89,26 +93,31 @@ std::string TextReader::Read(const WindowImage& image, const LogicalRect& area, 
             }
         }
     };
-    clearRuns(true, static_cast<int>(11 * (windowPixels ? perX : 1 / step)));
-    clearRuns(false, static_cast<int>(11 * perY));
+    // No glyph is more than 11 of its pixels wide or high.
+    clearRuns(true, windowPixels ? static_cast<int>(11 * perX) : 11);
+    clearRuns(false, windowPixels ? static_cast<int>(11 * perY) : 11);
 
     // The line alone, each pixel a block of Scale x Scale, softened by a box blur of
     // Blur pixels each way: tesseract reads pixel faces far better with soft edges.
-    const int firstColumn = static_cast<int>(Around * (windowPixels ? perX : 1 / step));
+    const int firstColumn = static_cast<int>(Around * perX);
     const int firstRow = static_cast<int>(Around * perY);
     const int lineColumns = columns - 2 * firstColumn;
     const int lineRows = rows - 2 * firstRow;
-    const int scale = windowPixels ? Scale / 2 : Scale;
-    const int width = lineColumns * scale + 2 * Margin;
-    const int height = lineRows * scale + 2 * Margin;
+    // On the wide screen a glyph's pixel is half as wide as it is high: the picture is
+    // stretched across (and softened further across), so that narrow glyphs keep their
+    // strokes apart; squeezed, an "M" five pixels wide reads as "N" and a "V" as "W".
+    const int scaleY = windowPixels ? Scale / 2 : Scale;
+    const int scaleX = windowPixels ? Scale - 1 : Scale;
+    const int width = lineColumns * scaleX + 2 * Margin;
+    const int height = lineRows * scaleY + 2 * Margin;
     std::vector<int> grey(static_cast<size_t>(width) * height, 255);
     for (int y = 0; y < lineRows; y++)
         for (int x = 0; x < lineColumns; x++) {
             if (!kept[index(firstColumn + x, firstRow + y)])
                 continue;
-            for (int dy = 0; dy < scale; dy++)
-                for (int dx = 0; dx < scale; dx++)
-                    grey[static_cast<size_t>(Margin + y * scale + dy) * width + Margin + x * scale + dx] = 0;
+            for (int dy = 0; dy < scaleY; dy++)
+                for (int dx = 0; dx < scaleX; dx++)
+                    grey[static_cast<size_t>(Margin + y * scaleY + dy) * width + Margin + x * scaleX + dx] = 0;
         }
     const auto blur = [&](bool across) {
         std::vector<int> out(grey.size());
@@ -116,7 +125,7 @@ std::string TextReader::Read(const WindowImage& image, const LogicalRect& area, 
             for (int x = 0; x < width; x++) {
                 int sum = 0;
                 int count = 0;
-                const int reach = windowPixels ? Blur / 2 : Blur;
+                const int reach = across || !windowPixels ? Blur : Blur / 2;
                 for (int d = -reach; d <= reach; d++) {
                     const int bx = across ? x + d : x;
                     const int by = across ? y : y + d;

@@ -14,7 +14,8 @@ struct TextReader {
     // Empty when tesseract can be run; else why not.
     static std::string Problem();
     // The text tesseract reads in `area`, where pixels near one of `ink` (0xRRGGBB) are the
-    // letters. `step` is the width of one pixel in logical pixels: 0.5 on the 640-wide screen.
+    // letters. `step` is the width of one of the text's pixels in logical pixels: 0.5 on the
+    // 640-wide screen, 2 for text drawn twice as large (then as high as it is wide).
     static std::string Read(const WindowImage& image, const LogicalRect& area, const std::vector<uint32_t>& ink,
                             double step = 1.0);
 };
