@@ -275,7 +275,7 @@ void BM_StartLevel(benchmark::State& state)
     }
     ActiveGame& active = *program.active;
     const uint16_t levels = program.game->GetMapArchive()->GetNumberOfLevels();
-    active.SetDifficulty(2);
+    active.GetProgress().difficulty = 2;
     using Clock = std::chrono::steady_clock;
     Clock::duration total{}, longest{};
     int64_t started = 0;
@@ -300,10 +300,10 @@ void BM_StartLevel(benchmark::State& state)
 void EnterPlay(RunningProgram& program, uint8_t levelIndex)
 {
     ActiveGame& active = *program.active;
-    active.SetDifficulty(2);
+    active.GetProgress().difficulty = 2;
     active.StartLevel(levelIndex);
     active.SetState(ActiveGameState::Playing);
-    active.SetGodMode(true);
+    active.GetProgress().godMode = true;
     for (const auto& actor : active.GetLevel()->GetBlockingActors())
         if (actor)
             actor->SetActive(true);

@@ -47,7 +47,7 @@ MapArchiveWriter::Level GeneratedLevel()
 void EnterPlay(RunningGameHarness& run)
 {
     run.StartPlaying(0);
-    run.Active().SetGodMode(true);
+    run.Active().GetProgress().godMode = true;
     for (const auto& actor : run.CurrentLevel().GetBlockingActors())
         if (actor)
             actor->SetActive(true);

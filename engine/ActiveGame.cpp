@@ -142,18 +142,18 @@ bool ActiveGame::Think()
     }
     TestEscapeAndPages();
 
-    if (actualMs > statusMessageEnd)
-        statusMessage = nullptr;
-    if (state == ActiveGameState::Quitting && !statusMessage)
+    if (actualMs > progress.statusMessageEnd)
+        progress.statusMessage = nullptr;
+    if (state == ActiveGameState::Quitting && !progress.statusMessage)
         return true;
     if (state == ActiveGameState::EnteringLevel && Clock::GetTicks() > enteringLevelEnd) {
         state = ActiveGameState::Playing;
-        fadeRequested = true;
+        progress.fadeRequested = true;
         if (IsMusicEnabled() && !menu->IsActive())
             game->GetAudioPlayer()->StartMusic(0);
     }
     if (RulesOf(state).needsLevel && !level)
-        StartLevel(targetLevel);
+        StartLevel(progress.targetLevel);
     if (state == ActiveGameState::EndingSequence)
         RunEndingStep();
     if (RulesOf(state).runsPlay)
@@ -198,10 +198,10 @@ bool ActiveGame::RunMenuCommand(MenuCommand command)
     case MenuCommand::NewGameEasy:
     case MenuCommand::NewGameNormal:
     case MenuCommand::NewGameHard:
-        difficulty = static_cast<int32_t>(command) - static_cast<int32_t>(MenuCommand::NewGameEasy);
+        progress.difficulty = static_cast<int32_t>(command) - static_cast<int32_t>(MenuCommand::NewGameEasy);
         NewGame();
         menu->SetActive(false);
-        if (state == ActiveGameState::Playing && !chestOpen)
+        if (state == ActiveGameState::Playing && !progress.chestOpen)
             timerHold.Resume(PauseReason::Menu);
         if (Rules().menuSounds)
             game->PlaySoundMenuToggled(false);
@@ -210,10 +210,13 @@ bool ActiveGame::RunMenuCommand(MenuCommand command)
         state = ActiveGameState::Quitting;
         // The quit waits only for the farewell: a game without one quits in this frame,
         // whatever the status line showed before.
-        if (Rules().farewellMessage)
-            SetStatusMessage(FarewellMessage, actualMs + FarewellMs);
-        else
-            SetStatusMessage(nullptr, 0);
+        if (Rules().farewellMessage) {
+            progress.statusMessage = FarewellMessage;
+            progress.statusMessageEnd = actualMs + FarewellMs;
+        } else {
+            progress.statusMessage = nullptr;
+            progress.statusMessageEnd = 0;
+        }
         timerHold.Resume(PauseReason::Menu);
         return false;
     case MenuCommand::SaveGame: {
@@ -291,10 +294,10 @@ void ActiveGame::UpdateHeldActions()
 void ActiveGame::TakeWarpDigits()
 {
     for (const WarpDigitKey& key : WarpDigitKeys)
-        if (input->IsKeyNewlyPressed(key.keycode) && warpDigits.size() < MaxWarpDigits)
-            warpDigits.push_back(key.digit);
-    if (input->IsKeyNewlyPressed(SDLK_BACKSPACE) && !warpDigits.empty())
-        warpDigits.pop_back();
+        if (input->IsKeyNewlyPressed(key.keycode) && progress.warpDigits.size() < MaxWarpDigits)
+            progress.warpDigits.push_back(key.digit);
+    if (input->IsKeyNewlyPressed(SDLK_BACKSPACE) && !progress.warpDigits.empty())
+        progress.warpDigits.pop_back();
 }
 
 void ActiveGame::HandleFocusLoss()
@@ -320,7 +323,7 @@ void ActiveGame::TestCheatKeys()
     }
     if (input->IsKeyHeld(SDLK_g) && playingAlive()) {
         state = ActiveGameState::GodModeBanner;
-        godMode = !godMode;
+        progress.godMode = !progress.godMode;
         timerHold.Pause(PauseReason::Banner);
     }
     if (input->IsKeyHeld(SDLK_i) && playingAlive()) {
@@ -350,7 +353,7 @@ void ActiveGame::TestCheatKeys()
     }
     if (input->IsKeyHeld(SDLK_e) && Rules().nextLevelCheat && state == ActiveGameState::Playing && level &&
         level->GetLevelIndex() + 1 < game->GetMapArchive()->GetNumberOfLevels())
-        targetLevel = static_cast<uint8_t>(level->GetLevelIndex() + 1);
+        progress.targetLevel = static_cast<uint8_t>(level->GetLevelIndex() + 1);
 }
 
 void ActiveGame::TestPlainKeys()
@@ -361,12 +364,12 @@ void ActiveGame::TestPlainKeys()
                 ReadScroll(static_cast<uint8_t>(key - SDLK_1));
     if (input->IsKeyNewlyPressed(SDLK_n)) {
         if (state == ActiveGameState::IntroChooseDifficulty) {
-            difficulty = 0;
+            progress.difficulty = 0;
             state = ActiveGameState::IntroDifficultyChosen;
         } else if (state == ActiveGameState::ExitQuestion) {
             state = ActiveGameState::Playing;
             if (level)
-                targetLevel = level->GetLevelIndex();
+                progress.targetLevel = level->GetLevelIndex();
             doors.DropPendingKey();
             ResumeTimerUnlessHeld(PauseReason::ExitQuestion);
         }
@@ -375,7 +378,8 @@ void ActiveGame::TestPlainKeys()
         Actor* player = level ? level->GetPlayer() : nullptr;
         if (player && !player->IsDead() && player->GetHealth() < FullHealth && inventory.UsePotion()) {
             player->SetHealth(FullHealth);
-            SetStatusMessage(CuringMessage, actualMs + CuringMs);
+            progress.statusMessage = CuringMessage;
+            progress.statusMessageEnd = actualMs + CuringMs;
         }
     }
     if (IsControlActionTriggered(ControlAction::Automap)) {
@@ -390,7 +394,7 @@ void ActiveGame::TestPlainKeys()
         }
     }
     if (input->IsKeyNewlyPressed(SDLK_w) && state == ActiveGameState::IntroChooseDifficulty) {
-        difficulty = 2;
+        progress.difficulty = 2;
         state = ActiveGameState::IntroDifficultyChosen;
     }
     if (input->IsKeyNewlyPressed(SDLK_y) && state == ActiveGameState::ExitQuestion) {
@@ -441,21 +445,21 @@ void ActiveGame::TestEscapeAndPages()
             StartMusicIfEnabled();
         }
         state = ActiveGameState::HelpPage;
-    } else if (state == ActiveGameState::EndingSequence && endingStep == LastEndingStep && !menu->IsActive() &&
-               input->AnyKeyNewlyPressed()) {
+    } else if (state == ActiveGameState::EndingSequence && progress.endingStep == LastEndingStep &&
+               !menu->IsActive() && input->AnyKeyNewlyPressed()) {
         score.Flush();
         menu->SetActive(true);
         menu->EnterHighScore(level ? level->GetLevelIndex() : 0, score.GetScore());
     } else if (banner && escape) {
         state = ActiveGameState::Playing;
-        warpDigits.clear();
+        progress.warpDigits.clear();
         ResumeTimerUnlessHeld(PauseReason::Banner);
     }
 }
 
 void ActiveGame::RunEndingStep()
 {
-    switch (endingStep) {
+    switch (progress.endingStep) {
     case 0:
         game->PlaySoundZapperPickUp();
         break;
@@ -483,7 +487,7 @@ void ActiveGame::RunEndingStep()
             return;
         break;
     }
-    endingStep++;
+    progress.endingStep++;
 }
 
 void ActiveGame::RunPlayStep()
@@ -512,7 +516,7 @@ void ActiveGame::RunPlayStep()
     if (player->IsDead() && !timer.IsPaused()) {
         timerHold.Pause(PauseReason::Death);
         if (Rules().fadeOnDeath)
-            fadeRequested = true;
+            progress.fadeRequested = true;
     }
     radar.Begin(*player, inventory, actualMs);
     radar.AddActors(level->GetBlockingActors());
@@ -574,30 +578,31 @@ void ActiveGame::AddShot(uint16_t kind, float angle)
 
 void ActiveGame::HandOutChestItem()
 {
-    if (!chestOpen || menu->IsActive() || shownScroll != NoScroll || IsSoundBusy())
+    if (!progress.chestOpen || menu->IsActive() || progress.shownScroll != NoScroll || IsSoundBusy())
         return;
     if (inventory.HasPendingItems()) {
         inventory.GiveOnePendingItem();
     } else {
-        chestOpen = false;
+        progress.chestOpen = false;
         ResumeTimerUnlessHeld(PauseReason::Chest);
     }
 }
 
 void ActiveGame::ChangeLevelIfAsked()
 {
-    if (targetLevel == level->GetLevelIndex() || state == ActiveGameState::ExitQuestion || doors.IsKeyPending())
+    if (progress.targetLevel == level->GetLevelIndex() || state == ActiveGameState::ExitQuestion ||
+        doors.IsKeyPending())
         return;
-    if (!LevelExists(targetLevel)) {
-        targetLevel = level->GetLevelIndex();
+    if (!LevelExists(progress.targetLevel)) {
+        progress.targetLevel = level->GetLevelIndex();
         return;
     }
-    StartLevel(targetLevel);
+    StartLevel(progress.targetLevel);
     playerActions.Reset();
     state = ActiveGameState::EnteringLevel;
     enteringLevelEnd = Clock::GetTicks() + LevelBannerMs;
     if (Rules().fadeOnLevelChange) {
-        fadeRequested = true;
+        progress.fadeRequested = true;
         enteringLevelEnd += FadingBannerExtraMs;
         StopMusic();
     }
@@ -635,8 +640,8 @@ void ActiveGame::HandleEnterKey()
 {
     if (menu->IsActive())
         return;
-    if (shownScroll != NoScroll) {
-        shownScroll = NoScroll;
+    if (progress.shownScroll != NoScroll) {
+        progress.shownScroll = NoScroll;
         ResumeTimerUnlessHeld(PauseReason::Scroll);
     }
     switch (state) {
@@ -651,18 +656,18 @@ void ActiveGame::HandleEnterKey()
         break;
     case ActiveGameState::IntroLastPicture:
         state = ActiveGameState::EnteringLevel;
-        targetLevel = 0;
+        progress.targetLevel = 0;
         enteringLevelEnd = Clock::GetTicks() + LevelBannerMs;
         break;
     case ActiveGameState::WarpPrompt: {
         state = ActiveGameState::Playing;
         int32_t n = 0;
-        for (const char digit : warpDigits)
+        for (const char digit : progress.warpDigits)
             n = n * 10 + (digit - '0');
         n -= Rules().firstWarpNumber;
         if (n >= 0 && n < game->GetMapArchive()->GetNumberOfLevels())
-            targetLevel = static_cast<uint8_t>(n);
-        warpDigits.clear();
+            progress.targetLevel = static_cast<uint8_t>(n);
+        progress.warpDigits.clear();
         ResumeTimerUnlessHeld(PauseReason::Banner);
         break;
     }
@@ -712,7 +717,7 @@ void ActiveGame::StartLevel(uint8_t index)
 
     ApplyLevelFixes(index);
 
-    game->SpawnActors(*level, difficulty);
+    game->SpawnActors(*level, progress.difficulty);
     if (Actor* player = level->GetPlayer()) {
         view.GetScene().SetCameraPosition(player->GetX(), player->GetY(), player->GetAngle(),
                                           settings->GetEnum(SettingCameraPosition).GetIndex() == 1);
@@ -733,8 +738,9 @@ void ActiveGame::StartLevel(uint8_t index)
     // player on the new level's first frame: the held flags are read again only in play.
     ClearMovementActions();
     chargeMeter.Reset(settings->GetBool(SettingManaBar).IsEnabled());
-    SetStatusMessage(difficulty != 0 ? WarriorMessage : NoviceMessage, DifficultyMessageEnd);
-    targetLevel = index;
+    progress.statusMessage = progress.difficulty != 0 ? WarriorMessage : NoviceMessage;
+    progress.statusMessageEnd = DifficultyMessageEnd;
+    progress.targetLevel = index;
 }
 
 void ActiveGame::NewGame()
@@ -744,16 +750,16 @@ void ActiveGame::NewGame()
     inventory.Reset();
     DeleteLevel();
     enteringLevelEnd = Clock::GetTicks() + LevelBannerMs;
-    targetLevel = 0;
+    progress.targetLevel = 0;
     score.Reset();
 }
 
 void ActiveGame::ForgetGameInProgress()
 {
-    chestOpen = false;
+    progress.chestOpen = false;
     inventory.ClearPendingItems();
     doors.Forget();
-    shownScroll = NoScroll;
+    progress.shownScroll = NoScroll;
 }
 
 void ActiveGame::StartMusicIfEnabled()
@@ -767,7 +773,7 @@ void ActiveGame::ReadScroll(uint8_t index)
     if (inventory.GetScroll(index) == 0 || !gameHasScrolls)
         return;
     timerHold.Pause(PauseReason::Scroll);
-    shownScroll = index;
+    progress.shownScroll = index;
 }
 
 bool ActiveGame::IsControlActionActive(ControlAction action) const
@@ -830,10 +836,10 @@ TimerHolds ActiveGame::GetTimerHolds() const
 {
     TimerHolds holds;
     holds.menu = menu->IsActive();
-    holds.chest = chestOpen;
-    holds.scroll = shownScroll != NoScroll;
+    holds.chest = progress.chestOpen;
+    holds.scroll = progress.shownScroll != NoScroll;
     holds.doorMessage = doors.IsMessageShown();
-    holds.fade = fadeStart != 0;
+    holds.fade = progress.fadeStart != 0;
     return holds;
 }
 

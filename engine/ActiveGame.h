@@ -3,6 +3,7 @@
 #include "engine/AutomapView.h"
 #include "engine/DoorsAndKeys.h"
 #include "engine/DosSavedGameList.h"
+#include "engine/GameProgress.h"
 #include "engine/GameTimer.h"
 #include "engine/GameView.h"
 #include "engine/Level.h"
@@ -49,37 +50,41 @@ uint8_t GetSavedGameGameByte(GameId gameId);
 class ActiveGame {
 public:
     static constexpr uint8_t NoKey = DoorsAndKeys::NoKey;
-    static constexpr uint8_t NoScroll = 255;
+    static constexpr uint8_t NoScroll = GameProgress::NoScroll;
 
+    // Construction: the game, the system, the input and the settings, none owned.
     ActiveGame(IGame& game, ISystem& system, PlayerInput& input, Settings& settings);
     ~ActiveGame();
     ActiveGame(const ActiveGame&) = delete;
     ActiveGame& operator=(const ActiveGame&) = delete;
 
-    // One frame of logic; true when the program is to quit.
+    // The frame: Think, one frame of logic (true when the program is to quit), then Draw, the
+    // frame's changes to the game (ApplyFrameChanges) and the game view's drawing.
     bool Think();
-    // The frame's changes to the game (ApplyFrameChanges), then the game view's drawing.
     void Draw(IRenderer& renderer);
     // What the game view reads of the game now.
     ViewedGame Viewed() const;
     // The menu is hidden and the game is being played (relative mouse mode).
     bool IsGameActive() const;
     uint8_t GetScreenMode() const;
-
-    // What the rest of the running game (and its tests) reaches.
+    // The state the frame runs in (engine/ActiveGameStates.h) and its times.
     ActiveGameState GetState() const { return state; }
     void SetState(ActiveGameState value) { state = value; }
-    Level* GetLevel() const { return level.get(); }
-    // Replaces the level (tests build their own).
-    void SetLevel(std::unique_ptr<Level> newLevel) { level = std::move(newLevel); }
     // The frame's first step: the timer's actual and game time now and a frame ago. False
     // when the actual time was 0 before, which skips the first frame after a (re)start.
     bool TakeFrameTimes();
+    uint32_t GetActualMs() const { return actualMs; }
+    uint32_t GetGameMs() const { return gameMs; }
+
+    // The parts it coordinates.
+    Level* GetLevel() const { return level.get(); }
+    // Replaces the level (tests build their own).
+    void SetLevel(std::unique_ptr<Level> newLevel) { level = std::move(newLevel); }
     IMenu* GetMenu() const { return menu.get(); }
     PlayerInventory& GetInventory() { return inventory; }
     PlayerScore& GetScore() { return score; }
     PlayerActions& GetPlayerActions() { return playerActions; }
-    const ShotChargeMeter& GetChargeMeter() const { return chargeMeter; }
+    ShotChargeMeter& GetChargeMeter() { return chargeMeter; }
     GameTimer& GetTimer() { return timer; }
     const TimerHold& GetTimerHold() const { return timerHold; }
     LevelStatistics& GetStatistics() { return statistics; }
@@ -87,44 +92,21 @@ public:
     AutomapView& GetAutomapView() { return automapView; }
     Scene3DDrawList& GetScene() { return view.GetScene(); }
     BorderFlash& GetBorderFlash() { return borderFlash; }
-    ShotChargeMeter& GetChargeMeter() { return chargeMeter; }
-    int32_t GetDifficulty() const { return difficulty; }
-    void SetDifficulty(int32_t value) { difficulty = value; }
-    bool IsGodMode() const { return godMode; }
-    void SetGodMode(bool value) { godMode = value; }
-    uint8_t GetTargetLevel() const { return targetLevel; }
-    void SetTargetLevel(uint8_t value) { targetLevel = value; }
-    uint8_t GetEndingStep() const { return endingStep; }
-    void SetEndingStep(uint8_t value) { endingStep = value; }
-    uint8_t GetShownScroll() const { return shownScroll; }
-    void SetShownScroll(uint8_t value) { shownScroll = value; }
-    bool IsChestOpen() const { return chestOpen; }
-    void SetChestOpen(bool value) { chestOpen = value; }
     // The doors and keys (engine/DoorsAndKeys.h): the key about to be used, the door message.
     uint8_t GetPendingKeyIndex() const { return doors.GetPendingKeyIndex(); }
     const std::string& GetKeyMessage() const { return doors.GetKeyMessage(); }
     void SetKeyMessage(const std::string& value) { doors.SetKeyMessage(value); }
-    // Null when no message shows.
-    const char* GetStatusMessage() const { return statusMessage; }
-    uint32_t GetStatusMessageEnd() const { return statusMessageEnd; }
-    void SetStatusMessage(const char* message, uint32_t endActualMs)
-    {
-        statusMessage = message;
-        statusMessageEnd = endActualMs;
-    }
-    const std::string& GetWarpDigits() const { return warpDigits; }
+    // The saved games: their folder, the names found in it and saved since, the DOS ones.
     const std::vector<std::string>& GetSavedGameNames() const { return savedGameNames; }
     const std::filesystem::path& GetSavedGamesFolder() const { return savedGamesFolder; }
     DosSavedGameList& GetDosSavedGames() { return dosSavedGames; }
-    bool IsFadeRequested() const { return fadeRequested; }
-    void RequestFade() { fadeRequested = true; }
-    // SDL ms at which the running fade began; 0 none.
-    uint32_t GetFadeStart() const { return fadeStart; }
-    uint32_t GetActualMs() const { return actualMs; }
-    uint32_t GetGameMs() const { return gameMs; }
-    uint32_t GetPreviousGameMs() const { return previousGameMs; }
 
-    // The state machine's steps.
+    // Where the game stands (engine/GameProgress.h): difficulty, god mode, target level,
+    // ending step, shown scroll, open chest, status message, warp digits and fade.
+    GameProgress& GetProgress() { return progress; }
+    const GameProgress& GetProgress() const { return progress; }
+
+    // The operations, first the state machine's steps.
     void OpenMenu();
     void CloseMenu();
     void HandleEnterKey();
@@ -245,26 +227,17 @@ private:
     std::unique_ptr<Level> level;
     PlayerInventory inventory;
     MonsterSteering steering;
-    int32_t difficulty = 0;
-    bool godMode = false;
+    GameProgress progress; // difficulty, god mode, target level, ending, scroll, chest, messages, fade
     PlayerInput* input;
     PlayerMotion motion;
-    uint8_t endingStep = 0;
     DoorsAndKeys doors; // the key about to be used at a door, the door message, the key use's time
     ActiveGameState state = ActiveGameState::IntroTitle;
-    const char* statusMessage = nullptr; // a constant text, null when none
     Radar radar;
-    uint8_t shownScroll = NoScroll;
-    bool chestOpen = false;
-    uint8_t targetLevel = 0;
-    std::string warpDigits; // at most two
     PlayerActions playerActions;
     int32_t lastTimeStopNumber = 0;
-    uint32_t statusMessageEnd = 0;
     uint32_t enteringLevelEnd = 0; // SDL ms
     uint32_t mouseForwardTime = 0;
     uint32_t mouseBackwardTime = 0;
-    uint32_t fadeStart = 0;        // SDL ms, 0 none
     std::unique_ptr<IMenu> menu;
     GameTimer timer;
     TimerHold timerHold{timer}; // every stop and restart of `timer`, with its reason
@@ -273,7 +246,6 @@ private:
     std::vector<std::string> savedGameNames;
     bool gameHasScrolls;
     PlayerScore score;
-    bool fadeRequested = false;
     AutomapView automapView;
     ShotChargeMeter chargeMeter;
     BorderFlash borderFlash;

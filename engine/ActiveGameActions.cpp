@@ -21,15 +21,16 @@ public:
     PlayerInventory& GetInventory() override { return g.inventory; }
     PlayerScore& GetScore() override { return g.score; }
     LevelStatistics& GetStatistics() override { return g.statistics; }
-    int32_t GetDifficulty() const override { return g.difficulty; }
-    bool IsGodMode() const override { return g.godMode; }
+    int32_t GetDifficulty() const override { return g.progress.difficulty; }
+    bool IsGodMode() const override { return g.progress.godMode; }
     uint32_t GetGameMs() const override { return g.gameMs; }
     uint32_t GetFrameMs() const override { return ActorFrameStep::FrameMs(g.gameMs, g.previousGameMs); }
     uint32_t GetActualMs() const override { return g.actualMs; }
 
     void ShowStatusMessage(const char* message, uint32_t ms) override
     {
-        g.SetStatusMessage(message, g.actualMs + ms);
+        g.progress.statusMessage = message;
+        g.progress.statusMessageEnd = g.actualMs + ms;
     }
     void FlashBorder(uint8_t value, uint32_t ms) override { g.borderFlash.Start(g.timer.GetTicks(), value, ms); }
     void StartTimeStop() override
@@ -42,16 +43,16 @@ public:
     }
     void OpenChest() override
     {
-        g.chestOpen = true;
+        g.progress.chestOpen = true;
         g.timerHold.Pause(PauseReason::Chest);
     }
     void ReadScroll(uint8_t index) override { g.ReadScroll(index); }
-    void SetTargetLevel(uint8_t index) override { g.targetLevel = index; }
-    void RequestFade() override { g.fadeRequested = true; }
+    void SetTargetLevel(uint8_t index) override { g.progress.targetLevel = index; }
+    void RequestFade() override { g.progress.fadeRequested = true; }
     void StartEnding() override
     {
         g.state = ActiveGameState::EndingSequence;
-        g.endingStep = 10;
+        g.progress.endingStep = 10;
     }
     void RemoveActor(Actor& actor) override { g.removedActor = g.level->TakeActor(&actor); }
     void MovePlayer(uint16_t angleOffset, float distance) override { g.MovePlayer(angleOffset, distance); }

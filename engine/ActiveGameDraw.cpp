@@ -29,13 +29,13 @@ ViewedGame ActiveGame::Viewed() const
         .state = state,
         .level = level.get(),
         .menu = menu.get(),
-        .shownScroll = shownScroll,
-        .endingStep = endingStep,
-        .difficulty = difficulty,
-        .godMode = godMode,
+        .shownScroll = progress.shownScroll,
+        .endingStep = progress.endingStep,
+        .difficulty = progress.difficulty,
+        .godMode = progress.godMode,
         .keyMessage = GetKeyMessage(),
-        .statusMessage = statusMessage,
-        .warpDigits = warpDigits,
+        .statusMessage = progress.statusMessage,
+        .warpDigits = progress.warpDigits,
         .inventory = inventory,
         .playerActions = playerActions,
         .chargeMeter = chargeMeter,
@@ -45,7 +45,7 @@ ViewedGame ActiveGame::Viewed() const
         .statistics = statistics,
         .timer = timer,
         .borderFlash = borderFlash,
-        .fadeStart = fadeStart,
+        .fadeStart = progress.fadeStart,
         .actualMs = actualMs,
         .gameMs = gameMs,
         .frameGameTics = frameGameTics,
@@ -58,18 +58,18 @@ void ActiveGame::ApplyFrameChanges(uint32_t now)
     // run out.
     if (view.IsSceneDrawn(Viewed()))
         frameGameTics = timer.GetGameTics();
-    if (fadeRequested) {
+    if (progress.fadeRequested) {
         // 0 means no fade, so a fade begun at tick 0 starts at 1.
-        fadeStart = std::max<uint32_t>(now, 1);
-        fadeRequested = false;
+        progress.fadeStart = std::max<uint32_t>(now, 1);
+        progress.fadeRequested = false;
         timerHold.Pause(PauseReason::Fade);
     }
-    if (RulesOf(state).needsLevel && fadeStart != 0 && now >= fadeStart + GameView::FadeMs) {
+    if (RulesOf(state).needsLevel && progress.fadeStart != 0 && now >= progress.fadeStart + GameView::FadeMs) {
         // The timer stays paused until nothing else holds the game.
-        const bool held = menu->IsActive() || !GetKeyMessage().empty() || shownScroll != NoScroll || !level ||
-                          !level->GetPlayer() || level->GetPlayer()->IsDead();
+        const bool held = menu->IsActive() || !GetKeyMessage().empty() || progress.shownScroll != NoScroll ||
+                          !level || !level->GetPlayer() || level->GetPlayer()->IsDead();
         if (!held) {
-            fadeStart = 0;
+            progress.fadeStart = 0;
             timerHold.Resume(PauseReason::Fade);
         }
     }

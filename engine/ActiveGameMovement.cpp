@@ -21,7 +21,7 @@ public:
     void PlaySoundKeyUsed() override { g.game->PlaySoundKeyUsed(); }
     void AskExitQuestion(uint8_t targetLevel) override
     {
-        g.targetLevel = targetLevel;
+        g.progress.targetLevel = targetLevel;
         g.state = ActiveGameState::ExitQuestion;
     }
     bool AnyKeyNewlyPressed() const override { return g.input->AnyKeyNewlyPressed(); }
@@ -57,7 +57,7 @@ void ActiveGame::TurnAndMovePlayer()
 
 void ActiveGame::MovePlayer(uint16_t angleOffset, float distance)
 {
-    if (!RulesOf(state).acceptsMovement || shownScroll != NoScroll || !level || !level->GetPlayer())
+    if (!RulesOf(state).acceptsMovement || progress.shownScroll != NoScroll || !level || !level->GetPlayer())
         return;
     MotionWorld world(*this);
     motion.Move(*level, angleOffset, distance, timer.GetActualTics(), world);

@@ -178,8 +178,8 @@ bool ActiveGame::SaveGameFile(const std::filesystem::path& path, std::string* fa
     SavedGameWriter writer(bytes);
     const SavedGameHeader header{.version = {},
                                  .gameByte = GetSavedGameGameByte(game->GetId()),
-                                 .difficulty = difficulty,
-                                 .godMode = static_cast<uint8_t>(godMode ? 1 : 0)};
+                                 .difficulty = progress.difficulty,
+                                 .godMode = static_cast<uint8_t>(progress.godMode ? 1 : 0)};
     SavedGameHeader::Sync(header, writer);
     // Points still being counted in are saved as part of the score.
     SavedParts parts{inventory, level.get(), timer, score.GetScore() + score.GetPendingPoints()};
@@ -230,8 +230,8 @@ bool ActiveGame::LoadSavedGameData(const std::vector<uint8_t>& bytes, const std:
     const LevelStatistics counted = CountLoadedStatistics(*parts.level, loadedDifficulty, gridCount);
 
     ClearTransientState();
-    difficulty = loadedDifficulty;
-    godMode = header.godMode != 0;
+    progress.difficulty = loadedDifficulty;
+    progress.godMode = header.godMode != 0;
     inventory = parts.inventory;
     timer = parts.timer;
     if (header.version.HasScore())
@@ -267,8 +267,8 @@ bool ActiveGame::LoadDosSavedGame(const std::string& name, std::string* failure)
     imported.ImportFromDosSave(*save);
     inventory = imported;
     score = PlayerScore(static_cast<uint32_t>(save->score));
-    difficulty = loadedDifficulty;
-    godMode = false;
+    progress.difficulty = loadedDifficulty;
+    progress.godMode = false;
     timer.Reset();
     StartPlayingLoadedLevel(std::move(loaded), counted);
     return true;
@@ -311,7 +311,7 @@ void ActiveGame::StartPlayingLoadedLevel(std::unique_ptr<Level> loaded, const Le
                                       settings->GetEnum(SettingCameraPosition).GetIndex() == 1);
     playerActions.Reset();
     chargeMeter.Reset(settings->GetBool(SettingManaBar).IsEnabled());
-    targetLevel = level->GetLevelIndex();
+    progress.targetLevel = level->GetLevelIndex();
     if (menu)
         menu->SetActive(false);
     state = ActiveGameState::Playing;
@@ -319,13 +319,13 @@ void ActiveGame::StartPlayingLoadedLevel(std::unique_ptr<Level> loaded, const Le
     actualMs = timer.GetActualTime();
     previousGameMs = gameMs;
     gameMs = timer.GetGameTime();
-    fadeStart = 0;
+    progress.fadeStart = 0;
 }
 
 void ActiveGame::ClearTransientState()
 {
     ForgetGameInProgress();
-    statusMessage = nullptr;
-    statusMessageEnd = 0;
-    warpDigits.clear();
+    progress.statusMessage = nullptr;
+    progress.statusMessageEnd = 0;
+    progress.warpDigits.clear();
 }

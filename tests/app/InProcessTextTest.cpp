@@ -164,7 +164,7 @@ TEST_P(BannerText, ANewGamesBannerReadsAsItsWords)
                  reference.Text(3, name, BannerInk, 160, 58, true)};
 
     ASSERT_NO_FATAL_FAILURE(Start(reference));
-    active->SetDifficulty(1);
+    active->GetProgress().difficulty = 1;
     active->NewGame();
     // A quarter of the banner's two seconds.
     ASSERT_NO_FATAL_FAILURE(Frames(30));
@@ -192,7 +192,7 @@ TEST_P(HelpText, TheHelpPageReadsAsItsWords)
     TempFolder dataFolder;
     GameReference reference(GetParam().id, dataFolder.Path());
     ASSERT_NO_FATAL_FAILURE(Start(reference));
-    active->SetDifficulty(1);
+    active->GetProgress().difficulty = 1;
     active->NewGame();
     for (int frame = 0; frame < 400 && active->GetState() != ActiveGameState::Playing; frame++)
         ASSERT_NO_FATAL_FAILURE(Frames(1));
@@ -311,9 +311,9 @@ TEST_P(StatusBarText, TheStatusBarsNumbersReadAsTheValues)
     GameReference reference(id, dataFolder.Path());
     const std::vector<ExpectedScreen> digits = DigitTiles(reference);
     ASSERT_NO_FATAL_FAILURE(Start(reference));
-    active->SetDifficulty(1);
+    active->GetProgress().difficulty = 1;
     active->NewGame();
-    active->SetTargetLevel(11);
+    active->GetProgress().targetLevel = 11;
     for (int frame = 0; frame < 400 && active->GetState() != ActiveGameState::Playing; frame++)
         ASSERT_NO_FATAL_FAILURE(Frames(1));
     ASSERT_EQ(active->GetState(), ActiveGameState::Playing);

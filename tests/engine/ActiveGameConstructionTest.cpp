@@ -28,7 +28,7 @@ TEST(ActiveGameConstruction, StartsOnTheTitleWithTheGamesSavedGames)
     EXPECT_EQ(active.GetMenu(), game.GetMenu());
     EXPECT_EQ(active.GetSavedGamesFolder(), config.Path() / "Fake");
     EXPECT_EQ(active.GetSavedGameNames(), (std::vector<std::string>{"first", "second"}));
-    EXPECT_EQ(active.GetShownScroll(), ActiveGame::NoScroll);
+    EXPECT_EQ(active.GetProgress().shownScroll, ActiveGame::NoScroll);
     EXPECT_EQ(active.GetPendingKeyIndex(), ActiveGame::NoKey);
 }
 

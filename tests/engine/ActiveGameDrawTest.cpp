@@ -215,7 +215,7 @@ const StateDrawing stateDrawings[] = {
     {"TheEndingBeforeItsPicture",
      [](DrawnGame& g) {
          g.active->SetState(State::EndingSequence);
-         g.active->SetEndingStep(5);
+         g.active->GetProgress().endingStep = 5;
      },
      [](const DrawnGame&) {
          return std::vector<std::string>{"Render3DScene", "DrawStatusBar(100,)"};
@@ -224,7 +224,7 @@ const StateDrawing stateDrawings[] = {
     {"TheEndingPicture",
      [](DrawnGame& g) {
          g.active->SetState(State::EndingSequence);
-         g.active->SetEndingStep(12);
+         g.active->GetProgress().endingStep = 12;
      },
      [](const DrawnGame&) {
          return std::vector<std::string>{"DrawStatusBar(100,Press ESC to open the menu.)", "DrawEndingPicture"};
@@ -239,7 +239,7 @@ const StateDrawing stateDrawings[] = {
     {"AScrollRead",
      [](DrawnGame& g) {
          g.active->SetState(State::Playing);
-         g.active->SetShownScroll(3);
+         g.active->GetProgress().shownScroll = 3;
          g.active->GetChargeMeter().Reset(true);
      },
      [](const DrawnGame&) {
@@ -318,7 +318,7 @@ const StateDrawing stateDrawings[] = {
     {"GodModeOn",
      [](DrawnGame& g) {
          g.active->SetState(State::GodModeBanner);
-         g.active->SetGodMode(true);
+         g.active->GetProgress().godMode = true;
      },
      [](const DrawnGame& g) {
          return Concat({{"Render3DScene"}, Radar(), Box(14, 6, 12, 2), {g.Centred("God mode ON", 8, 160, 52)}});
@@ -339,14 +339,16 @@ const StateDrawing stateDrawings[] = {
     {"AStatusMessage",
      [](DrawnGame& g) {
          g.active->SetState(State::Playing);
-         g.active->SetStatusMessage("Curing", 999999);
+         g.active->GetProgress().statusMessage = "Curing";
+         g.active->GetProgress().statusMessageEnd = 999999;
      },
      [](const DrawnGame& g) { return std::vector<std::string>{g.Centred("Curing", 14, 156, 189)}; },
      {}},
     {"TheFarewell",
      [](DrawnGame& g) {
          g.active->SetState(State::Quitting);
-         g.active->SetStatusMessage("FARE THEE WELL!", 999999);
+         g.active->GetProgress().statusMessage = "FARE THEE WELL!";
+         g.active->GetProgress().statusMessageEnd = 999999;
      },
      [](const DrawnGame& g) {
          return std::vector<std::string>{"DrawStatusBar(100,)", g.Centred("FARE THEE WELL!", 14, 156, 189)};
@@ -418,14 +420,14 @@ const StateDrawing stateDrawings[] = {
     {"WarriorChosen",
      [](DrawnGame& g) {
          g.active->SetState(State::IntroDifficultyChosen);
-         g.active->SetDifficulty(2);
+         g.active->GetProgress().difficulty = 2;
      },
      [](const DrawnGame&) { return std::vector<std::string>{"DrawWarriorChosen"}; },
      {"DrawNoviceChosen"}},
     {"NormalChosenShowsNeitherPage",
      [](DrawnGame& g) {
          g.active->SetState(State::IntroDifficultyChosen);
-         g.active->SetDifficulty(1);
+         g.active->GetProgress().difficulty = 1;
      },
      [](const DrawnGame&) { return std::vector<std::string>{}; },
      {"DrawNoviceChosen", "DrawWarriorChosen"}},
@@ -473,12 +475,13 @@ protected:
         game.SetId(1);
         PlaceInLevel();
         active->SetState(State::Playing);
-        active->SetEndingStep(0);
-        active->SetShownScroll(ActiveGame::NoScroll);
+        active->GetProgress().endingStep = 0;
+        active->GetProgress().shownScroll = ActiveGame::NoScroll;
         active->SetKeyMessage("");
-        active->SetStatusMessage(nullptr, 0);
-        active->SetGodMode(false);
-        active->SetDifficulty(0);
+        active->GetProgress().statusMessage = nullptr;
+        active->GetProgress().statusMessageEnd = 0;
+        active->GetProgress().godMode = false;
+        active->GetProgress().difficulty = 0;
         active->GetInventory().Reset();
         active->GetChargeMeter().Reset(false);
         game.GetMenu()->SetActive(false);
@@ -632,12 +635,12 @@ TEST_F(ActiveGameDrawTest, AFadeRunsForASecondAndTheTimerWaitsForNothingToHoldTh
 {
     PlaceInLevel();
     active->SetState(State::Playing);
-    active->RequestFade();
+    active->GetProgress().fadeRequested = true;
     std::vector<std::string> trace = Frame();
     EXPECT_TRUE(InOrder(trace, {"CaptureScreenToTexture", "SetFrameSettings(0,1)", "RenderFadeMask(0)",
                                 "RenderPictureOutsideFadeMask", Border(0)}));
-    EXPECT_FALSE(active->IsFadeRequested());
-    EXPECT_EQ(active->GetFadeStart(), 100000u);
+    EXPECT_FALSE(active->GetProgress().fadeRequested);
+    EXPECT_EQ(active->GetProgress().fadeStart, 100000u);
     EXPECT_TRUE(active->GetTimer().IsPaused());
 
     play.Advance(16);
@@ -655,7 +658,7 @@ TEST_F(ActiveGameDrawTest, AFadeRunsForASecondAndTheTimerWaitsForNothingToHoldTh
     game.GetMenu()->SetActive(false);
     Frame();
     EXPECT_FALSE(active->GetTimer().IsPaused());
-    EXPECT_EQ(active->GetFadeStart(), 0u);
+    EXPECT_EQ(active->GetProgress().fadeStart, 0u);
 }
 
 // A start time of 0 means no fade: within the clock's first second nothing is drawn, not
@@ -664,11 +667,11 @@ TEST_F(ActiveGameDrawTest, NoFadeIsDrawnWhenNoneHasStarted)
 {
     PlaceInLevel();
     active->SetState(State::Playing);
-    active->RequestFade();
+    active->GetProgress().fadeRequested = true;
     Frame();
     play.Advance(1000);
     Frame();
-    ASSERT_EQ(active->GetFadeStart(), 0u) << "the earlier fade is over";
+    ASSERT_EQ(active->GetProgress().fadeStart, 0u) << "the earlier fade is over";
     for (uint32_t now : {1u, 500u, 999u}) {
         play.SetNow(now);
         EXPECT_TRUE(NoneStartsWith(Frame(), {"RenderFadeMask", "RenderPictureOutsideFadeMask"})) << now;
@@ -678,7 +681,7 @@ TEST_F(ActiveGameDrawTest, NoFadeIsDrawnWhenNoneHasStarted)
 TEST_F(ActiveGameDrawTest, TheFadeOnlyDrawsInTheBannerAndPlay)
 {
     PlaceInLevel();
-    active->RequestFade();
+    active->GetProgress().fadeRequested = true;
     active->SetState(State::Playing);
     Frame();
     play.Advance(10);
@@ -711,8 +714,8 @@ GameAfterDrawing Snapshot(DrawnGame& g)
     GameAfterDrawing after{g.active->GetTimer().IsPaused(),
                            g.active->GetTimer().GetActualTime(),
                            g.active->GetTimer().GetRemainingTimeStop(),
-                           g.active->IsFadeRequested(),
-                           g.active->GetFadeStart(),
+                           g.active->GetProgress().fadeRequested,
+                           g.active->GetProgress().fadeStart,
                            g.game.GetSounds().size(),
                            {}};
     for (uint32_t later = 0; later <= 500; later += 50)
@@ -730,7 +733,7 @@ TEST_F(ActiveGameDrawTest, DrawingAFrameTwiceLeavesTheGameAsDrawingItOnce)
     active->GetLevel()->SetWallTile(5, 6, 180 + 256); // a flagged area under the player
     active->GetTimer().StartTimeStop();
     play.Advance(700); // the countdown has moved off its first number
-    active->RequestFade();
+    active->GetProgress().fadeRequested = true;
 
     const std::vector<std::string> first = Frame();
     ASSERT_TRUE(InOrder(first, {"CaptureScreenToTexture", "RenderFadeMask(0)"}));

@@ -73,12 +73,12 @@ TEST(ActiveGameCheats, GodModeTogglesOnEveryUse)
     RunningGameHarness run(Halls());
     run.StartPlaying(0);
     Cheat(run, SDLK_g);
-    EXPECT_TRUE(run.Active().IsGodMode());
+    EXPECT_TRUE(run.Active().GetProgress().godMode);
     EXPECT_TRUE(run.Active().GetTimer().IsPaused());
     run.Tap(SDLK_RETURN);
     EXPECT_FALSE(run.Active().GetTimer().IsPaused());
     Cheat(run, SDLK_g);
-    EXPECT_FALSE(run.Active().IsGodMode());
+    EXPECT_FALSE(run.Active().GetProgress().godMode);
 }
 
 // The banners' cheats need a living player; the time stop and the automap do not.
@@ -133,7 +133,7 @@ TEST(ActiveGameCheats, TheNextLevelCheatIsTheFirstGamesOnlyAndStopsAtTheLast)
     last.StartPlaying(2);
     Cheat(last, SDLK_e);
     EXPECT_EQ(last.Active().GetState(), State::Playing);
-    EXPECT_EQ(last.Active().GetTargetLevel(), 2);
+    EXPECT_EQ(last.Active().GetProgress().targetLevel, 2);
 }
 
 TEST(ActiveGameWarp, DigitsKeepAtMostTwoCharactersAndBackspaceRemovesTheLast)
@@ -149,12 +149,12 @@ TEST(ActiveGameWarp, DigitsKeepAtMostTwoCharactersAndBackspaceRemovesTheLast)
     };
     for (const auto& [key, digits] : steps) {
         run.Tap(key);
-        EXPECT_EQ(run.Active().GetWarpDigits(), digits) << key;
+        EXPECT_EQ(run.Active().GetProgress().warpDigits, digits) << key;
     }
     // Escape leaves without warping and empties the prompt.
     run.Tap(SDLK_ESCAPE);
     EXPECT_EQ(run.Active().GetState(), State::Playing);
-    EXPECT_EQ(run.Active().GetWarpDigits(), "");
+    EXPECT_EQ(run.Active().GetProgress().warpDigits, "");
     EXPECT_EQ(run.CurrentLevel().GetLevelIndex(), 0);
 }
 
@@ -179,7 +179,7 @@ TEST(ActiveGameWarp, ReturnWarpsToAnExistingLevel)
         for (const int32_t key : c.digits)
             run.Tap(key);
         run.Tap(SDLK_RETURN);
-        EXPECT_EQ(run.Active().GetWarpDigits(), "");
+        EXPECT_EQ(run.Active().GetProgress().warpDigits, "");
         EXPECT_EQ(run.CurrentLevel().GetLevelIndex(), c.expectedLevel);
         EXPECT_EQ(run.Active().GetState(), c.expectedLevel == 1 ? State::Playing : State::EnteringLevel);
     }
@@ -190,10 +190,10 @@ TEST(ActiveGamePlainKeys, DigitKeysReadAnOwnedScrollAndReturnClosesIt)
     RunningGameHarness run(HallsWithScrolls());
     run.StartPlaying(0);
     run.Tap(SDLK_4);
-    EXPECT_EQ(run.Active().GetShownScroll(), ActiveGame::NoScroll) << "scroll 3 is not owned";
+    EXPECT_EQ(run.Active().GetProgress().shownScroll, ActiveGame::NoScroll) << "scroll 3 is not owned";
     run.Active().GetInventory().AddScroll(3);
     run.Tap(SDLK_4);
-    EXPECT_EQ(run.Active().GetShownScroll(), 3);
+    EXPECT_EQ(run.Active().GetProgress().shownScroll, 3);
     EXPECT_TRUE(run.Active().GetTimer().IsPaused());
     // Walking is off while a scroll is read.
     run.Press(SDLK_UP);
@@ -201,7 +201,7 @@ TEST(ActiveGamePlainKeys, DigitKeysReadAnOwnedScrollAndReturnClosesIt)
     run.Release(SDLK_UP);
     EXPECT_FLOAT_EQ(run.Player().GetY(), 5.5f);
     run.Tap(SDLK_RETURN);
-    EXPECT_EQ(run.Active().GetShownScroll(), ActiveGame::NoScroll);
+    EXPECT_EQ(run.Active().GetProgress().shownScroll, ActiveGame::NoScroll);
     EXPECT_FALSE(run.Active().GetTimer().IsPaused());
 }
 
@@ -211,7 +211,7 @@ TEST(ActiveGamePlainKeys, ScrollsStayShutInAGameWithoutThem)
     run.StartPlaying(0);
     run.Active().GetInventory().AddScroll(0);
     run.Tap(SDLK_1);
-    EXPECT_EQ(run.Active().GetShownScroll(), ActiveGame::NoScroll);
+    EXPECT_EQ(run.Active().GetProgress().shownScroll, ActiveGame::NoScroll);
 }
 
 // A potion cures a hurt player to 100 and shows "Curing" for 428 ms of actual time.
@@ -221,7 +221,7 @@ TEST(ActiveGamePlainKeys, APotionCuresAHurtPlayer)
     run.StartPlaying(0);
     run.Active().GetInventory().AddPotion();
     run.Frames(200); // past the difficulty greeting
-    ASSERT_EQ(run.Active().GetStatusMessage(), nullptr);
+    ASSERT_EQ(run.Active().GetProgress().statusMessage, nullptr);
     run.Game().ClearRecords();
 
     // At full health nothing happens and no sound plays.
@@ -235,9 +235,9 @@ TEST(ActiveGamePlainKeys, APotionCuresAHurtPlayer)
     EXPECT_EQ(run.Player().GetHealth(), 100);
     EXPECT_EQ(run.Active().GetInventory().GetPotions(), 0);
     EXPECT_EQ(run.Game().GetSounds(), std::vector<std::string>{"PlaySoundPotionUsed"});
-    EXPECT_STREQ(run.Active().GetStatusMessage(), "Curing");
+    EXPECT_STREQ(run.Active().GetProgress().statusMessage, "Curing");
     // Frames of 1 ms find the very frame the message goes.
-    ASSERT_TRUE(run.RunUntil([&] { return run.Active().GetStatusMessage() == nullptr; }, 1000, 1));
+    ASSERT_TRUE(run.RunUntil([&] { return run.Active().GetProgress().statusMessage == nullptr; }, 1000, 1));
     EXPECT_EQ(run.Active().GetActualMs(), curedAt + 429);
 
     // Without a potion the player hears that there is none.

@@ -81,7 +81,7 @@ TEST(ActiveGameStates, ScriptedStartFromTheTitleToPlaying)
 
     run.Tap(SDLK_w);
     EXPECT_EQ(run.Active().GetState(), State::IntroDifficultyChosen);
-    EXPECT_EQ(run.Active().GetDifficulty(), 2);
+    EXPECT_EQ(run.Active().GetProgress().difficulty, 2);
     run.Tap(SDLK_RETURN);
     EXPECT_EQ(run.Active().GetState(), State::IntroLastPicture);
     run.Tap(SDLK_RETURN);
@@ -89,17 +89,17 @@ TEST(ActiveGameStates, ScriptedStartFromTheTitleToPlaying)
     ASSERT_EQ(run.Active().GetState(), State::EnteringLevel);
     ASSERT_NE(run.Active().GetLevel(), nullptr) << "the level is loaded with the banner";
     EXPECT_EQ(run.CurrentLevel().GetLevelIndex(), 0);
-    EXPECT_STREQ(run.Active().GetStatusMessage(), "*** WARRIOR ***");
+    EXPECT_STREQ(run.Active().GetProgress().statusMessage, "*** WARRIOR ***");
     EXPECT_FLOAT_EQ(run.Player().GetX(), 5.5f);
     EXPECT_EQ(run.Player().GetHealth(), 100);
 
     // Frames of 1 ms find the very frame of each change.
     ASSERT_TRUE(run.RunUntil([&] { return run.Active().GetState() == State::Playing; }, 3000, 1));
     EXPECT_EQ(run.Now(), bannerStart + 2001);
-    EXPECT_TRUE(run.Active().IsFadeRequested());
+    EXPECT_TRUE(run.Active().GetProgress().fadeRequested);
 
     // The greeting stays until actual time 3000, counted from the level start.
-    ASSERT_TRUE(run.RunUntil([&] { return run.Active().GetStatusMessage() == nullptr; }, 3000, 1));
+    ASSERT_TRUE(run.RunUntil([&] { return run.Active().GetProgress().statusMessage == nullptr; }, 3000, 1));
     EXPECT_EQ(run.Active().GetActualMs(), 3001u);
 }
 
@@ -109,10 +109,10 @@ TEST(ActiveGameStates, NoviceIsGreetedAsNovice)
     run.Frame();
     run.Tap(SDLK_RETURN);
     run.Tap(SDLK_n);
-    EXPECT_EQ(run.Active().GetDifficulty(), 0);
+    EXPECT_EQ(run.Active().GetProgress().difficulty, 0);
     run.Tap(SDLK_RETURN);
     run.Tap(SDLK_RETURN);
-    EXPECT_STREQ(run.Active().GetStatusMessage(), "*** NOVICE ***");
+    EXPECT_STREQ(run.Active().GetProgress().statusMessage, "*** NOVICE ***");
 }
 
 // After every level start the first frame only takes the times.
@@ -176,7 +176,7 @@ TEST(ActiveGameStates, TransitionsOfTheStateMachine)
         {"play, F1, first game (no help page)", 4, State::Playing, TapKey(SDLK_F1), State::Playing},
         {"play, target level differs", 1, State::Playing,
          [](RunningGameHarness& run) {
-             run.Active().SetTargetLevel(1);
+             run.Active().GetProgress().targetLevel = 1;
              run.Frame();
          },
          State::EnteringLevel},
@@ -234,13 +234,13 @@ TEST(ActiveGameStates, ALevelChangeShowsTheBannerForTwoOrThreeSeconds)
         RunningGameHarness run(Halls(gameId));
         run.StartPlaying(0);
         run.Player().SetHealth(60);
-        run.Active().SetTargetLevel(2);
+        run.Active().GetProgress().targetLevel = 2;
         run.Frame();
         const uint32_t start = run.Now();
         ASSERT_EQ(run.Active().GetState(), State::EnteringLevel);
         EXPECT_EQ(run.CurrentLevel().GetLevelIndex(), 2);
         EXPECT_EQ(run.Player().GetHealth(), 60) << "health carries over";
-        EXPECT_EQ(run.Active().IsFadeRequested(), gameId == 4);
+        EXPECT_EQ(run.Active().GetProgress().fadeRequested, gameId == 4);
         const uint32_t banner = gameId == 4 ? 3000 : 2000;
         ASSERT_TRUE(run.RunUntil([&] { return run.Active().GetState() == State::Playing; }, 4000, 1));
         EXPECT_EQ(run.Now(), start + banner + 1);
@@ -254,7 +254,7 @@ TEST(ActiveGameStates, QuitShowsTheFarewellForTwoSecondsThenQuits)
     run.Active().OpenMenu();
     Command(run, MenuCommand::Quit);
     EXPECT_EQ(run.Active().GetState(), State::Quitting);
-    EXPECT_STREQ(run.Active().GetStatusMessage(), "FARE THEE WELL!");
+    EXPECT_STREQ(run.Active().GetProgress().statusMessage, "FARE THEE WELL!");
     EXPECT_FALSE(run.Active().GetTimer().IsPaused());
     const uint32_t quitAt = run.Active().GetActualMs();
     int frames = 0;
@@ -373,7 +373,7 @@ TEST(ActiveGameStates, TheEndingPlaysItsSoundsThenAKeyOpensTheHighScores)
     run.Active().SetState(State::EndingSequence);
     run.Game().ClearRecords();
     run.Frames(14);
-    EXPECT_EQ(run.Active().GetEndingStep(), 12);
+    EXPECT_EQ(run.Active().GetProgress().endingStep, 12);
     EXPECT_EQ(run.Game().GetSounds(),
               (std::vector<std::string>{"PlaySoundZapperPickUp", "PlaySoundXterminatorPickUp",
                                         "PlaySoundPotionPickUp", "PlaySoundKeyPickUp(0)", "PlaySoundScrollPickUp(0)",
@@ -415,18 +415,18 @@ TEST(ActiveGameStates, ANewGameOrTheEndOfAGameForgetsTheGameInProgress)
         run.Release(SDLK_UP);
         EXPECT_EQ(run.Active().GetKeyMessage(), "You use a RED key");
         run.Tap(SDLK_2);
-        ASSERT_EQ(run.Active().GetShownScroll(), 1);
-        run.Active().SetChestOpen(true);
+        ASSERT_EQ(run.Active().GetProgress().shownScroll, 1);
+        run.Active().GetProgress().chestOpen = true;
         run.Active().GetInventory().RandomChestContents();
         while (!run.Active().GetInventory().HasPendingItems())
             run.Active().GetInventory().RandomChestContents();
 
         Command(run, command);
-        EXPECT_FALSE(run.Active().IsChestOpen());
+        EXPECT_FALSE(run.Active().GetProgress().chestOpen);
         EXPECT_FALSE(run.Active().GetInventory().HasPendingItems());
         EXPECT_EQ(run.Active().GetPendingKeyIndex(), ActiveGame::NoKey);
         EXPECT_TRUE(run.Active().GetKeyMessage().empty());
-        EXPECT_EQ(run.Active().GetShownScroll(), ActiveGame::NoScroll);
+        EXPECT_EQ(run.Active().GetProgress().shownScroll, ActiveGame::NoScroll);
     }
 }
 
@@ -435,12 +435,12 @@ TEST(ActiveGameStates, AFailedLoadLeavesTheGameAsItWas)
 {
     RunningGameHarness run(Halls());
     run.StartPlaying(0);
-    run.Active().SetChestOpen(true);
+    run.Active().GetProgress().chestOpen = true;
     run.Active().OpenMenu();
     run.Menu().QueueCommand(MenuCommand::LoadGame, "missing");
     run.Frame();
     EXPECT_TRUE(run.Menu().IsActive());
-    EXPECT_TRUE(run.Active().IsChestOpen());
+    EXPECT_TRUE(run.Active().GetProgress().chestOpen);
     EXPECT_EQ(run.Active().GetState(), State::Playing);
 }
 
@@ -527,14 +527,14 @@ TEST(ActiveGameStates, MenuCommands)
     };
     const auto newGameWith = [](int32_t difficulty, bool menuSound) {
         return [difficulty, menuSound](RunningGameHarness& run) {
-            EXPECT_EQ(run.Active().GetDifficulty(), difficulty);
+            EXPECT_EQ(run.Active().GetProgress().difficulty, difficulty);
             EXPECT_EQ(run.Active().GetState(), State::EnteringLevel);
             ASSERT_NE(run.Active().GetLevel(), nullptr);
             EXPECT_EQ(run.CurrentLevel().GetLevelIndex(), 0);
             EXPECT_EQ(run.Player().GetHealth(), 100);
             EXPECT_EQ(run.Active().GetInventory().GetZappers(), 0);
             EXPECT_EQ(run.Active().GetScore().GetScore(), 0u);
-            EXPECT_TRUE(run.Active().IsGodMode()) << "god mode stays";
+            EXPECT_TRUE(run.Active().GetProgress().godMode) << "god mode stays";
             EXPECT_FALSE(run.Menu().IsActive());
             EXPECT_EQ(HasSound(run.Game(), "PlaySoundMenuToggled(0)"), menuSound);
         };
@@ -554,7 +554,7 @@ TEST(ActiveGameStates, MenuCommands)
         {"Quit", 1, MenuCommand::Quit,
          [](RunningGameHarness& run) {
              EXPECT_EQ(run.Active().GetState(), State::Quitting);
-             EXPECT_STREQ(run.Active().GetStatusMessage(), "FARE THEE WELL!");
+             EXPECT_STREQ(run.Active().GetProgress().statusMessage, "FARE THEE WELL!");
          }},
         {"EndGame", 1, MenuCommand::EndGame,
          [](RunningGameHarness& run) {
@@ -579,7 +579,7 @@ TEST(ActiveGameStates, MenuCommands)
         run.Active().GetInventory().AddZapper();
         run.Active().GetScore().AddPoints(300);
         run.Active().GetScore().Flush();
-        run.Active().SetGodMode(true);
+        run.Active().GetProgress().godMode = true;
         run.Active().OpenMenu();
         run.Game().ClearRecords();
         run.Menu().QueueCommand(c.command);

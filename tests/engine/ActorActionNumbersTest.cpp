@@ -82,7 +82,7 @@ TEST(ActorNumbers, HalvedDamage)
         ActorDefinitionMap kinds = GetOsselActorDefinitions();
         kinds.at(53).damage = c.damage;
         RunningGameHarness play(kinds, c.gameId);
-        play.Active().SetDifficulty(c.difficulty);
+        play.Active().GetProgress().difficulty = c.difficulty;
         play.UseWalledLevel(16, 12, 6.5f, 5.5f);
         play.Player().SetHealth(300);
         Actor& fighter = play.PlaceBlocking(53, 5.5f, 5.5f);
@@ -128,9 +128,9 @@ TEST(ActorNumbers, TheHitsMessageAndBorderFlash)
         fighter.SetAnimationFrame(2);
         play.TakeFrameTimes(300);
         play.Active().RunActorAction(fighter);
-        ASSERT_NE(play.Active().GetStatusMessage(), nullptr);
-        EXPECT_STREQ(play.Active().GetStatusMessage(), "Damaging blows!");
-        EXPECT_EQ(play.Active().GetStatusMessageEnd(), play.ActualMs() + 1142);
+        ASSERT_NE(play.Active().GetProgress().statusMessage, nullptr);
+        EXPECT_STREQ(play.Active().GetProgress().statusMessage, "Damaging blows!");
+        EXPECT_EQ(play.Active().GetProgress().statusMessageEnd, play.ActualMs() + 1142);
         const uint32_t colour = gameId == 4 ? 5 : 4;
         EXPECT_EQ(play.Active().GetBorderFlash().GetColour(play.Now() + 228), colour);
         EXPECT_EQ(play.Active().GetBorderFlash().GetColour(play.Now() + 229), 0u);

@@ -21,8 +21,8 @@ TEST(AttackActions, AFighterTouchingThePlayerStrikesOncePerAttack)
     for (const Case& c : {Case{1, false, 94}, Case{0, false, 97}, Case{2, false, 94}, Case{1, true, 100}}) {
         SCOPED_TRACE(c.difficulty);
         auto play = Ossel();
-        play->Active().SetDifficulty(c.difficulty);
-        play->Active().SetGodMode(c.godMode);
+        play->Active().GetProgress().difficulty = c.difficulty;
+        play->Active().GetProgress().godMode = c.godMode;
         play->UseWalledLevel(16, 12, 6.5f, 5.5f);
         Actor& monster = play->PlaceBlocking(51, 5.5f, 5.5f);
         play->ActorFrame(20);
@@ -36,8 +36,8 @@ TEST(AttackActions, AFighterTouchingThePlayerStrikesOncePerAttack)
         EXPECT_EQ(CountOf(play->Game().GetSounds(), "PlaySoundPlayerHurt(" + std::to_string(c.health) + ")"),
                   c.godMode ? 0 : 1);
         if (!c.godMode) {
-            ASSERT_NE(play->Active().GetStatusMessage(), nullptr);
-            EXPECT_STREQ(play->Active().GetStatusMessage(), "Damaging blows!");
+            ASSERT_NE(play->Active().GetProgress().statusMessage, nullptr);
+            EXPECT_STREQ(play->Active().GetProgress().statusMessage, "Damaging blows!");
         }
     }
 }
@@ -60,7 +60,7 @@ TEST(AttackActions, TouchDamageHurtsAPlayerOverlappingTheActor)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.scratch2 << " " << c.difficulty << " " << c.gameId << " " << c.playerDx);
         RunningGameHarness play(Kinds(), c.gameId);
-        play.Active().SetDifficulty(c.difficulty);
+        play.Active().GetProgress().difficulty = c.difficulty;
         play.UseWalledLevel(16, 12, 5.5f + c.playerDx, 5.5f);
         Actor& burner = play.PlaceBlocking(Own::Burner, 5.5f, 5.5f);
         burner.SetScratch2(c.scratch2);
@@ -69,7 +69,7 @@ TEST(AttackActions, TouchDamageHurtsAPlayerOverlappingTheActor)
         EXPECT_EQ(play.Player().GetHealth(), c.health);
         if (c.health == 100)
             continue;
-        EXPECT_STREQ(play.Active().GetStatusMessage(), "Damaging blows!");
+        EXPECT_STREQ(play.Active().GetProgress().statusMessage, "Damaging blows!");
         // Its one frame loops every 10 tics: another burn then.
         play.ActorFrame(150);
         play.ActorFrame(20);
@@ -94,7 +94,7 @@ TEST(AttackActions, TheFlickerCyclesItsFramesAndBurnsForOne)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.scratch1 << (c.odd ? " odd" : " even"));
         RunningGameHarness play(Kinds());
-        play.Active().SetDifficulty(0);
+        play.Active().GetProgress().difficulty = 0;
         play.UseWalledLevel(16, 12, 6.99f, 5.5f);
         Actor& flicker = play.PlaceBlocking(Own::Flicker, 5.5f, 5.5f);
         flicker.SetScratch1(c.scratch1);
@@ -103,7 +103,7 @@ TEST(AttackActions, TheFlickerCyclesItsFramesAndBurnsForOne)
         EXPECT_EQ(flicker.GetFrameIndex(), c.frame);
         EXPECT_EQ(flicker.GetScratch1(), c.next);
         EXPECT_EQ(play.Player().GetHealth(), 99);
-        EXPECT_EQ(play.Active().GetStatusMessage(), nullptr);
+        EXPECT_EQ(play.Active().GetProgress().statusMessage, nullptr);
         EXPECT_EQ(CountOf(play.Game().GetSounds(), "PlaySoundPlayerHurt(99)"), 1);
     }
     // Out of reach (player size 0.4 + 1.1), nothing.
@@ -120,7 +120,7 @@ TEST(AttackActions, TheThornreachHazardHurtsInEveryFrame)
     for (const int32_t difficulty : {1, 0}) {
         SCOPED_TRACE(difficulty);
         auto play = Thornreach();
-        play->Active().SetDifficulty(difficulty);
+        play->Active().GetProgress().difficulty = difficulty;
         play->UseWalledLevel(16, 12, 5.5f, 5.5f);
         play->Player().SetHealth(1000);
         Actor& hazard = play->PlaceBlocking(98, 5.5f, 5.5f);
@@ -150,7 +150,7 @@ TEST(AttackActions, WyrmfallowPlayerDamageByKind)
         for (const int32_t difficulty : {1, 0}) {
             SCOPED_TRACE(testing::Message() << c.kind << " difficulty " << difficulty);
             auto play = Wyrmfallow();
-            play->Active().SetDifficulty(difficulty);
+            play->Active().GetProgress().difficulty = difficulty;
             play->UseWalledLevel(16, 12, 6.5f, 5.5f);
             Actor* actor = nullptr;
             if (c.way == Way::Missile) {

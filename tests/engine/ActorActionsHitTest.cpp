@@ -97,11 +97,11 @@ TEST(HitActions, WyrmfallowKilledMonstersLeaveOrStayAndBurn)
         ASSERT_TRUE(play->ActorFramesUntil([&] { return target.GetState() == ActorState::Dead; }));
         play->Player().SetX(9.5f);
         play->Player().SetY(5.5f);
-        play->Active().SetDifficulty(0); // never halved
+        play->Active().GetProgress().difficulty = 0; // never halved
         for (int i = 0; i < 33; i++) // 660 ms: three frames of 15 tics (each left after 16)
             play->ActorFrame(20);
         EXPECT_EQ(play->Player().GetHealth(), 97);
-        EXPECT_EQ(play->Active().GetStatusMessage(), nullptr);
+        EXPECT_EQ(play->Active().GetProgress().statusMessage, nullptr);
     }
 }
 
@@ -109,7 +109,7 @@ TEST(HitActions, WyrmfallowQuarterDamageAtDifficultyZero)
 {
     for (const int32_t difficulty : {0, 1}) {
         auto play = Wyrmfallow();
-        play->Active().SetDifficulty(difficulty);
+        play->Active().GetProgress().difficulty = difficulty;
         play->UseWalledLevel(16, 12, 2.5f, 10.5f);
         Actor& target = play->PlaceBlocking(56, 8.5f, 5.5f); // health 50
         Actor& missile = play->PlaceNonBlocking(71, 8.0f, 5.5f); // damage 3
@@ -158,7 +158,7 @@ TEST(HitActions, AThornreachShotAtAWallVanishes)
     ASSERT_TRUE(play->ActorFramesUntil([&] { return level.GetNonBlockingActor(0) == nullptr; }));
     for (const auto& slot : level.GetNonBlockingActors())
         EXPECT_EQ(slot, nullptr);
-    EXPECT_EQ(play->Active().GetStatusMessage(), nullptr);
+    EXPECT_EQ(play->Active().GetProgress().statusMessage, nullptr);
 }
 
 // Killing kind 62 (which carries kind 35 in scratch1): it dies in the slots, drops the key

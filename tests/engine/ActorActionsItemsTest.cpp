@@ -87,7 +87,7 @@ TEST_P(ItemActionsInEachGame, ChestsOpenWithTheClockStopped)
         play->UseWalledLevel(16, 12, 5.5f, 5.5f);
         play->PlaceBlocking(kind, 5.5f, 5.5f);
         SeedRandomSoNextIs([](int n) { return n % 5 == 3; }); // three Zappers
-        ASSERT_TRUE(play->ActorFramesUntil([&] { return play->Active().IsChestOpen(); }, 20, 50));
+        ASSERT_TRUE(play->ActorFramesUntil([&] { return play->Active().GetProgress().chestOpen; }, 20, 50));
         EXPECT_TRUE(play->Active().GetTimer().IsPaused());
         EXPECT_TRUE(play->Active().GetInventory().HasPendingItems());
         EXPECT_EQ(play->Active().GetInventory().GetZappers(), 0);

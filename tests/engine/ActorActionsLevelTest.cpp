@@ -105,10 +105,10 @@ TEST(LevelActions, OsselExitSetsTheTargetLevel)
         level.SetWallTile(5, 5, c.ownWall);
         level.SetFloorTile(5, 6, 0x0300);
         play->PlaceBlocking(5, 5.5f, 5.5f);
-        play->Active().SetTargetLevel(7);
+        play->Active().GetProgress().targetLevel = 7;
         play->ActorFrame(20);
         play->ActorFrame(20);
-        EXPECT_EQ(play->Active().GetTargetLevel(), c.target);
+        EXPECT_EQ(play->Active().GetProgress().targetLevel, c.target);
         EXPECT_EQ(CountOf(play->Game().GetSounds(), "PlaySoundMenuToggled(1)"), 1);
     }
 }
@@ -137,7 +137,7 @@ TEST(LevelActions, ThornreachExitGate)
     ASSERT_GE(states.size(), expected.size());
     EXPECT_EQ(std::vector<ActorState>(states.begin(), states.begin() + 5), expected);
     EXPECT_EQ(CountOf(play->Game().GetSounds(), "PlayActorSoundD"), 1);
-    EXPECT_EQ(play->Active().GetTargetLevel(), 4);
+    EXPECT_EQ(play->Active().GetProgress().targetLevel, 4);
 }
 
 TEST(LevelActions, StartEndingEntersTheEndingAtStepTen)
@@ -147,7 +147,7 @@ TEST(LevelActions, StartEndingEntersTheEndingAtStepTen)
     Actor& ending = play.PlaceBlocking(Own::Ending, 5.5f, 5.5f);
     play.ActorFrame(20);
     EXPECT_EQ(play.Active().GetState(), ActiveGameState::EndingSequence);
-    EXPECT_EQ(play.Active().GetEndingStep(), 10);
+    EXPECT_EQ(play.Active().GetProgress().endingStep, 10);
     EXPECT_FALSE(ending.IsActionDone());
 }
 
@@ -223,7 +223,7 @@ TEST_P(TeleportersInEachGame, TakeThePlayerToTheLastPartnerInReadingOrder)
         play->ActorFrame(20); // teleports
         EXPECT_FLOAT_EQ(play->Player().GetX(), 12.5f);
         EXPECT_FLOAT_EQ(play->Player().GetY(), 1.5f);
-        EXPECT_TRUE(play->Active().IsFadeRequested());
+        EXPECT_TRUE(play->Active().GetProgress().fadeRequested);
         EXPECT_EQ(CountOf(play->Game().GetSounds(), "PlaySoundTeleport"), 1);
     }
 }
@@ -238,7 +238,7 @@ TEST_P(TeleportersInEachGame, WithoutAPartnerThePlayerStays)
     play->ActorFrame(20);
     EXPECT_FLOAT_EQ(play->Player().GetX(), 3.5f);
     EXPECT_FLOAT_EQ(play->Player().GetY(), 5.6f);
-    EXPECT_TRUE(play->Active().IsFadeRequested());
+    EXPECT_TRUE(play->Active().GetProgress().fadeRequested);
     EXPECT_EQ(CountOf(play->Game().GetSounds(), "PlaySoundTeleport"), 1);
 }
 

@@ -190,7 +190,7 @@ TEST(Missiles, DamageInQuartersAtDifficultyZero)
                           Case{0, 0, 21, 8}, Case{1, 0, 13, 0}}) {
         SCOPED_TRACE(c.gameId * 100 + c.difficulty * 10);
         RunningGameHarness play(GetOsselActorDefinitions(), c.gameId);
-        play.Active().SetDifficulty(c.difficulty);
+        play.Active().GetProgress().difficulty = c.difficulty;
         play.UseWalledLevel(16, 12, 2.5f, 10.5f);
         Actor& target = play.PlaceBlocking(55, 8.5f, 5.5f);
         target.SetHealth(c.health);
@@ -245,9 +245,9 @@ TEST(Missiles, AShotItemShatters)
             play.Active().GetStatistics().Init(level);
             Launch(play, 70, 8.0f, 5.5f, 90);
             play.ActorFrame(20);
-            ASSERT_NE(play.Active().GetStatusMessage(), nullptr);
-            EXPECT_STREQ(play.Active().GetStatusMessage(), "Item destroyed");
-            EXPECT_EQ(play.Active().GetStatusMessageEnd(), play.ActualMs() + 1120);
+            ASSERT_NE(play.Active().GetProgress().statusMessage, nullptr);
+            EXPECT_STREQ(play.Active().GetProgress().statusMessage, "Item destroyed");
+            EXPECT_EQ(play.Active().GetProgress().statusMessageEnd, play.ActualMs() + 1120);
             // Palette value 62 is colour 14.
             EXPECT_EQ(play.Active().GetBorderFlash().GetColour(play.Now() + 228), 14u);
             EXPECT_EQ(play.Active().GetBorderFlash().GetColour(play.Now() + 229), 0u);
@@ -297,8 +297,8 @@ TEST(Missiles, EnemyMissilesHurtThePlayerByKindScratchAndDifficulty)
         SCOPED_TRACE(testing::Message() << c.kind << " scratch2 " << c.scratch2 << " difficulty " << c.difficulty
                                         << " game " << c.gameId);
         RunningGameHarness play(GetOsselActorDefinitions(), c.gameId);
-        play.Active().SetDifficulty(c.difficulty);
-        play.Active().SetGodMode(c.godMode);
+        play.Active().GetProgress().difficulty = c.difficulty;
+        play.Active().GetProgress().godMode = c.godMode;
         play.UseWalledLevel(16, 12, 5.5f, 5.5f);
         Actor& missile = Launch(play, c.kind, 5.5f, 6.0f, 0);
         missile.SetScratch2(c.scratch2);

@@ -201,7 +201,7 @@ TEST(Doors, AnEndingWallStartsTheEnding)
     run.StartPlaying();
     ASSERT_TRUE(WalkIntoTheDoor(run));
     EXPECT_EQ(run.Active().GetState(), State::EndingSequence);
-    EXPECT_EQ(run.Active().GetEndingStep(), 0);
+    EXPECT_EQ(run.Active().GetProgress().endingStep, 0);
 }
 
 // The first game opens every door that is not blocked, asks no question, refuses locked and
@@ -248,14 +248,14 @@ TEST(Exits, TheExitQuestionLeadsOnWithYAndStaysWithN)
     run.StartPlaying();
     ASSERT_TRUE(WalkIntoTheDoor(run));
     EXPECT_EQ(run.Active().GetState(), State::ExitQuestion);
-    EXPECT_EQ(run.Active().GetTargetLevel(), 1);
+    EXPECT_EQ(run.Active().GetProgress().targetLevel, 1);
     EXPECT_TRUE(run.Active().GetTimer().IsPaused());
     EXPECT_TRUE(HasSound(run.Game(), "PlaySoundDoorLocked"));
     EXPECT_TRUE(run.Active().IsGameActive());
 
     run.Tap(SDLK_n);
     EXPECT_EQ(run.Active().GetState(), State::Playing);
-    EXPECT_EQ(run.Active().GetTargetLevel(), 0);
+    EXPECT_EQ(run.Active().GetProgress().targetLevel, 0);
     EXPECT_FALSE(run.Active().GetTimer().IsPaused());
 
     ASSERT_TRUE(WalkIntoTheDoor(run));
@@ -285,7 +285,7 @@ TEST(Exits, ANumberedExitLeadsToThatLevel)
     RunningGameHarness run(DoorHall(Wall::Door, DoorFloor::ExitTo(2)));
     run.StartPlaying();
     ASSERT_TRUE(WalkIntoTheDoor(run));
-    EXPECT_EQ(run.Active().GetTargetLevel(), 2);
+    EXPECT_EQ(run.Active().GetProgress().targetLevel, 2);
     run.Tap(SDLK_y);
     EXPECT_EQ(run.CurrentLevel().GetLevelIndex(), 2);
 }
@@ -345,7 +345,7 @@ TEST(Exits, AnExitToAMissingLevelWarnsAndKeepsThePlayer)
         EXPECT_TRUE(LogHas("GAMEMAPS.TST")) << "the map file";
         EXPECT_EQ(run.Active().GetState(), State::Playing);
         EXPECT_EQ(run.CurrentLevel().GetLevelIndex(), c.level);
-        EXPECT_EQ(run.Active().GetTargetLevel(), c.level);
+        EXPECT_EQ(run.Active().GetProgress().targetLevel, c.level);
         EXPECT_FLOAT_EQ(run.Player().GetX(), x);
         // Once refused, it is not tried again.
         Log::Instance().ClearMessages();
@@ -359,7 +359,7 @@ TEST(Exits, ATargetSetByAnActionPastTheLevelsIsRefusedToo)
     RunningGameHarness run(DoorHall(Wall::Door, DoorFloor::Opens));
     run.StartPlaying(1);
     Log::Instance().ClearMessages();
-    run.Active().SetTargetLevel(200);
+    run.Active().GetProgress().targetLevel = 200;
     run.Frame();
     EXPECT_TRUE(LogHas("WARNING: Level 200 "));
     EXPECT_EQ(run.CurrentLevel().GetLevelIndex(), 1);

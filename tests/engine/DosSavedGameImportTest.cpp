@@ -175,9 +175,9 @@ TEST_F(DosSavedGameImportTest, TheSavedDifficultyCountsFromOne)
     for (const auto& [saved, expected] : cases) {
         auto save = Save({}, "D" + std::to_string(saved));
         save->difficulty = saved;
-        active->SetDifficulty(7);
+        active->GetProgress().difficulty = 7;
         Load(std::move(save));
-        EXPECT_EQ(active->GetDifficulty(), expected) << saved;
+        EXPECT_EQ(active->GetProgress().difficulty, expected) << saved;
     }
 }
 
@@ -194,18 +194,19 @@ TEST_F(DosSavedGameImportTest, TheGameContinuesWithTheSavesItemsScoreAndAFreshCl
     save->score = 123456;
     save->difficulty = 1;
 
-    active->SetGodMode(true);
+    active->GetProgress().godMode = true;
     active->GetScore().AddPoints(999);
     play.Advance(5000);
     active->GetTimer().StartTimeStop();
     game.GetMenu()->SetActive(true);
     game.GetMenu()->ClearCalls();
-    active->SetStatusMessage("Curing", 999999);
+    active->GetProgress().statusMessage = "Curing";
+    active->GetProgress().statusMessageEnd = 999999;
     Load(std::move(save));
 
     ASSERT_NE(active->GetLevel(), nullptr);
     EXPECT_EQ(active->GetLevel()->GetLevelIndex(), 1);
-    EXPECT_EQ(active->GetTargetLevel(), 1);
+    EXPECT_EQ(active->GetProgress().targetLevel, 1);
     const PlayerInventory& inventory = active->GetInventory();
     EXPECT_EQ(inventory.GetZappers(), 5);
     EXPECT_EQ(inventory.GetXterminators(), 3);
@@ -218,12 +219,12 @@ TEST_F(DosSavedGameImportTest, TheGameContinuesWithTheSavesItemsScoreAndAFreshCl
         EXPECT_EQ(inventory.GetGem(i), i == 0 || i == 3 ? 1 : 0) << "gem " << int(i);
     EXPECT_EQ(active->GetScore().GetScore(), 123456u);
     EXPECT_EQ(active->GetScore().GetPendingPoints(), 0u);
-    EXPECT_EQ(active->GetDifficulty(), 0);
-    EXPECT_FALSE(active->IsGodMode());
+    EXPECT_EQ(active->GetProgress().difficulty, 0);
+    EXPECT_FALSE(active->GetProgress().godMode);
     EXPECT_EQ(active->GetTimer().GetActualTime(), 0u);
     EXPECT_EQ(active->GetTimer().GetRemainingTimeStop(), 0);
     EXPECT_EQ(active->GetState(), ActiveGameState::Playing);
-    EXPECT_EQ(active->GetStatusMessage(), nullptr);
+    EXPECT_EQ(active->GetProgress().statusMessage, nullptr);
     EXPECT_EQ(game.GetMenu()->GetCalls(), std::vector<std::string>{"SetActive(0)"});
     // The hall starts with two chasers and an item; the save holds one chaser.
     EXPECT_EQ(active->GetStatistics().GetMonstersTotal(), 2);
@@ -246,7 +247,7 @@ TEST_F(DosSavedGameImportTest, UnusableSavesAreRefusedWithTheErrorLine)
     active->GetDosSavedGames().Add(std::move(outside));
     active->GetDosSavedGames().Add(std::move(pastTheLevels));
     active->SetState(ActiveGameState::IntroTitle);
-    active->SetDifficulty(1);
+    active->GetProgress().difficulty = 1;
 
     for (const std::string name : {"NOSUCH", "", "EMPTY", "OUTSIDE", "PAST"}) {
         const size_t count = MessageCount();
@@ -256,7 +257,7 @@ TEST_F(DosSavedGameImportTest, UnusableSavesAreRefusedWithTheErrorLine)
         EXPECT_EQ(messages.back(), "ERROR: Unable to load DOS saved game " + name);
         EXPECT_EQ(active->GetLevel(), before) << name;
         EXPECT_EQ(active->GetState(), ActiveGameState::IntroTitle) << name;
-        EXPECT_EQ(active->GetDifficulty(), 1) << name;
+        EXPECT_EQ(active->GetProgress().difficulty, 1) << name;
     }
 
     // A game without the player's kind cannot load any.

@@ -72,10 +72,11 @@ TEST_F(GameViewTest, DrawingThroughTheViewChangesNothingOfTheGame)
     play.Advance(1000); // a stop starts only once the clock has run
     active.GetTimer().StartTimeStop();
     play.Advance(700);
-    active.RequestFade();
+    active.GetProgress().fadeRequested = true;
     const auto state = [&] {
-        return GameState{active.GetTimer().IsPaused(), active.IsFadeRequested(), active.GetFadeStart(),
-                         game.GetSounds().size(), active.GetBorderFlash().GetColour(play.Now())};
+        return GameState{active.GetTimer().IsPaused(), active.GetProgress().fadeRequested,
+                         active.GetProgress().fadeStart, game.GetSounds().size(),
+                         active.GetBorderFlash().GetColour(play.Now())};
     };
     const GameState before = state();
 

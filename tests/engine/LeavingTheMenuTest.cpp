@@ -138,7 +138,7 @@ TEST(LeavingTheMenu, ClosingItOverAScrollOrADoorsMessageKeepsTheClockStopped)
              run.Active().GetInventory().AddScroll(3);
              run.Tap(SDLK_4);
          },
-         [](RunningGameHarness& run) { return run.Active().GetShownScroll() == 3; },
+         [](RunningGameHarness& run) { return run.Active().GetProgress().shownScroll == 3; },
          [](RunningGameHarness& run) { run.Tap(SDLK_RETURN); }},
         {"door message", [](RunningGameHarness& run) { ASSERT_TRUE(WalkIntoTheDoor(run)); }, messageShows,
          [](RunningGameHarness& run) { run.Tap(SDLK_k); }},
@@ -186,11 +186,11 @@ TEST(LeavingTheMenu, QuitWaitsOnlyForTheFarewell)
         RunningGameHarness run(HallWithKeyDoor(c.gameId));
         run.StartPlaying();
         run.Frames(9); // 160 ms into the level
-        ASSERT_NE(run.Active().GetStatusMessage(), nullptr);
+        ASSERT_NE(run.Active().GetProgress().statusMessage, nullptr);
         ASSERT_NO_FATAL_FAILURE(OpenTheMenuWithEscape(run));
         run.Menu().QueueCommand(MenuCommand::Quit);
         bool quit = run.Frame(1);
-        EXPECT_STREQ(run.Active().GetStatusMessage(), c.farewell);
+        EXPECT_STREQ(run.Active().GetProgress().statusMessage, c.farewell);
         int frames = 0;
         while (!quit && frames < 5000) {
             quit = run.Frame(1);

@@ -45,7 +45,7 @@ void OpenChest(RunningGameHarness& run, int zappers, int xterminators, int potio
         return z == zappers && x == xterminators && p == potions;
     });
     run.Active().GetInventory().RandomChestContents();
-    run.Active().SetChestOpen(true);
+    run.Active().GetProgress().chestOpen = true;
     run.Active().GetTimer().Pause();
 }
 
@@ -293,10 +293,10 @@ TEST(PlayerActionsInPlay, AChestHandsOutItsItemsOneByOne)
     run.Frame();
     EXPECT_EQ(run.Game().GetSounds(),
               (std::vector<std::string>{"PlaySoundZapperPickUp", "PlaySoundZapperPickUp", "PlaySoundPotionPickUp"}));
-    EXPECT_TRUE(run.Active().IsChestOpen());
+    EXPECT_TRUE(run.Active().GetProgress().chestOpen);
     EXPECT_TRUE(run.Active().GetTimer().IsPaused());
     run.Frame();
-    EXPECT_FALSE(run.Active().IsChestOpen());
+    EXPECT_FALSE(run.Active().GetProgress().chestOpen);
     EXPECT_FALSE(run.Active().GetTimer().IsPaused());
     EXPECT_EQ(run.Active().GetInventory().GetZappers(), 2);
     EXPECT_EQ(run.Active().GetInventory().GetPotions(), 1);
@@ -309,7 +309,7 @@ TEST(PlayerActionsInPlay, AChestHandsOutItsItemsOneByOne)
     run.Frames(3);
     EXPECT_EQ(run.Game().GetSounds(), std::vector<std::string>{"PlaySoundXterminatorPickUp"});
     EXPECT_EQ(run.Active().GetInventory().GetZappers(), 99);
-    EXPECT_FALSE(run.Active().IsChestOpen());
+    EXPECT_FALSE(run.Active().GetProgress().chestOpen);
 }
 
 TEST(PlayerActionsInPlay, AChestWaitsForTheMenuAScrollAndAPlayingSound)
@@ -329,7 +329,7 @@ TEST(PlayerActionsInPlay, AChestWaitsForTheMenuAScrollAndAPlayingSound)
     EXPECT_EQ(run.Active().GetInventory().GetZappers(), 0) << "the menu is shown";
     run.Menu().SetActive(false);
     run.Tap(SDLK_1);
-    ASSERT_EQ(run.Active().GetShownScroll(), 0);
+    ASSERT_EQ(run.Active().GetProgress().shownScroll, 0);
     run.Frames(3);
     EXPECT_EQ(run.Active().GetInventory().GetZappers(), 0) << "a scroll is shown";
     // Closing the scroll leaves the chest's pause, and the chest goes on in that frame.
@@ -353,10 +353,10 @@ TEST(PlayerActionsInPlay, TheEndingWaitsForEachSound)
     PlayingSound sound;
     run.Active().SetState(ActiveGameState::EndingSequence);
     run.Frames(5);
-    EXPECT_EQ(run.Active().GetEndingStep(), 1);
+    EXPECT_EQ(run.Active().GetProgress().endingStep, 1);
     sound.Stop();
     run.Frames(11);
-    EXPECT_EQ(run.Active().GetEndingStep(), 12);
+    EXPECT_EQ(run.Active().GetProgress().endingStep, 12);
 }
 
 // Bonus points arrive in steps of 1000, 100 or up to 20, at least 101 ms apart, each heard.

@@ -51,7 +51,7 @@ protected:
         level->GetPlayer()->SetAngle(200.0f);
         level->AddNonBlockingActor(Make(FakeKind::PlayerMissile, 4.25f, 2.5f));
         active->SetLevel(std::move(level));
-        active->SetDifficulty(0);
+        active->GetProgress().difficulty = 0;
         active->SetState(ActiveGameState::Playing);
     }
 
@@ -88,8 +88,8 @@ protected:
         std::string refusal;
         level->LoadFogOfWar(fogReader, refusal);
         active->SetLevel(std::move(level));
-        active->SetDifficulty(2);
-        active->SetGodMode(true);
+        active->GetProgress().difficulty = 2;
+        active->GetProgress().godMode = true;
         PlayerInventory& inventory = active->GetInventory();
         inventory.AddZapper();
         inventory.AddZapper();
@@ -180,13 +180,14 @@ TEST_F(SavedGamesTest, SaveLoadSaveGivesTheSameBytesAndPlayStartsAfresh)
     const std::vector<uint8_t> level = Stored();
 
     // What the load replaces or clears.
-    active->SetDifficulty(0);
-    active->SetGodMode(false);
+    active->GetProgress().difficulty = 0;
+    active->GetProgress().godMode = false;
     active->GetInventory().Reset();
     active->GetScore() = PlayerScore(5);
     active->SetLevel(nullptr);
     active->SetState(ActiveGameState::Automap);
-    active->SetStatusMessage("Curing", 999999);
+    active->GetProgress().statusMessage = "Curing";
+    active->GetProgress().statusMessageEnd = 999999;
     game.GetMenu()->SetActive(true);
     game.GetMenu()->ClearCalls();
     play.Advance(7777); // the timer's own time moves on; the loaded one starts at its saved time
@@ -195,16 +196,16 @@ TEST_F(SavedGamesTest, SaveLoadSaveGivesTheSameBytesAndPlayStartsAfresh)
     ASSERT_NE(active->GetLevel(), nullptr);
     EXPECT_EQ(Stored(), level);
     EXPECT_EQ(active->GetState(), ActiveGameState::Playing);
-    EXPECT_EQ(active->GetDifficulty(), 2);
-    EXPECT_TRUE(active->IsGodMode());
+    EXPECT_EQ(active->GetProgress().difficulty, 2);
+    EXPECT_TRUE(active->GetProgress().godMode);
     EXPECT_EQ(active->GetScore().GetScore(), 1484u);
     EXPECT_EQ(active->GetScore().GetPendingPoints(), 0u);
     EXPECT_EQ(active->GetTimer().GetActualTime(), 20000u);
     EXPECT_FALSE(active->GetTimer().IsPaused());
     EXPECT_EQ(active->GetTimer().GetRemainingTimeStop(), 10000 + 42857 - 20000);
     EXPECT_EQ(active->GetActualMs(), 20000u);
-    EXPECT_EQ(active->GetTargetLevel(), 1);
-    EXPECT_EQ(active->GetStatusMessage(), nullptr);
+    EXPECT_EQ(active->GetProgress().targetLevel, 1);
+    EXPECT_EQ(active->GetProgress().statusMessage, nullptr);
     EXPECT_EQ(game.GetMenu()->GetCalls(), std::vector<std::string>{"SetActive(0)"});
     EXPECT_EQ(active->GetScene().GetCameraX(), 5.25f);
     EXPECT_EQ(active->GetScene().GetCameraY(), 6.75f);
@@ -264,8 +265,8 @@ TEST_F(SavedGamesTest, AGameSavedByAnEarlierBuildLoadsWithEveryPartAndSavesBackT
 
     play.Advance(123456); // the loaded timer starts at its saved time, whatever the clock
     ASSERT_TRUE(active->LoadSavedGameFile(config.Write("earlier.sav", earlier)));
-    EXPECT_EQ(active->GetDifficulty(), 1);
-    EXPECT_TRUE(active->IsGodMode());
+    EXPECT_EQ(active->GetProgress().difficulty, 1);
+    EXPECT_TRUE(active->GetProgress().godMode);
     const PlayerInventory& inventory = active->GetInventory();
     EXPECT_EQ(inventory.GetZappers(), 1);
     EXPECT_EQ(inventory.GetXterminators(), 2);
@@ -373,7 +374,7 @@ TEST_F(SavedGamesTest, ALoadedGameHasTheTotalsOfItsLevelStartedFreshWhateverWasL
     std::map<std::pair<uint8_t, int32_t>, int32_t> monsters;
     for (const auto& [index, difficulty] : order) {
         const std::string what = "level " + std::to_string(index) + " at difficulty " + std::to_string(difficulty);
-        running.SetDifficulty(difficulty);
+        running.GetProgress().difficulty = difficulty;
         running.StartLevel(index);
         const LevelStatistics fresh = running.GetStatistics();
         monsters[{index, difficulty}] = fresh.GetMonstersTotal();
@@ -395,7 +396,7 @@ TEST_F(SavedGamesTest, ALoadedGameHasTheTotalsOfItsLevelStartedFreshWhateverWasL
         EXPECT_EQ(loaded.GetMonstersFound(), fresh.GetMonstersTotal() > 0 ? 1 : 0) << what;
         EXPECT_EQ(loaded.GetSecretsFound(), 0) << what;
         EXPECT_EQ(loaded.GetItemsFound(), 0) << what;
-        EXPECT_EQ(running.GetDifficulty(), difficulty) << what;
+        EXPECT_EQ(running.GetProgress().difficulty, difficulty) << what;
     }
     const auto totalOf = [&monsters](uint8_t index, int32_t difficulty) { return monsters[{index, difficulty}]; };
     EXPECT_EQ(totalOf(0, 0), 2);
@@ -568,7 +569,7 @@ TEST_F(SavedGamesTest, DamagedFilesAreRefusedWithTheirMessageAndChangeNothing)
     };
     const Level* before = active->GetLevel();
     active->GetScore() = PlayerScore(31);
-    active->SetDifficulty(0);
+    active->GetProgress().difficulty = 0;
     for (const Case& c : cases) {
         std::vector<uint8_t> file = good;
         c.damage(file);
@@ -581,7 +582,7 @@ TEST_F(SavedGamesTest, DamagedFilesAreRefusedWithTheirMessageAndChangeNothing)
         EXPECT_EQ(active->GetLevel(), before) << c.name;
         EXPECT_EQ(active->GetState(), ActiveGameState::Playing) << c.name;
         EXPECT_EQ(active->GetScore().GetScore(), 31u) << c.name;
-        EXPECT_EQ(active->GetDifficulty(), 0) << c.name;
+        EXPECT_EQ(active->GetProgress().difficulty, 0) << c.name;
     }
 }
 
@@ -619,7 +620,7 @@ TEST_F(SavedGamesTest, ShortTimerAndScoreCountAsZeroAndADifficultyOutOfRangeIsHa
     active->GetScore() = PlayerScore(5);
     active->LoadSavedGameFile(config.Write("short.sav", file));
     ASSERT_NE(active->GetLevel(), nullptr);
-    EXPECT_EQ(active->GetDifficulty(), 2);
+    EXPECT_EQ(active->GetProgress().difficulty, 2);
     EXPECT_EQ(active->GetScore().GetScore(), 0u);
 }
 

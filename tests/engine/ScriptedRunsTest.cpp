@@ -52,7 +52,7 @@ struct ScriptedRun {
                    .wallTileSequences = std::move(sequences),
                    .drawn = true})
     {
-        harness.Active().SetDifficulty(1);
+        harness.Active().GetProgress().difficulty = 1;
         harness.StartPlaying(0);
         harness.Game().ClearRecords();
     }
@@ -131,7 +131,7 @@ TEST(ScriptedRuns, AMonsterInSightWakesChasesAndStrikesAndIsShotDead)
         const int16_t health = player.GetHealth();
         EXPECT_EQ(health, 100 - run.harness.Kind(c.kind).damage);
         EXPECT_LT(monster->GetX(), 12.5f);
-        EXPECT_STREQ(run.Active().GetStatusMessage(), "Damaging blows!");
+        EXPECT_STREQ(run.Active().GetProgress().statusMessage, "Damaging blows!");
         // Palette value 12: colour 4.
         EXPECT_EQ(run.Active().GetBorderFlash().GetColour(run.harness.Now()), 4u);
         EXPECT_EQ(run.Sounds("PlaySoundPlayerHurt(" + std::to_string(health) + ")"), 1);
@@ -139,7 +139,7 @@ TEST(ScriptedRuns, AMonsterInSightWakesChasesAndStrikesAndIsShotDead)
         EXPECT_TRUE(run.DrewText("Damaging blows!"));
 
         // The rest of the fight is the shots' business: one shot a press.
-        run.Active().SetGodMode(true);
+        run.Active().GetProgress().godMode = true;
         int mostShotsInFlight = 0;
         for (int press = 0; press < 200 && !monster->IsDead(); press++) {
             run.harness.Tap(ShootKey);
@@ -242,7 +242,7 @@ TEST(ScriptedRuns, AScrollPickedUpIsShownUntilReturn)
     ScriptedRun run({HallWith({{{5, 4, 14}}})}); // scroll 2
     Actor& player = run.harness.Player();
     run.harness.Press(ForwardKey);
-    ASSERT_TRUE(run.harness.RunUntil([&] { return run.Active().GetShownScroll() == 2; }, 200));
+    ASSERT_TRUE(run.harness.RunUntil([&] { return run.Active().GetProgress().shownScroll == 2; }, 200));
     EXPECT_EQ(run.Active().GetInventory().GetScroll(2), 1);
     EXPECT_EQ(run.Sounds("PlaySoundScrollPickUp(2)"), 1);
     EXPECT_TRUE(run.Active().GetTimer().IsPaused());
@@ -255,7 +255,7 @@ TEST(ScriptedRuns, AScrollPickedUpIsShownUntilReturn)
     EXPECT_TRUE(run.Drew("DrawScrollPage(2)"));
 
     run.harness.Tap(SDLK_RETURN);
-    EXPECT_EQ(run.Active().GetShownScroll(), ActiveGame::NoScroll);
+    EXPECT_EQ(run.Active().GetProgress().shownScroll, ActiveGame::NoScroll);
     EXPECT_FALSE(run.Active().GetTimer().IsPaused());
     run.harness.Frames(3);
     EXPECT_FALSE(run.Drew("DrawScrollPage(2)"));
@@ -319,7 +319,7 @@ TEST(ScriptedRuns, AnExitToNoLevelKeepsThePlayerWhereHeIs)
         EXPECT_EQ(fatal, "");
         EXPECT_EQ(run.Active().GetState(), State::Playing);
         EXPECT_EQ(run.CurrentLevel().GetLevelIndex(), 0);
-        EXPECT_EQ(run.Active().GetTargetLevel(), 0);
+        EXPECT_EQ(run.Active().GetProgress().targetLevel, 0);
         bool warned = false;
         for (const std::string& message : Log::Instance().GetMessages())
             warned = warned ||
@@ -340,7 +340,7 @@ TEST(ScriptedRuns, ATimeStopStopsTheActorsButNotThePlayer)
     ASSERT_NE(monster, nullptr);
     ASSERT_NE(item, nullptr);
     Actor& player = run.harness.Player();
-    run.Active().SetGodMode(true);
+    run.Active().GetProgress().godMode = true;
     run.harness.Press(ForwardKey);
     ASSERT_TRUE(run.harness.RunUntil([&] { return run.Active().GetTimer().IsTimeStopRunning(); }, 200));
     EXPECT_EQ(run.Sounds("PlaySoundTimeStopStarted"), 1);
@@ -403,7 +403,7 @@ TEST(ScriptedRuns, TheWallChangerFinishesWhileTheGameRuns)
         MapArchiveWriter::Level hall = HallWith({{{10, 5, c.code}}});
         SetTile(hall, 10, 4, c.walls.front());
         ScriptedRun run({hall}, c.gameId, c.sequences);
-        run.Active().SetGodMode(true);
+        run.Active().GetProgress().godMode = true;
         Level& level = run.CurrentLevel();
         const Actor* changer = level.GetBlockingActor(10, 5);
         ASSERT_NE(changer, nullptr);
@@ -457,7 +457,7 @@ TEST(ScriptedRuns, AChestHandsOutItsItemsOneByOne)
         // The first item comes in the frame the chest opens, after the actors ran.
         const PlayerInventory& inventory = run.Active().GetInventory();
         std::vector<std::string> handedOut;
-        for (int frame = 0; frame < 10 && (frame == 0 || run.Active().IsChestOpen()); frame++) {
+        for (int frame = 0; frame < 10 && (frame == 0 || run.Active().GetProgress().chestOpen); frame++) {
             const int before = inventory.GetZappers() + inventory.GetXterminators() + inventory.GetPotions();
             const size_t sounds = run.harness.Game().GetSounds().size();
             run.harness.Frame();
@@ -468,14 +468,14 @@ TEST(ScriptedRuns, AChestHandsOutItsItemsOneByOne)
             ASSERT_EQ(run.harness.Game().GetSounds().size(), sounds + 1);
             handedOut.push_back(run.harness.Game().GetSounds().back());
             if (frame == 0) {
-                EXPECT_TRUE(run.Active().IsChestOpen());
+                EXPECT_TRUE(run.Active().GetProgress().chestOpen);
                 EXPECT_TRUE(run.Active().GetTimer().IsPaused());
             }
         }
         EXPECT_EQ(handedOut, (std::vector<std::string>{"PlaySoundZapperPickUp", "PlaySoundZapperPickUp",
                                                        "PlaySoundXterminatorPickUp", "PlaySoundPotionPickUp",
                                                        "PlaySoundPotionPickUp"}));
-        EXPECT_FALSE(run.Active().IsChestOpen());
+        EXPECT_FALSE(run.Active().GetProgress().chestOpen);
         EXPECT_FALSE(run.Active().GetTimer().IsPaused());
         ASSERT_TRUE(run.harness.RunUntil([&] { return run.Active().GetStatistics().GetItemsFound() == 1; }, 100));
         EXPECT_EQ(run.CurrentLevel().GetBlockingActor(5, 4), nullptr);
@@ -490,7 +490,7 @@ TEST(ScriptedRuns, AShotOpensASecretWallAndWhatIsBehindItWakes)
     for (uint16_t y = 1; y < 8; y++)
         SetTile(hall, 10, y, y == 4 ? Wall::Secret : Wall::Plain);
     ScriptedRun run({hall});
-    run.Active().SetGodMode(true);
+    run.Active().GetProgress().godMode = true;
     Level& level = run.CurrentLevel();
     const Actor* monster = level.GetBlockingActor(14, 4);
     ASSERT_NE(monster, nullptr);

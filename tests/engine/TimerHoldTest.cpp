@@ -88,7 +88,7 @@ TEST(TimerHold, TheRunningGameNamesWhyItsClockStands)
 
     game.GetInventory().AddScroll(2);
     run.Tap(SDLK_3);
-    ASSERT_EQ(game.GetShownScroll(), 2);
+    ASSERT_EQ(game.GetProgress().shownScroll, 2);
     EXPECT_EQ(game.GetTimerHold().GetReason(), PauseReason::Scroll);
 
     game.OpenMenu();

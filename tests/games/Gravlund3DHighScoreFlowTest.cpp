@@ -127,7 +127,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Choose(run, "NEW GAME"));
         ASSERT_NO_FATAL_FAILURE(Choose(run, "BEGIN NORMAL GAME"));
         ASSERT_FALSE(run.MenuShown());
-        ASSERT_EQ(run.Active().GetDifficulty(), 1);
+        ASSERT_EQ(run.Active().GetProgress().difficulty, 1);
         ASSERT_TRUE(run.RunUntil([&] { return run.Active().GetState() == State::Playing && run.Player(); }));
         run.Frame(); // the first frame after a level start only takes the times
     }
@@ -297,14 +297,14 @@ TEST_F(Gravlund3DHighScoreFlow, TheEndingEntersItsScoreOnceAfterAnyKey)
     const auto& entries = run.Scores().GetEntries();
     ASSERT_NO_FATAL_FAILURE(StartNormalGame(run));
     const auto last = static_cast<uint8_t>(run.Game().GetMapArchive()->GetNumberOfLevels() - 1);
-    active.SetTargetLevel(last);
+    active.GetProgress().targetLevel = last;
     ASSERT_TRUE(run.RunUntil([&] {
         return active.GetState() == State::Playing && active.GetLevel() && active.GetLevel()->GetLevelIndex() == last;
     }));
     run.Frame();
     run.Player()->SetY(BesideTheGoalY); // straight ahead of the start
     ASSERT_TRUE(run.RunUntil([&] {
-        return active.GetState() == State::EndingSequence && active.GetEndingStep() == LastEndingStep;
+        return active.GetState() == State::EndingSequence && active.GetProgress().endingStep == LastEndingStep;
     }, 2000));
     run.Frames(3);
     EXPECT_FALSE(run.MenuShown()) << "the ending picture waits for a key";

@@ -46,7 +46,7 @@ TEST_F(Gravlund3DQuit, QuitChosenAMomentIntoALevelQuitsInTheFrameOfItsConfirmati
         ASSERT_FALSE(run.Step());
     ASSERT_EQ(run.Active().GetState(), State::Playing);
     run.Frames(10);
-    ASSERT_STREQ(run.Active().GetStatusMessage(), "*** WARRIOR ***") << "the level's greeting still shows";
+    ASSERT_STREQ(run.Active().GetProgress().statusMessage, "*** WARRIOR ***") << "the level's greeting still shows";
 
     ASSERT_FALSE(run.Press(GuiKeys::Escape));
     ASSERT_TRUE(run.MenuShown());

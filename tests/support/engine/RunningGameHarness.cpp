@@ -58,7 +58,7 @@ RunningGameHarness::RunningGameHarness(const ActorDefinitionMap& kinds, int32_t 
                                .startTicks = 500000})
 {
     active->SetState(ActiveGameState::Playing);
-    active->SetDifficulty(1);
+    active->GetProgress().difficulty = 1;
     // The first frame only starts the frame times; the game time is then 1000 ms.
     TakeFrameTimes(1000);
 }
