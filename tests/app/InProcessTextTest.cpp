@@ -8,7 +8,6 @@
 #include "tests/app/GameReference.h"
 #include "tests/app/TextReader.h"
 
-#include "data/GraphicsArchive.h"
 #include "engine/ActiveGame.h"
 #include "engine/Actor.h"
 #include "engine/IGame.h"
@@ -19,9 +18,7 @@
 #include "platform/Clock.h"
 #include "platform/PlayerInput.h"
 #include "platform/Settings.h"
-#include "render/IRenderer.h"
 #include "render/RendererOpenGL.h"
-#include "render/TileDrawList.h"
 #include "tests/support/GlTestWindow.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/engine/FakeSystem.h"
@@ -228,57 +225,8 @@ TEST_P(HelpText, TheHelpPageReadsAsItsWords)
 
 namespace {
 
-// The 8 x 8 tiles of the digits 0 to 9 (tiles 25 to 34) as the game's atlas draws them.
-std::vector<ExpectedScreen> DigitTiles(GameReference& reference)
-{
-    const TextureAtlas* atlas = reference.Game().GetGraphicsArchive()->GetTiles8Atlas();
-    std::vector<ExpectedScreen> digits;
-    for (uint16_t digit = 0; digit < 10; digit++)
-        digits.push_back(reference.Paint(
-            [&](IRenderer& renderer) {
-                TileDrawList tiles(atlas);
-                tiles.AddTile(0, 0, static_cast<uint16_t>(25 + digit));
-                renderer.RenderTiles(tiles);
-            },
-            false));
-    return digits;
-}
-
-// The number the window shows in digit tiles ending at `rightX`, read tile by tile from the
-// right: each tile the digit whose design it shows in (nearly) every pixel, up to the first
-// tile that shows none. A digit's strokes lie in the tile's columns 1 to 4: the columns
-// beyond 5 are left out, since on a window wider than the game's screen Gravlund 3-D fills the
-// gap its moved panel opens with the bar, which starts 2 pixels left of the generated 64-pixel
-// panel and so covers the last 2 columns of its score.
-std::string TileNumberAt(const WindowImage& image, const std::vector<ExpectedScreen>& digits, int rightX, int y)
-{
-    std::string number;
-    for (int left = rightX - 8; left >= 0; left -= 8) {
-        int best = -1;
-        double bestShare = 0;
-        for (int digit = 0; digit < 10; digit++) {
-            int same = 0;
-            int pixels = 0;
-            for (int dy = 0; dy < 8; dy++)
-                for (int dx = 0; dx < 6; dx++)
-                    if (const std::optional<uint32_t> rgb = digits[digit].At(dx, dy)) {
-                        pixels++;
-                        same += IsNearColour(LogicalPixel(image, left + dx, y + dy), *rgb) ? 1 : 0;
-                    }
-            const double share = pixels == 0 ? 0 : static_cast<double>(same) / pixels;
-            if (share > bestShare) {
-                bestShare = share;
-                best = digit;
-            }
-        }
-        if (bestShare < 0.95)
-            break;
-        number.insert(number.begin(), static_cast<char>('0' + best));
-    }
-    return number;
-}
-
-// A number of the status bar: the right end of its tiles and the value the game writes.
+// A number of the status bar: the right end of its digit tiles, their top and the value the
+// game writes.
 struct TileNumber {
     const char* what;
     int rightX;
@@ -287,6 +235,25 @@ struct TileNumber {
 };
 
 class StatusBarText : public BannerText {};
+
+// The frame with everything round the number's `tiles` black. Gravlund 3-D's score tiles
+// stand on the generated panel's white, which meets the digits' strokes at the tiles' edges:
+// the reader would take those strokes for lines of the panel and leave them out (so a longer
+// score than the game's is not seen there). On a window wider than the game's screen the bar
+// that fills the gap of the moved panel starts 2 pixels left of the panel's end and covers the
+// last 2 columns of the score's tiles, which hold no ink.
+WindowImage TilesAlone(const WindowImage& image, LogicalRect area)
+{
+    area.right -= 2;
+    const WindowPoint from = ToWindowPoint(image, area.left, area.top);
+    const WindowPoint to = ToWindowPoint(image, area.right, area.bottom);
+    WindowImage alone = image;
+    for (int y = 0; y < alone.height; y++)
+        for (int x = 0; x < alone.width; x++)
+            if (x < from.x || x >= to.x || y < from.y || y >= to.y)
+                alone.pixels[static_cast<size_t>(y) * alone.width + x] = 0;
+    return alone;
+}
 
 } // namespace
 
@@ -299,17 +266,15 @@ INSTANTIATE_TEST_SUITE_P(Editions, StatusBarText,
 
 // The status bar's numbers on level 11, once its fade is over, with items, keys and a score
 // given: Ossel, Wyrmfallow and Thornreach write the health and the counts of items and keys
-// in digit tiles; Gravlund 3-D writes the score in digit tiles and the level's number in its
-// text font. The digit tiles are strokes of the seven-segment kind, 4 x 7 pixels, which OCR
-// does not read (a "1" is a lone bar, "2", "3" and "5" give "Z", "S" or nothing): they are read
-// tile by tile against the ten digits' designs. The level's number is read by OCR.
+// in digit tiles, white on black; Gravlund 3-D writes the score in digit tiles and the level's
+// number in its text font. Each is read by OCR as digits, over its tiles and one tile more to
+// the left, so that a number drawn longer than the game's value reads wrong too.
 TEST_P(StatusBarText, TheStatusBarsNumbersReadAsTheValues)
 {
     ASSERT_EQ(TextReader::Problem(), "");
     const GameId id = GetParam().id;
     TempFolder dataFolder;
     GameReference reference(id, dataFolder.Path());
-    const std::vector<ExpectedScreen> digits = DigitTiles(reference);
     ASSERT_NO_FATAL_FAILURE(Start(reference));
     active->GetProgress().difficulty = 1;
     active->NewGame();
@@ -339,8 +304,9 @@ TEST_P(StatusBarText, TheStatusBarsNumbersReadAsTheValues)
     if (id == GameId::Gravlund3D) {
         numbers = {{"score", 256, 185, "40719"}};
         const TextInk level = reference.Text(3, "12", 14, 12, 148, true);
-        const std::string read = TextReader::Read(image, AreaOf(level), {level.rgb});
-        EXPECT_TRUE(ReadsAs(read, "12")) << "the level's number read as \"" << WordsOf(read) << '"';
+        const std::string read =
+            TextReader::Read(image, AreaOf(level), {level.rgb}, 1.0, TextReader::Characters::Digits);
+        EXPECT_EQ(WordsOf(read), "12") << "the level's number";
     } else {
         // Wyrmfallow's and Thornreach's bar has its numbers further right than Ossel's.
         const bool ossel = id == GameId::OsselV124;
@@ -352,6 +318,12 @@ TEST_P(StatusBarText, TheStatusBarsNumbersReadAsTheValues)
                    {"key 0", keyX, 150, "2"},             {"key 1", keyX + 24, 177, "3"},
                    {"key 2", keyX + 24, 150, "4"},        {"key 3", keyX, 177, "5"}};
     }
-    for (const TileNumber& number : numbers)
-        EXPECT_EQ(TileNumberAt(image, digits, number.rightX, number.y), number.value) << number.what;
+    for (const TileNumber& number : numbers) {
+        const double digits = static_cast<double>(std::string(number.value).size());
+        const LogicalRect area{number.rightX - 8 * (digits + 1), number.y - 1.0, number.rightX + 0.0, number.y + 8.0};
+        const LogicalRect tiles{number.rightX - 8 * digits, number.y + 0.0, number.rightX + 0.0, number.y + 8.0};
+        const std::string read = TextReader::Read(id == GameId::Gravlund3D ? TilesAlone(image, tiles) : image, area,
+                                                  {EgaRgb(15)}, 1.0, TextReader::Characters::Digits);
+        EXPECT_EQ(WordsOf(read), number.value) << number.what;
+    }
 }

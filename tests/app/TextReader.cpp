@@ -11,6 +11,9 @@
 namespace {
 
 constexpr int Scale = 6;   // picture pixels per logical pixel
+// Numbers read steadiest at half that: at 6, tesseract reads a lone 5 as nothing and adds
+// digits to short numbers ("12" as "120").
+constexpr int DigitScale = 3;
 constexpr int Blur = 2;
 constexpr int Margin = 24; // white around the text
 
@@ -38,7 +41,7 @@ std::string TextReader::Problem()
 }
 
 std::string TextReader::Read(const WindowImage& image, const LogicalRect& area, const std::vector<uint32_t>& ink,
-                             double step)
+                             double step, Characters characters)
 {
     // Ink is found at the centre of each logical (or wide-screen) pixel, over the line and a
     // margin round it, so that frames and picture edges in the text's colour that run past
@@ -97,7 +100,7 @@ std::string TextReader::Read(const WindowImage& image, const LogicalRect& area, 
     clearRuns(true, windowPixels ? static_cast<int>(11 * perX) : 11);
     clearRuns(false, windowPixels ? static_cast<int>(11 * perY) : 11);
 
-    // The line alone, each pixel a block of Scale x Scale, softened by a box blur of
+    // The line alone, each pixel a block of Scale x Scale (DigitScale for numbers), softened by a box blur of
     // Blur pixels each way: tesseract reads pixel faces far better with soft edges.
     const int firstColumn = static_cast<int>(Around * perX);
     const int firstRow = static_cast<int>(Around * perY);
@@ -106,8 +109,9 @@ std::string TextReader::Read(const WindowImage& image, const LogicalRect& area, 
     // On the wide screen a glyph's pixel is half as wide as it is high: the picture is
     // stretched across (and softened further across), so that narrow glyphs keep their
     // strokes apart; squeezed, an "M" five pixels wide reads as "N" and a "V" as "W".
-    const int scaleY = windowPixels ? Scale / 2 : Scale;
-    const int scaleX = windowPixels ? Scale - 1 : Scale;
+    const int scale = characters == Characters::Digits ? DigitScale : Scale;
+    const int scaleY = windowPixels ? scale / 2 : scale;
+    const int scaleX = windowPixels ? scale - 1 : scale;
     const int width = lineColumns * scaleX + 2 * Margin;
     const int height = lineRows * scaleY + 2 * Margin;
     std::vector<int> grey(static_cast<size_t>(width) * height, 255);
@@ -151,7 +155,9 @@ std::string TextReader::Read(const WindowImage& image, const LogicalRect& area, 
     // Page segmentation 7: a single line of text. One thread: the reading is the same, and a
     // busy machine's cores go to the tests. A picture with ink never reads as nothing; when
     // tesseract gives nothing, it did not run to the end, and runs again.
-    const std::string command = "OMP_THREAD_LIMIT=1 tesseract '" + picture.string() + "' stdout --psm 7 2>/dev/null";
+    const std::string only = characters == Characters::Digits ? " -c tessedit_char_whitelist=0123456789" : "";
+    const std::string command =
+        "OMP_THREAD_LIMIT=1 tesseract '" + picture.string() + "' stdout --psm 7" + only + " 2>/dev/null";
     std::string text;
     for (int attempt = 0; attempt < 3 && text.find_first_not_of(" \t\r\n\f") == std::string::npos; attempt++)
         text = RunCommand(command);

@@ -11,13 +11,17 @@
 // black and the rest white (lines longer than a glyph left out), the picture scaled up,
 // softened and handed to tesseract as a single line.
 struct TextReader {
+    // What the text may hold: anything, or digits alone (a number, which OCR otherwise may
+    // take for letters that look alike: 0 and O, 1 and l, 5 and S).
+    enum class Characters { Any, Digits };
+
     // Empty when tesseract can be run; else why not.
     static std::string Problem();
     // The text tesseract reads in `area`, where pixels near one of `ink` (0xRRGGBB) are the
     // letters. `step` is the width of one of the text's pixels in logical pixels: 0.5 on the
     // 640-wide screen, 2 for text drawn twice as large (then as high as it is wide).
     static std::string Read(const WindowImage& image, const LogicalRect& area, const std::vector<uint32_t>& ink,
-                            double step = 1.0);
+                            double step = 1.0, Characters characters = Characters::Any);
 };
 
 // Upper case, every run of characters other than letters and digits one space, trimmed: the

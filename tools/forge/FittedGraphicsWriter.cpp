@@ -155,24 +155,23 @@ int DigitOfTile(uint16_t tile)
     return -1;
 }
 
+// A digit (10: the minus sign) white on black in the 10-pixel face, as an 8-pixel font draws
+// it, in columns 0-4 and rows 1-7; the narrow 1 with its stem in column 4, where the others'
+// right strokes are. The tile's top row and last columns stay black, so that digits side by
+// side keep their strokes apart: the status bars' numbers read as the numbers they are, to a
+// person and to OCR.
 IndexedImage DigitTile(int digit)
 {
-    // 5 x 7 strokes of the seven-segment kind, white on black; 10 is the minus sign.
-    static const uint8_t segments[11] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F, 0x40};
+    LegibleText::Glyph glyph = LegibleText::FontGlyph(static_cast<uint8_t>(digit == 10 ? '-' : '0' + digit), 8);
+    // A plain oval for the zero: OCR takes the face's slashed zero for a 6, 8 or 9.
+    if (digit == 0)
+        glyph.rows = {0x70, 0x88, 0x88, 0x88, 0x88, 0x88, 0x70, 0};
+    const int shift = digit == 1 ? 3 : 0;
     IndexedImage image = FilledImage(8, 8, 0);
-    const uint8_t s = segments[digit];
-    const auto set = [&image](uint32_t x, uint32_t y) { image.pixels[y * 8 + x] = 15; };
-    for (uint32_t i = 1; i <= 4; i++) {
-        if (s & 0x01) set(i, 0);
-        if (s & 0x40) set(i, 3);
-        if (s & 0x08) set(i, 6);
-    }
-    for (uint32_t i = 0; i <= 3; i++) {
-        if (s & 0x20) set(1, i);
-        if (s & 0x02) set(4, i);
-        if (s & 0x10) set(1, 3 + i);
-        if (s & 0x04) set(4, 3 + i);
-    }
+    for (uint32_t y = 1; y < 8; y++)
+        for (int x = shift; x < 8; x++)
+            if (glyph.rows[y - 1] & (0x80 >> (x - shift)))
+                image.pixels[y * 8 + static_cast<uint32_t>(x)] = 15;
     return image;
 }
 
