@@ -70,6 +70,8 @@ struct BannerCase {
 
 void PrintTo(const BannerCase& c, std::ostream* out) { *out << c.name; }
 
+std::string CaseName(const testing::TestParamInfo<BannerCase>& info) { return info.param.name; }
+
 class BannerText : public testing::TestWithParam<BannerCase> {
 protected:
     BannerText() : previousClock(Clock::SetSource(&FakeTicks)) { ticks = 100000; }
@@ -137,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(Editions, BannerText,
                                          BannerCase{GameId::Wyrmfallow, "Wyrmfallow"},
                                          BannerCase{GameId::Thornreach, "Thornreach"},
                                          BannerCase{GameId::Gravlund3D, "Gravlund3D"}),
-                         [](const testing::TestParamInfo<BannerCase>& info) { return std::string(info.param.name); });
+                         CaseName);
 
 // A new game's first frames show level 0's banner: "You have arrived at" over the level's
 // name (or the edition's line for a level without one), in dark grey; Gravlund 3-D writes the
@@ -177,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(Editions, HelpText,
                          testing::Values(BannerCase{GameId::OsselV124, "Ossel"}, BannerCase{GameId::OsselV113, "Ossel113"},
                                          BannerCase{GameId::Wyrmfallow, "Wyrmfallow"},
                                          BannerCase{GameId::Thornreach, "Thornreach"}),
-                         [](const testing::TestParamInfo<BannerCase>& info) { return std::string(info.param.name); });
+                         CaseName);
 
 // F1 in play opens the help page on the 640-wide screen. Ossel's pages come from its HELP.TXT:
 // the first page's centred title and the start of its first wrapped line, in dark grey.
@@ -262,7 +264,7 @@ INSTANTIATE_TEST_SUITE_P(Editions, StatusBarText,
                                          BannerCase{GameId::Wyrmfallow, "Wyrmfallow"},
                                          BannerCase{GameId::Thornreach, "Thornreach"},
                                          BannerCase{GameId::Gravlund3D, "Gravlund3D"}),
-                         [](const testing::TestParamInfo<BannerCase>& info) { return std::string(info.param.name); });
+                         CaseName);
 
 // The status bar's numbers on level 11, once its fade is over, with items, keys and a score
 // given: Ossel, Wyrmfallow and Thornreach write the health and the counts of items and keys
