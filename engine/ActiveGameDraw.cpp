@@ -12,8 +12,6 @@ namespace {
 constexpr uint8_t AreaFlashValue = 63;
 constexpr uint32_t AreaFlashMs = 285;
 
-static_assert(ActiveGame::NoScroll == ViewedGame::NoScroll);
-
 }
 
 void ActiveGame::Draw(IRenderer& renderer)
@@ -54,9 +52,12 @@ ViewedGame ActiveGame::Viewed() const
 
 void ActiveGame::ApplyFrameChanges(uint32_t now)
 {
+    // What the view will ask of the game; the changes below alter none of the values it
+    // copies that these questions read.
+    const ViewedGame viewed = Viewed();
     // The scene's animations read the game time, and asking it ends a time stop that has
     // run out.
-    if (view.IsSceneDrawn(Viewed()))
+    if (view.IsSceneDrawn(viewed))
         frameGameTics = timer.GetGameTics();
     if (progress.fadeRequested) {
         // 0 means no fade, so a fade begun at tick 0 starts at 1.
@@ -73,14 +74,14 @@ void ActiveGame::ApplyFrameChanges(uint32_t now)
             timerHold.Resume(PauseReason::Fade);
         }
     }
-    if (view.IsTimeStopCountShown(Viewed())) {
+    if (view.IsTimeStopCountShown(viewed)) {
         const int32_t number = GameView::GetTimeStopCount(timer);
         if (number != lastTimeStopNumber) {
             lastTimeStopNumber = number;
             game->PlaySoundTimeStopTick(number);
         }
     }
-    const GameView::StatusLineSource source = view.GetStatusLineSource(Viewed());
+    const GameView::StatusLineSource source = view.GetStatusLineSource(viewed);
     if (source.areaNames) {
         if (!source.areaNames->IsFlagged(source.area)) {
             areaFlashLatch = false;

@@ -37,6 +37,8 @@ struct ChaseSpeed {
 // How one game's running game behaves where the games differ, filled in the game's own
 // content record. The running game reads these fields and never the game's id, so a game's
 // rule changes in that game's folder alone.
+// No field has a default: each game's record states every rule, so a new rule is decided for
+// every game where it is added.
 struct GameRules {
     // Firing and the hand.
     bool chargedShot;            // holding fire charges a shot (else the hand rises and throws)

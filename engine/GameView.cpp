@@ -92,7 +92,7 @@ void GameView::Draw(IRenderer& renderer, const ViewedGame& viewed, uint32_t now)
         game->DrawHelpPage();
     }
     if (state == State::Playing) {
-        if (viewed.shownScroll != ViewedGame::NoScroll)
+        if (viewed.shownScroll != GameProgress::NoScroll)
             game->DrawScrollPage(viewed.shownScroll);
         else
             DrawHandAndMeter(renderer, viewed, graphics);
@@ -144,7 +144,7 @@ bool GameView::IsSceneDrawn(const ViewedGame& viewed) const
     const bool showsView =
         RulesOf(state).drawsView && (state != State::EndingSequence || viewed.endingStep < 12);
     const bool menuHidesView = viewed.menu->IsActive() && game->GetRules().fullScreenMenu;
-    return viewed.shownScroll == ViewedGame::NoScroll && !menuHidesView && showsView;
+    return viewed.shownScroll == GameProgress::NoScroll && !menuHidesView && showsView;
 }
 
 void GameView::DrawView(IRenderer& renderer, const ViewedGame& viewed, GraphicsArchive& graphics, float aspectLimit,
@@ -211,7 +211,7 @@ GameView::StatusLineSource GameView::GetStatusLineSource(const ViewedGame& viewe
         source.text = "Pass this way?      Y/N";
         return source;
     }
-    if (viewed.shownScroll != ViewedGame::NoScroll) {
+    if (viewed.shownScroll != GameProgress::NoScroll) {
         source.text = "Press ENTER to exit.";
         return source;
     }

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/ActiveGameStates.h"
 #include "engine/FpsCounter.h"
+#include "engine/GameProgress.h"
 #include "render/FizzleFade.h"
 #include "render/IsoAutomapDrawList.h"
 #include "render/Scene3DDrawList.h"
@@ -32,14 +33,12 @@ class ShotChargeMeter;
 // records by const reference. The running game fills it (ActiveGame::Draw); a test may fill
 // one by hand.
 struct ViewedGame {
-    static constexpr uint8_t NoScroll = 255;
-
     ActiveGameState state;
     // Null before the first level. Not const: building the 3-D scene brings the level's sight
     // and its sky's lightning up to date, the one thing drawing does to the level.
     Level* level;
     IMenu* menu; // never null
-    uint8_t shownScroll; // NoScroll when none shows
+    uint8_t shownScroll; // GameProgress::NoScroll when none shows
     uint8_t endingStep;
     int32_t difficulty;
     bool godMode;

@@ -31,6 +31,52 @@ std::string RunCommand(const std::string& command)
     return output;
 }
 
+// Clears, in `kept`, every run of ink of `inked` longer than `longest` along rows (`across`)
+// or columns: frames and edges, not glyphs.
+void ClearLongRuns(const std::vector<uint8_t>& inked, int columns, int rows, bool across, int longest,
+                   std::vector<uint8_t>& kept)
+{
+    const auto at = [&](int line, int k) {
+        return across ? static_cast<size_t>(line) * columns + k : static_cast<size_t>(k) * columns + line;
+    };
+    const int lines = across ? rows : columns;
+    const int length = across ? columns : rows;
+    for (int line = 0; line < lines; line++) {
+        int run = 0;
+        for (int i = 0; i <= length; i++) {
+            if (i < length && inked[at(line, i)]) {
+                run++;
+                continue;
+            }
+            if (run > longest)
+                for (int k = i - run; k < i; k++)
+                    kept[at(line, k)] = 0;
+            run = 0;
+        }
+    }
+}
+
+// A box blur of `reach` pixels each way, across or down.
+void BoxBlur(std::vector<int>& grey, int width, int height, bool across, int reach)
+{
+    std::vector<int> out(grey.size());
+    for (int y = 0; y < height; y++)
+        for (int x = 0; x < width; x++) {
+            int sum = 0;
+            int count = 0;
+            for (int d = -reach; d <= reach; d++) {
+                const int bx = across ? x + d : x;
+                const int by = across ? y : y + d;
+                if (bx >= 0 && by >= 0 && bx < width && by < height) {
+                    sum += grey[static_cast<size_t>(by) * width + bx];
+                    count++;
+                }
+            }
+            out[static_cast<size_t>(y) * width + x] = sum / count;
+        }
+    grey = std::move(out);
+}
+
 } // namespace
 
 std::string TextReader::Problem()
@@ -78,27 +124,9 @@ std::string TextReader::Read(const WindowImage& image, const LogicalRect& area, 
                     inked[index(x, y)] = 1;
         }
     std::vector<uint8_t> kept = inked;
-    const auto clearRuns = [&](bool across, int longest) {
-        const int lines = across ? rows : columns;
-        const int length = across ? columns : rows;
-        for (int line = 0; line < lines; line++) {
-            int run = 0;
-            for (int i = 0; i <= length; i++) {
-                const auto at = [&](int k) { return across ? index(k, line) : index(line, k); };
-                if (i < length && inked[at(i)]) {
-                    run++;
-                    continue;
-                }
-                if (run > longest)
-                    for (int k = i - run; k < i; k++)
-                        kept[at(k)] = 0;
-                run = 0;
-            }
-        }
-    };
     // No glyph is more than 11 of its pixels wide or high.
-    clearRuns(true, windowPixels ? static_cast<int>(11 * perX) : 11);
-    clearRuns(false, windowPixels ? static_cast<int>(11 * perY) : 11);
+    ClearLongRuns(inked, columns, rows, true, windowPixels ? static_cast<int>(11 * perX) : 11, kept);
+    ClearLongRuns(inked, columns, rows, false, windowPixels ? static_cast<int>(11 * perY) : 11, kept);
 
     // The line alone, each pixel a block of Scale x Scale (DigitScale for numbers), softened by a box blur of
     // Blur pixels each way: tesseract reads pixel faces far better with soft edges.
@@ -123,27 +151,8 @@ std::string TextReader::Read(const WindowImage& image, const LogicalRect& area, 
                 for (int dx = 0; dx < scaleX; dx++)
                     grey[static_cast<size_t>(Margin + y * scaleY + dy) * width + Margin + x * scaleX + dx] = 0;
         }
-    const auto blur = [&](bool across) {
-        std::vector<int> out(grey.size());
-        for (int y = 0; y < height; y++)
-            for (int x = 0; x < width; x++) {
-                int sum = 0;
-                int count = 0;
-                const int reach = across || !windowPixels ? Blur : Blur / 2;
-                for (int d = -reach; d <= reach; d++) {
-                    const int bx = across ? x + d : x;
-                    const int by = across ? y : y + d;
-                    if (bx >= 0 && by >= 0 && bx < width && by < height) {
-                        sum += grey[static_cast<size_t>(by) * width + bx];
-                        count++;
-                    }
-                }
-                out[static_cast<size_t>(y) * width + x] = sum / count;
-            }
-        grey = out;
-    };
-    blur(true);
-    blur(false);
+    BoxBlur(grey, width, height, true, Blur);
+    BoxBlur(grey, width, height, false, windowPixels ? Blur / 2 : Blur);
     std::vector<uint8_t> bytes(grey.begin(), grey.end());
     TempFolder folder;
     const std::filesystem::path picture = folder.Path() / "text.pgm";
