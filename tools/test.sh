@@ -27,22 +27,30 @@ passed=$((passed - skipped))
 
 # tests/permission-tests.txt: one "program gtest-filter" per line, tests that file permissions
 # decide. Permissions do not bind the superuser, so as root they skip under ctest and run here
-# again as the unprivileged user nobody (as anyone else ctest has run them already).
+# again as the unprivileged user nobody (as anyone else ctest has run them already). The project
+# may sit where nobody cannot enter (root's home, a mktemp -d folder), so the programs run from
+# copies in a fresh folder that nobody may read; they are linked statically against our code.
 if [ "$(id -u)" -eq 0 ] && grep -q '[^[:space:]]' tests/permission-tests.txt 2>/dev/null; then
   as_nobody=(setpriv --reuid="$(id -u nobody)" --regid="$(id -g nobody)" --clear-groups)
+  copies=$(mktemp -d)
+  trap 'rm -rf "$copies"' EXIT
+  chmod 0755 "$copies"
+  install -m 0644 tests/lsan.supp "$copies/lsan.supp"
   while read -r program filter; do
     [ -n "$program" ] || continue
     path=$(find "$PWD/build-test" -type f -name "$program" | head -n1)
-    if ! "${as_nobody[@]}" test -x "$path"; then
-      echo "The user nobody cannot reach $path; put the project where others may read it." >&2
-      exit 1
-    fi
-    "${as_nobody[@]}" "$path" --gtest_filter="$filter" | tee build-test/permission.log
+    install -m 0755 "$path" "$copies/$program"
+    (cd "$copies" && LSAN_OPTIONS="suppressions=$copies/lsan.supp:print_suppressions=0" \
+      "${as_nobody[@]}" "./$program" --gtest_filter="$filter") | tee build-test/permission.log
     if grep -q '^\[  SKIPPED \]' build-test/permission.log; then
       echo "Permission tests skipped as nobody." >&2
       exit 1
     fi
     ran=$(sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\{0,1\}\..*/\1/p' build-test/permission.log | tail -n1)
+    if [ -z "$ran" ] || [ "$ran" -eq 0 ]; then
+      echo "No permission test of $program ran as nobody." >&2
+      exit 1
+    fi
     passed=$((passed + ran))
   done < tests/permission-tests.txt
 fi
