@@ -16,4 +16,5 @@ if [ "${1:-}" = "--generated" ]; then
   cd build/generated
   exec ../hollowdeep "$@"
 fi
+echo "No game files at hand? tools/run.sh --generated starts it over generated folders (see README.md)."
 exec ./build/hollowdeep "$@"
