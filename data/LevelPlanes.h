@@ -3,6 +3,7 @@
 #include "data/WallInfo.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // One level as the map archive decodes it: its size, its wall and floor planes and the
@@ -16,4 +17,7 @@ struct LevelPlanes {
     const LevelInfo* levelInfo = nullptr;              // the layout's row of this level
     const std::vector<WallInfo>* wallInfos = nullptr; // the layout's whole wall table
     uint32_t lightningStartTimestamp = 0; // 0 for a level from the map file
+    // The layout's file name when the planes are the map file's own level (from its start);
+    // null for planes from a saved game or made in memory, which no map file holds.
+    const std::string* mapFileName = nullptr;
 };

@@ -133,6 +133,7 @@ std::unique_ptr<LevelPlanes> MapArchive::GetLevelFromStart(uint8_t levelIndex) c
     level->floorPlane = ExpandPlane(levelIndex, 2, header.plane2Offset, header.plane2Length, header.width, header.height);
     level->levelInfo = &layout.levelInfos[levelIndex];
     level->wallInfos = &layout.wallInfos;
+    level->mapFileName = &layout.fileName;
     return level;
 }
 

@@ -9,9 +9,11 @@
 #include "engine/ISavedGameConverter.h"
 #include "engine/Level.h"
 #include "gui/ExtraMenu.h"
+#include "platform/Log.h"
 #include "platform/Random.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -26,6 +28,38 @@ uint16_t TileDelay(uint16_t floorValue) { return static_cast<uint16_t>((floorVal
 
 // One draw of the random source: base + r mod range.
 uint16_t RandomDelay(uint16_t base, uint16_t range) { return static_cast<uint16_t>(Random::Next() % range + base); }
+
+// The sides of a tile, in the order a wall changer searches them.
+enum class Side : uint8_t { North, South, West, East };
+
+// The tile on `side` of (x, y), which the placement on (x, y) is about to read or, where `use`
+// says "clears", write; the coordinates wrap as 16-bit values, so past the first row or column
+// is outside too. An object code whose placement reaches outside a level read from the map file
+// is damage to that file: the program ends here, naming the file, the level and the tile, before
+// anything is read. A level made in memory names no file, and its accessor's bounds error ends it.
+std::pair<uint16_t, uint16_t> Beside(const Level& level, uint16_t x, uint16_t y, Side side, const char* use = "reads")
+{
+    static constexpr const char* names[] = {"north", "south", "west", "east"};
+    const auto nx = static_cast<uint16_t>(side == Side::West ? x - 1 : side == Side::East ? x + 1 : x);
+    const auto ny = static_cast<uint16_t>(side == Side::North ? y - 1 : side == Side::South ? y + 1 : y);
+    const std::string& mapFile = level.GetMapFileName();
+    if ((nx >= level.GetWidth() || ny >= level.GetHeight()) && !mapFile.empty()) {
+        // Object codes are the floor values below 256; the clearing marker lies above them.
+        const uint16_t value = level.GetFloorTile(x, y);
+        Log::Instance().FatalError(std::string(value < 256 ? "Object code " : "Floor value ") + std::to_string(value) +
+                                   " at (" + std::to_string(x) + "," + std::to_string(y) + ") of level " +
+                                   std::to_string(level.GetLevelIndex()) + " in " + mapFile + " " + use +
+                                   " the tile " + names[static_cast<size_t>(side)] +
+                                   " of it, which lies outside the level");
+    }
+    return {nx, ny};
+}
+
+uint16_t FloorBeside(const Level& level, uint16_t x, uint16_t y, Side side)
+{
+    const auto [nx, ny] = Beside(level, x, y, side);
+    return level.GetFloorTile(nx, ny);
+}
 
 }
 
@@ -189,7 +223,8 @@ Actor& GameBase::PlaceActor(Level& level, uint16_t x, uint16_t y, uint16_t kindI
 void GameBase::PlaceObject(Level& level, uint16_t x, uint16_t y, uint16_t value, int32_t difficulty)
 {
     if (value != 0 && value == content.floorClearMarker) {
-        level.SetFloorTile(static_cast<uint16_t>(x + 1), y, 0);
+        const auto [eastX, eastY] = Beside(level, x, y, Side::East, "clears");
+        level.SetFloorTile(eastX, eastY, 0);
         return;
     }
     if (value >= codeEntries.size())
@@ -248,14 +283,14 @@ void GameBase::PlaceWithTwoRandomDelays(Level& level, uint16_t x, uint16_t y, co
 
 void GameBase::PlaceWithBelowOrRandomDelay(Level& level, uint16_t x, uint16_t y, const PlacementRow& row)
 {
-    const uint16_t below = level.GetFloorTile(x, static_cast<uint16_t>(y + 1));
+    const uint16_t below = FloorBeside(level, x, y, Side::South);
     const uint16_t delay = below != 0 ? TileDelay(below) : RandomDelay(row.first, row.second);
     PlaceActor(level, x, y, row.kindId).SetScratch2(delay);
 }
 
 void GameBase::PlaceWithBelowOrCarriedDelay(Level& level, uint16_t x, uint16_t y, const PlacementRow& row)
 {
-    const uint16_t below = level.GetFloorTile(x, static_cast<uint16_t>(y + 1));
+    const uint16_t below = FloorBeside(level, x, y, Side::South);
     const uint16_t delay = below != 0 ? TileDelay(below) : CarriedRandomDelay();
     PlaceActor(level, x, y, row.kindId).SetScratch2(delay);
 }
@@ -274,8 +309,8 @@ void GameBase::PlaceWallChanger(Level& level, uint16_t x, uint16_t y, const Plac
 void GameBase::PlaceWithNeighbourParameters(Level& level, uint16_t x, uint16_t y, const PlacementRow& row)
 {
     constexpr uint16_t LeavesKeyZero = 1;
-    const uint16_t east = level.GetFloorTile(static_cast<uint16_t>(x + 1), y) >> 8;
-    const uint16_t south = level.GetFloorTile(x, static_cast<uint16_t>(y + 1)) >> 8;
+    const uint16_t east = FloorBeside(level, x, y, Side::East) >> 8;
+    const uint16_t south = FloorBeside(level, x, y, Side::South) >> 8;
     Actor& actor = PlaceActor(level, x, y, row.kindId);
     actor.SetScratch1(east == LeavesKeyZero ? KeyZeroKind : 0);
     if (south != 0) {
@@ -301,13 +336,13 @@ void GameBase::PlaceOpeningWall(Level& level, uint16_t x, uint16_t y, const Plac
 
 void GameBase::PlaceWithEastTicks(Level& level, uint16_t x, uint16_t y, const PlacementRow& row)
 {
-    const uint16_t east = level.GetFloorTile(static_cast<uint16_t>(x + 1), y) >> 8;
+    const uint16_t east = FloorBeside(level, x, y, Side::East) >> 8;
     PlaceActor(level, x, y, row.kindId).SetScratch2(static_cast<uint16_t>(row.first * east));
 }
 
 void GameBase::PlaceWithSouthHint(Level& level, uint16_t x, uint16_t y, const PlacementRow& row)
 {
-    const uint16_t south = level.GetFloorTile(x, static_cast<uint16_t>(y + 1)) >> 8;
+    const uint16_t south = FloorBeside(level, x, y, Side::South) >> 8;
     PlaceActor(level, x, y, row.kindId).SetScratch2(south);
 }
 
@@ -330,14 +365,10 @@ std::optional<std::pair<uint16_t, uint16_t>> GameBase::FindChangingWallNeighbour
                     return true;
         return false;
     };
-    // North, south, west, east; a neighbour past the level's edge wraps to a position the
-    // accessor refuses.
-    const std::pair<uint16_t, uint16_t> neighbours[] = {{x, static_cast<uint16_t>(y - 1)},
-                                                        {x, static_cast<uint16_t>(y + 1)},
-                                                        {static_cast<uint16_t>(x - 1), y},
-                                                        {static_cast<uint16_t>(x + 1), y}};
-    for (const auto& [nx, ny] : neighbours)
+    for (const Side side : {Side::North, Side::South, Side::West, Side::East}) {
+        const auto [nx, ny] = Beside(level, x, y, side);
         if (changes(level.GetWallTile(nx, ny)))
             return std::make_pair(nx, ny);
+    }
     return std::nullopt;
 }

@@ -157,8 +157,8 @@ private:
     // delay, or 0 once a delay passes the limit (the actor keeps its delay either way).
     uint16_t CarriedRandomDelay();
     // The first of the north, south, west and east neighbours whose wall value a wall
-    // changer would step (one standing before the last value of a sequence). Neighbours
-    // outside the level end in the level's fatal error.
+    // changer would step (one standing before the last value of a sequence). Reaching a
+    // neighbour outside the level ends the program.
     std::optional<std::pair<uint16_t, uint16_t>> FindChangingWallNeighbour(const Level& level, uint16_t x,
                                                                            uint16_t y) const;
 

@@ -78,7 +78,7 @@ Level::Level(LevelPlanes planes)
       floorPlane(std::move(planes.floorPlane)), levelInfo(planes.levelInfo ? planes.levelInfo : &NoLevelInfo()),
       wallInfos(planes.wallInfos ? planes.wallInfos : &NoWallInfos()),
       lightningStartTimestamp(planes.lightningStartTimestamp), levelIndex(planes.levelIndex),
-      blockingActors(static_cast<size_t>(width) * height)
+      mapFileName(planes.mapFileName), blockingActors(static_cast<size_t>(width) * height)
 {
     const size_t tiles = static_cast<size_t>(width) * height;
     wallPlane.resize(tiles, 0);

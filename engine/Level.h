@@ -78,6 +78,13 @@ public:
     uint16_t GetWidth() const { return width; }
     uint16_t GetHeight() const { return height; }
     uint8_t GetLevelIndex() const { return levelIndex; }
+    // The map file the level was read from at its start; empty for a level from a saved game
+    // or made in memory.
+    const std::string& GetMapFileName() const
+    {
+        static const std::string none;
+        return mapFileName ? *mapFileName : none;
+    }
     const LevelInfo& GetLevelInfo() const { return *levelInfo; }
     const std::string& GetName() const { return levelInfo->name; }
     int32_t GetGroundColour() const { return levelInfo->groundColour; }
@@ -272,6 +279,7 @@ private:
     const std::vector<WallInfo>* wallInfos;     // the layout's table, not owned
     uint32_t lightningStartTimestamp;
     uint8_t levelIndex;
+    const std::string* mapFileName; // the layout's, not owned; null for none
     // What the sight rays reached in the current frame: floor tiles, and the west and the north
     // edge of each tile. Each frame's sight update clears them, so they are made (cleared) on
     // the first one, not when the level is built or loaded; until then nothing is seen.
