@@ -311,6 +311,12 @@ TEST_F(FailedSavesAndLoadsInTheMenus, DamagedSavedGamesAreToldInThePlayersWords)
          CutShort},
         {"cut inside the lightning time", [&](auto& f) { f.resize(44 + 4 * tiles + 2); },
          "Failed to lightningStartTimestamp from saved game", CutShort},
+        {"cut inside the player's record", [&](auto& f) { f.resize(48 + 4 * tiles + 20); },
+         "Damaged saved game: the player's record is cut short", CutShort},
+        {"cut inside a blocking actor's record", [&](auto& f) { f.resize(grid + 36); },
+         "Damaged saved game: blocking actor 0 is cut short", CutShort},
+        {"cut inside the fog of war", [&](auto& f) { f.resize(f.size() - 16 - tiles / 2); },
+         "Failed to read fog of war map from saved game", CutShort},
         {"a level the map file lacks", [](auto& f) { f[39] = 200; }, "", LevelNotInGame}, // detail below
         {"a level wider than any", [](auto& f) { PutU16LE(f, 40, 65535); }, "Map width (65535) too large for saved game",
          ImpossibleSize},
@@ -324,12 +330,12 @@ TEST_F(FailedSavesAndLoadsInTheMenus, DamagedSavedGamesAreToldInThePlayersWords)
         {"a newer major version", [](auto& f) { f[11] = 2, f[12] = 0; },
          "Saved game version 2.0 is newer than 0.5, the newest this program reads", MadeByNewerVersion},
     };
-    // Named D1 to D9, they come before GOOD and HALF on the load page.
+    // Named D01, D02 and so on, they come before GOOD and HALF on the load page.
     std::vector<std::filesystem::path> files;
     for (size_t i = 0; i < std::size(cases); i++) {
         std::vector<uint8_t> bytes = good;
         cases[i].damage(bytes);
-        files.push_back(folder / ("D" + std::to_string(i + 1) + ".sav"));
+        files.push_back(folder / ((i < 9 ? "D0" : "D") + std::to_string(i + 1) + ".sav"));
         std::ofstream(files.back(), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                                             static_cast<std::streamsize>(bytes.size()));
     }
