@@ -49,12 +49,13 @@ void TypeAName(EditionRun& run, const std::vector<int32_t>& keys)
 
 std::string CaseName(const testing::TestParamInfo<GameId>& info)
 {
-    return info.param == GameId::Wyrmfallow ? "Wyrmfallow" : "Ossel";
+    return info.param == GameId::Wyrmfallow ? "Wyrmfallow" : info.param == GameId::Thornreach ? "Thornreach" : "Ossel";
 }
 
 }
 
-INSTANTIATE_TEST_SUITE_P(Editions, BackToPlayAfterASave, testing::Values(GameId::OsselV124, GameId::Wyrmfallow),
+INSTANTIATE_TEST_SUITE_P(Editions, BackToPlayAfterASave, testing::Values(GameId::OsselV124, GameId::Wyrmfallow,
+                                                                            GameId::Thornreach),
                          CaseName);
 
 TEST_P(BackToPlayAfterASave, TwoEscapesReturnToPlay)
