@@ -100,8 +100,18 @@ std::vector<uint16_t> MapArchive::ExpandPlane(uint8_t levelIndex, int plane, uin
 
 std::unique_ptr<LevelPlanes> MapArchive::GetLevelFromStart(uint8_t levelIndex) const
 {
+    Log::Instance().Append("Loading map " + std::to_string(levelIndex) + " from start");
+    return ReadLevelFromMap(levelIndex);
+}
+
+std::unique_ptr<LevelPlanes> MapArchive::GetStartCopyOfLevel(uint8_t levelIndex) const
+{
+    return ReadLevelFromMap(levelIndex);
+}
+
+std::unique_ptr<LevelPlanes> MapArchive::ReadLevelFromMap(uint8_t levelIndex) const
+{
     const std::string n = std::to_string(levelIndex);
-    Log::Instance().Append("Loading map " + n + " from start");
     const Header header = ReadHeader(levelIndex);
     const uint64_t fileSize = fileData.size();
     if (static_cast<uint64_t>(header.plane0Offset) + header.plane0Length > fileSize)

@@ -24,7 +24,11 @@ public:
     MapArchive(const MapArchiveLayout& layout, std::vector<uint8_t> bytes);
     ~MapArchive();
 
+    // The level as it starts, and the log says so.
     std::unique_ptr<LevelPlanes> GetLevelFromStart(uint8_t levelIndex) const;
+    // The same planes, read only to count what the level holds at its start (a loaded game's
+    // statistics): nothing starts, so nothing is logged.
+    std::unique_ptr<LevelPlanes> GetStartCopyOfLevel(uint8_t levelIndex) const;
     // Reads a saved level record (index byte, width and height, both planes, lightning time)
     // from `stream` and leaves the stream after it. Null, with what is wrong in `refusal`,
     // for a damaged record.
@@ -53,6 +57,7 @@ private:
         uint16_t width, height;
     };
     Header ReadHeader(uint8_t levelIndex) const;
+    std::unique_ptr<LevelPlanes> ReadLevelFromMap(uint8_t levelIndex) const;
     std::vector<uint16_t> ExpandPlane(uint8_t levelIndex, int plane, uint32_t offset, uint16_t length,
                                       uint16_t width, uint16_t height) const;
 

@@ -16,7 +16,8 @@
 // part can stop or go on as its rules say. Every value is little-endian.
 
 // The one place that knows which parts each version of the file holds: the score came with
-// version 0.4, the fog of war with 0.5. Files are written in the current version.
+// version 0.4, the fog of war with 0.5, and a file of major version 1 holds every part. Files
+// are written in the current version.
 struct SavedGameVersion {
     static constexpr uint8_t CurrentMajor = 0;
     static constexpr uint8_t CurrentMinor = 5;
@@ -26,6 +27,13 @@ struct SavedGameVersion {
 
     bool HasScore() const { return major != 0 || minor > 3; }
     bool HasFogOfWar() const { return major != 0 || minor > 4; }
+    // Written by a newer program than this one, in a layout it cannot know: any version after
+    // the current one but 1.0, which the rules above have always read as holding every part.
+    bool IsNewer() const
+    {
+        const bool afterCurrent = major > CurrentMajor || (major == CurrentMajor && minor > CurrentMinor);
+        return afterCurrent && !(major == 1 && minor == 0);
+    }
 };
 
 // Field by field over a record of fixed size whose room was made in one piece (see
@@ -207,7 +215,7 @@ public:
     // there, so that a damaged count never allocates past the file.
     bool U16Values(std::vector<uint16_t>& values, size_t count)
     {
-        if (in.Remaining() / 2 < count)
+        if (!in.Ensure(count > SIZE_MAX / 2 ? SIZE_MAX : 2 * count))
             return false;
         values.resize(count);
         return in.U16LEValues(values.data(), count);
@@ -216,6 +224,8 @@ public:
     // remain.
     SavedGameRecordReader Record(size_t size) { return SavedGameRecordReader(in.Take(size)); }
     size_t Remaining() const { return in.Remaining(); }
+    // Nothing more is read: the file is taken to end here.
+    void StopHere() { in.Seek(in.Size()); }
     // The reader underneath, for the parts that read it themselves.
     ByteReader& Stream() { return in; }
 

@@ -221,7 +221,7 @@ bool ActiveGame::RunMenuCommand(MenuCommand command)
         return false;
     case MenuCommand::SaveGame: {
         const std::string name = menu->GetNameOfSaveGame();
-        std::string failure;
+        FailureReport failure;
         if (!SaveGame(name, &failure)) {
             menu->ShowFailure(command, failure);
             return false;
@@ -238,7 +238,7 @@ bool ActiveGame::RunMenuCommand(MenuCommand command)
     case MenuCommand::LoadDosGame: {
         // A load that fails leaves the game in progress (or the title) and the open menu as
         // they were, and tells the player why.
-        std::string failure;
+        FailureReport failure;
         const bool loaded = command == MenuCommand::LoadGame ? LoadSavedGame(menu->GetNameOfSaveGame(), &failure)
                                                              : LoadDosSavedGame(menu->GetNameOfSaveGame(), &failure);
         if (!loaded)

@@ -18,6 +18,7 @@
 #include "engine/TimerHold.h"
 #include "gui/MenuCommand.h"
 #include "platform/ControlAction.h"
+#include "platform/FailureReport.h"
 #include "platform/GameId.h"
 #include "platform/Version.h"
 #include "render/BorderFlash.h"
@@ -147,16 +148,16 @@ public:
     void DrawCentredBox(IRenderer& renderer, uint16_t w, uint16_t h);
 
     // The program's own saved games and the DOS import. A save or load that fails changes
-    // nothing of the running game: it is logged, and returns false with the player's account
-    // of what went wrong in `failure` when that is given.
-    bool SaveGame(const std::string& name, std::string* failure = nullptr);
-    bool SaveGameFile(const std::filesystem::path& path, std::string* failure = nullptr);
-    bool LoadSavedGame(const std::string& name, std::string* failure = nullptr);
-    bool LoadSavedGameFile(const std::filesystem::path& path, std::string* failure = nullptr);
+    // nothing of the running game: its detail is logged, and it returns false with what went
+    // wrong in `failure` when that is given, the detail and the player's words.
+    bool SaveGame(const std::string& name, FailureReport* failure = nullptr);
+    bool SaveGameFile(const std::filesystem::path& path, FailureReport* failure = nullptr);
+    bool LoadSavedGame(const std::string& name, FailureReport* failure = nullptr);
+    bool LoadSavedGameFile(const std::filesystem::path& path, FailureReport* failure = nullptr);
     // The same for a saved game's bytes already read; `source` names it in the messages.
     bool LoadSavedGameData(const std::vector<uint8_t>& bytes, const std::string& source,
-                           std::string* failure = nullptr);
-    bool LoadDosSavedGame(const std::string& name, std::string* failure = nullptr);
+                           FailureReport* failure = nullptr);
+    bool LoadDosSavedGame(const std::string& name, FailureReport* failure = nullptr);
 
 private:
     // Think's steps, in the order they run.

@@ -35,17 +35,17 @@ bool IsUsableName(const std::string& name)
     });
 }
 
-// A save or load that failed: the message goes to the log as a warning and, when asked for,
-// to the caller for the player to see. Returns false.
-bool Fail(const std::string& message, std::string* failure)
+// A save or load that failed: the detail goes to the log as a warning and, when asked for,
+// the report to the caller, whose menu shows the player's words. Returns false.
+bool Fail(FailureReport report, FailureReport* failure)
 {
-    Log::Instance().Append("WARNING: " + message);
+    Log::Instance().Append("WARNING: " + report.detail);
     if (failure)
-        *failure = message;
+        *failure = std::move(report);
     return false;
 }
 
-bool FailUnusableName(const std::string& name, std::string* failure)
+bool FailUnusableName(const std::string& name, FailureReport* failure)
 {
     std::string shown = name;
     std::replace_if(
@@ -56,6 +56,33 @@ bool FailUnusableName(const std::string& name, std::string* failure)
 
 // What a save without a game in it tells the player.
 constexpr const char* NothingToSave = "There is no game to save";
+
+// What is wrong with a saved game that is refused, as the player is told it; the log keeps
+// the readers' own account. Each is followed by the file's path.
+enum class Damage { CutShort, LevelNotInGame, ImpossibleLevelSize, ThingsDoNotFit, MadeByNewerVersion };
+
+const char* PlayerWords(Damage damage)
+{
+    switch (damage) {
+    case Damage::CutShort:
+        return "The saved game is incomplete: its file was cut short";
+    case Damage::LevelNotInGame:
+        return "The saved game is of a level that this edition of the game does not have";
+    case Damage::ImpossibleLevelSize:
+        return "The saved game is damaged: its level has an impossible size";
+    case Damage::ThingsDoNotFit:
+        return "The saved game is damaged: things in it do not fit on its level";
+    case Damage::MadeByNewerVersion:
+        return "The saved game was made by a newer version of Hollowdeep and cannot be loaded by this one";
+    }
+    return "The saved game is damaged";
+}
+
+FailureReport Refusal(const std::string& detail, Damage damage, const std::string& source)
+{
+    const std::string file = " (" + source + ")";
+    return {detail + file, PlayerWords(damage) + file};
+}
 
 // Positions and directions of a loaded actor are checked before anything uses them: a place
 // outside the level (or not a number) is a damaged saved game, a direction past the last
@@ -114,14 +141,23 @@ struct LoadedParts {
     const MapArchive& maps;
     const ActorDefinitionMap& kinds;
     LevelStatistics::GridCount& gridCount;
+    // What was wrong with a level part that was refused while it had bytes enough.
+    Damage damage = Damage::ThingsDoNotFit;
 
     // The planes, checked by the map archive against its levels, then the actors into the
     // level made of them, each checked before the game could use it.
     bool SyncLevel(SavedGameReader& in, std::string& wrongText)
     {
+        // The level's index comes first; the map archive refuses one past its levels.
+        ByteReader indexReader = in.Stream();
+        uint8_t index = 0;
+        indexReader.U8(index);
         std::unique_ptr<LevelPlanes> planes = maps.GetLevelFromSavedGame(in.Stream(), wrongText);
-        if (!planes)
+        if (!planes) {
+            damage = index >= maps.GetNumberOfLevels() ? Damage::LevelNotInGame : Damage::ImpossibleLevelSize;
             return false;
+        }
+        damage = Damage::ThingsDoNotFit;
         level = std::make_unique<Level>(std::move(*planes));
         const Level& placedInto = *level;
         const bool placed = level->LoadActorsFromSavedGame(
@@ -155,16 +191,18 @@ uint8_t GetSavedGameGameByte(GameId gameId)
     return number >= 0 && number < GameIdCount ? static_cast<uint8_t>(number + 1) : 0;
 }
 
-bool ActiveGame::SaveGame(const std::string& name, std::string* failure)
+bool ActiveGame::SaveGame(const std::string& name, FailureReport* failure)
 {
     if (!IsUsableName(name))
         return FailUnusableName(name, failure);
     if (!system->CreateFolder(savedGamesFolder))
-        return Fail("Unable to create path " + savedGamesFolder.string(), failure);
+        return Fail({"Unable to create path " + savedGamesFolder.string(),
+                     "Unable to create the folder for saved games " + savedGamesFolder.string()},
+                    failure);
     return SaveGameFile(savedGamesFolder / (name + Extension), failure);
 }
 
-bool ActiveGame::SaveGameFile(const std::filesystem::path& path, std::string* failure)
+bool ActiveGame::SaveGameFile(const std::filesystem::path& path, FailureReport* failure)
 {
     // Without a game there is nothing to save, which is not worth a line in the log.
     if (!level || !level->GetPlayer()) {
@@ -185,20 +223,24 @@ bool ActiveGame::SaveGameFile(const std::filesystem::path& path, std::string* fa
     SavedParts parts{inventory, level.get(), timer, score.GetScore() + score.GetPendingPoints()};
     std::string unused;
     SyncSavedGameParts(writer, parts, header.version, unused);
-    // The file is written beside the old one and takes its place only when complete.
-    if (!WriteFileReplacing(path, bytes))
-        return Fail("Unable to write to file " + path.string(), failure);
+    // The file is written beside the old one and takes its place only when complete. The
+    // player is told why the system refused it; the log line stays as it always read.
+    std::string whyNot;
+    if (!WriteFileReplacing(path, bytes, &whyNot)) {
+        const std::string detail = "Unable to write to file " + path.string();
+        return Fail({detail, whyNot.empty() ? detail : detail + ": " + whyNot}, failure);
+    }
     return true;
 }
 
-bool ActiveGame::LoadSavedGame(const std::string& name, std::string* failure)
+bool ActiveGame::LoadSavedGame(const std::string& name, FailureReport* failure)
 {
     if (!IsUsableName(name))
         return FailUnusableName(name, failure);
     return LoadSavedGameFile(savedGamesFolder / (name + Extension), failure);
 }
 
-bool ActiveGame::LoadSavedGameFile(const std::filesystem::path& path, std::string* failure)
+bool ActiveGame::LoadSavedGameFile(const std::filesystem::path& path, FailureReport* failure)
 {
     std::vector<uint8_t> bytes;
     if (ReadFileStart(path, MaxSavedGameBytes, bytes) != ReadFileResult::Ok)
@@ -207,7 +249,7 @@ bool ActiveGame::LoadSavedGameFile(const std::filesystem::path& path, std::strin
 }
 
 bool ActiveGame::LoadSavedGameData(const std::vector<uint8_t>& bytes, const std::string& source,
-                                   std::string* failure)
+                                   FailureReport* failure)
 {
     Log::Instance().Append("Loading saved game " + source);
     ByteReader reader(bytes);
@@ -215,6 +257,18 @@ bool ActiveGame::LoadSavedGameData(const std::vector<uint8_t>& bytes, const std:
     SavedGameHeader header;
     if (!SavedGameHeader::Sync(header, archive))
         return Fail("Unable to read header from " + source, failure);
+    // A newer program may have changed any part; reading it as today's would make nonsense.
+    if (header.version.IsNewer()) {
+        const SavedGameVersion current;
+        const auto number = [](uint8_t major, uint8_t minor) {
+            return std::to_string(major) + "." + std::to_string(minor);
+        };
+        return Fail(Refusal("Saved game version " + number(header.version.major, header.version.minor) +
+                                " is newer than " + number(current.major, current.minor) +
+                                ", the newest this program reads",
+                            Damage::MadeByNewerVersion, source),
+                    failure);
+    }
     // Everything is read and checked before anything changes: a damaged saved game is refused
     // with what is wrong and the name of its file, and the game in progress goes on.
     // The grid's actors are checked and counted as they are placed: a large grid is mostly
@@ -224,7 +278,7 @@ bool ActiveGame::LoadSavedGameData(const std::vector<uint8_t>& bytes, const std:
                       game->GetActorDefinitions(), gridCount};
     std::string refusal;
     if (!SyncSavedGameParts(archive, parts, header.version, refusal))
-        return Fail(refusal + " (" + source + ")", failure);
+        return Fail(Refusal(refusal, reader.RanShort() ? Damage::CutShort : parts.damage, source), failure);
     // The spawning code knows difficulties 0-2 only.
     const int32_t loadedDifficulty = std::clamp(header.difficulty, 0, 2);
     const LevelStatistics counted = CountLoadedStatistics(*parts.level, loadedDifficulty, gridCount);
@@ -240,7 +294,7 @@ bool ActiveGame::LoadSavedGameData(const std::vector<uint8_t>& bytes, const std:
     return true;
 }
 
-bool ActiveGame::LoadDosSavedGame(const std::string& name, std::string* failure)
+bool ActiveGame::LoadDosSavedGame(const std::string& name, FailureReport* failure)
 {
     // Logged as an error, as the DOS import always has been, and shown like any failed load.
     const auto refuse = [&name, failure] {
@@ -292,7 +346,7 @@ LevelStatistics ActiveGame::CountLoadedStatistics(const Level& loaded, int32_t l
     if (kept != initialTotals.end()) {
         counted.SetTotals(kept->monsters, kept->secrets, kept->items);
     } else {
-        Level fresh(std::move(*archive.GetLevelFromStart(index)));
+        Level fresh(std::move(*archive.GetStartCopyOfLevel(index)));
         game->SpawnActors(fresh, loadedDifficulty);
         counted.Init(fresh);
         initialTotals.push_back({archive.GetSerialNumber(), index, loadedDifficulty, counted.GetMonstersTotal(),

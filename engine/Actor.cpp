@@ -133,7 +133,7 @@ template <typename Self, typename Record> void Actor::SyncRecord(Self& actor, Re
 
 std::unique_ptr<Actor> Actor::LoadFromStream(ByteReader& stream, ActorKindLookup& kinds)
 {
-    if (stream.Remaining() < RecordSize || kinds.IsEmpty())
+    if (kinds.IsEmpty() || !stream.Ensure(RecordSize))
         return nullptr;
     // The whole record is there (checked above); its fields are read without a test each.
     SavedGameRecordReader record(stream.Take(RecordSize));

@@ -45,8 +45,12 @@ struct SavedGameHeader {
 template <typename Archive, typename Parts>
 bool SyncSavedGameParts(Archive& archive, Parts& parts, SavedGameVersion version, std::string& refusal)
 {
-    // A short inventory reads nothing; the level is then read from where it would have begun.
-    parts.inventory.Sync(archive);
+    // A file that ends inside the inventory ends there: its level is not read from the
+    // inventory's bytes, and is refused as missing.
+    if (!parts.inventory.Sync(archive)) {
+        if constexpr (Archive::Loading)
+            archive.StopHere();
+    }
     if (!parts.SyncLevel(archive, refusal))
         return false;
     if (version.HasFogOfWar() && !parts.level->SyncFogOfWar(archive)) {

@@ -29,6 +29,7 @@ constexpr uint16_t saveNameLength = 20;
 constexpr uint32_t savingNoticeMs = 1000;
 constexpr uint16_t failureLineWidth = 300;
 constexpr int16_t failureLineHeight = 10;
+constexpr size_t maxFailureLines = 10; // the box is then 128 pixels high
 
 bool IsYes(int32_t key) { return key == GuiKeys::Return || key == GuiKeys::LetterY || key == GuiKeys::KeypadEnter; }
 bool IsNo(int32_t key) { return key == GuiKeys::Escape || key == GuiKeys::LetterN; }
@@ -190,10 +191,11 @@ void ExtraMenu::NotifyGameSaved(const std::string& name, uint32_t timeMs)
     savingNoticeLine = "'" + name + "'";
 }
 
-void ExtraMenu::ShowFailure(MenuCommand command, const std::string& message)
+void ExtraMenu::ShowFailure(MenuCommand command, const FailureReport& failure)
 {
     failureTitle = command == MenuCommand::SaveGame ? "Game Not Saved" : "Game Not Loaded";
-    failureLines = BreakIntoLines(boxTextList, message, failureLineWidth);
+    failureLines = BreakIntoLinesWithin(boxTextList, failure.forPlayer, failureLineWidth, maxFailureLines);
+    LogWhatThePlayerIsTold(failure);
 }
 
 bool ExtraMenu::IsSavedGameName(const std::string& name) const

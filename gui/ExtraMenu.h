@@ -54,7 +54,7 @@ public:
     void OpenExtraPage() override { OpenDirectly(ExtraPage); }
     void EnterHighScore(uint8_t, uint32_t) override {}
     void NotifyGameSaved(const std::string& name, uint32_t timeMs) override;
-    void ShowFailure(MenuCommand command, const std::string& message) override;
+    void ShowFailure(MenuCommand command, const FailureReport& failure) override;
 
     const GuiMenu& GetMenu() const { return menu; }
     bool IsOverwriteConfirmationOpen() const { return overwriteConfirmation; }

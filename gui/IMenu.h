@@ -1,5 +1,6 @@
 #pragma once
 #include "gui/MenuCommand.h"
+#include "platform/FailureReport.h"
 
 #include <cstdint>
 #include <string>
@@ -31,7 +32,8 @@ public:
     virtual void EnterHighScore(uint8_t levelIndex, uint32_t score) = 0;
     // A game was just saved under `name` at `timeMs` (the program's millisecond ticks).
     virtual void NotifyGameSaved(const std::string& name, uint32_t timeMs) = 0;
-    // The save or load the player asked for with `command` failed: the menu shows `message`,
-    // which says why, over its page until the next key, which the page then takes as usual.
-    virtual void ShowFailure(MenuCommand command, const std::string& message) = 0;
+    // The save or load the player asked for with `command` failed: the menu shows the
+    // player's words of `failure`, which say why, over its page until the next key, which the
+    // page then takes as usual.
+    virtual void ShowFailure(MenuCommand command, const FailureReport& failure) = 0;
 };

@@ -9,7 +9,8 @@
 
 // The one set of bounded little- and big-endian readers for outside input (game files,
 // saved games, CONFIG files). A read past the end returns false and leaves the value at 0;
-// the caller turns that into its own fatal error or warning. Never cast a struct over bytes.
+// the caller turns that into its own fatal error or warning, and can ask afterwards whether
+// the input ran out (RanShort) or held values it refused. Never cast a struct over bytes.
 class ByteReader {
 public:
     ByteReader(const uint8_t* data, size_t size) : data(data), size(size) {}
@@ -25,7 +26,18 @@ public:
         position = offset;
         return true;
     }
-    bool Skip(size_t count) { return count <= Remaining() && Seek(position + count); }
+    bool Skip(size_t count) { return Ensure(count) && Seek(position + count); }
+    // Whether `count` more bytes remain; when they do not, the input has run short as it would
+    // have for a read of them.
+    bool Ensure(size_t count)
+    {
+        if (count <= Remaining())
+            return true;
+        ranShort = true;
+        return false;
+    }
+    // Whether a read (or Ensure) ever asked for more bytes than remained.
+    bool RanShort() const { return ranShort; }
 
     bool U8(uint8_t& value) { return Read(value, 1, false); }
     bool U16LE(uint16_t& value) { return Read(value, 2, false); }
@@ -36,7 +48,7 @@ public:
     bool I32LE(int32_t& value) { return ReadSigned(value); }
     bool Bytes(uint8_t* out, size_t count)
     {
-        if (count > Remaining())
+        if (!Ensure(count))
             return false;
         std::copy_n(data + position, count, out);
         position += count;
@@ -45,8 +57,10 @@ public:
     // `count` little-endian 16-bit values; nothing is read unless all of them are there.
     bool U16LEValues(uint16_t* out, size_t count)
     {
-        if (count > Remaining() / 2)
+        if (count > Remaining() / 2) {
+            ranShort = true;
             return false;
+        }
         const uint8_t* in = data + position;
         // On a little-endian machine the values are the bytes as they stand.
         if constexpr (std::endian::native == std::endian::little) {
@@ -63,7 +77,7 @@ public:
     // below; null (and nothing stepped over) when fewer remain.
     const uint8_t* Take(size_t count)
     {
-        if (count > Remaining())
+        if (!Ensure(count))
             return nullptr;
         const uint8_t* taken = data + position;
         position += count;
@@ -74,7 +88,7 @@ private:
     template <typename T> bool Read(T& value, size_t width, bool bigEndian)
     {
         value = 0;
-        if (width > Remaining())
+        if (!Ensure(width))
             return false;
         uint64_t v = 0;
         for (size_t i = 0; i < width; i++) {
@@ -97,6 +111,7 @@ private:
     const uint8_t* data;
     size_t size;
     size_t position = 0;
+    bool ranShort = false;
 };
 
 // Unchecked loads for buffers whose bounds the caller has already checked.

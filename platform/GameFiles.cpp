@@ -108,6 +108,7 @@ bool FollowLinks(const std::filesystem::path& path, std::filesystem::path& targe
     return false;
 }
 
+// Writes all of `bytes`; false with errno set when the system refuses.
 bool WriteAll(int descriptor, const std::vector<uint8_t>& bytes)
 {
     size_t done = 0;
@@ -115,31 +116,79 @@ bool WriteAll(int descriptor, const std::vector<uint8_t>& bytes)
         const ssize_t written = ::write(descriptor, bytes.data() + done, bytes.size() - done);
         if (written < 0 && errno == EINTR)
             continue;
-        if (written <= 0)
+        if (written <= 0) {
+            if (written == 0)
+                errno = EIO;
             return false;
+        }
         done += static_cast<size_t>(written);
     }
     return true;
+}
+
+// What stands in the way of replacing a file, as GetReplaceRefusal tells it.
+enum class Obstacle { None, LinkLoop, Unexaminable, NotAFile, ReadOnly };
+
+Obstacle FindObstacle(const std::filesystem::path& path, std::string& examineError)
+{
+    namespace fs = std::filesystem;
+    fs::path target;
+    if (!FollowLinks(path, target))
+        return Obstacle::LinkLoop;
+    std::error_code ec;
+    const fs::file_status status = fs::status(target, ec);
+    if (status.type() == fs::file_type::not_found)
+        return Obstacle::None;
+    if (ec) {
+        examineError = ec.message();
+        return Obstacle::Unexaminable;
+    }
+    if (!fs::is_regular_file(status))
+        return Obstacle::NotAFile;
+    // A rename would get past a file the player made read-only; a plain write could not. The
+    // superuser's writes pass any permission, so a file without a single write bit is
+    // read-only whoever runs the program.
+    constexpr fs::perms anyWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    if ((status.permissions() & anyWrite) == fs::perms::none || ::access(target.c_str(), W_OK) != 0)
+        return Obstacle::ReadOnly;
+    return Obstacle::None;
+}
+
+// The player's words for an error of the system that stopped a write.
+std::string DescribeWriteError(int error)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return "the disk is full";
+    case EROFS:
+        return "the disk is read-only";
+    case EFBIG:
+        return "the file would be larger than the system allows";
+    case EACCES:
+    case EPERM:
+        return "there is no permission to write in its folder";
+    default:
+        return "the system reports: " + std::generic_category().message(error);
+    }
 }
 } // namespace
 
 std::string GetReplaceRefusal(const std::filesystem::path& path)
 {
-    namespace fs = std::filesystem;
-    fs::path target;
-    if (!FollowLinks(path, target))
-        return "its symbolic links do not lead to a file";
-    std::error_code ec;
-    const fs::file_status status = fs::status(target, ec);
-    if (status.type() == fs::file_type::not_found)
+    std::string examineError;
+    switch (FindObstacle(path, examineError)) {
+    case Obstacle::None:
         return {};
-    if (ec)
-        return "it cannot be examined (" + ec.message() + ")";
-    if (!fs::is_regular_file(status))
+    case Obstacle::LinkLoop:
+        return "its symbolic links do not lead to a file";
+    case Obstacle::Unexaminable:
+        return "it cannot be examined (" + examineError + ")";
+    case Obstacle::NotAFile:
         return "it is not a regular file";
-    // A rename would get past a file the player made read-only; a plain write could not.
-    if (::access(target.c_str(), W_OK) != 0)
+    case Obstacle::ReadOnly:
         return "it is not writable";
+    }
     return {};
 }
 
@@ -151,12 +200,28 @@ void IgnoreFileSizeLimitSignal()
     sigaction(SIGXFSZ, &ignore, nullptr);
 }
 
-bool WriteFileReplacing(const std::filesystem::path& path, const std::vector<uint8_t>& bytes)
+bool WriteFileReplacing(const std::filesystem::path& path, const std::vector<uint8_t>& bytes, std::string* whyNot)
 {
     namespace fs = std::filesystem;
-    fs::path target;
-    if (!GetReplaceRefusal(path).empty() || !FollowLinks(path, target))
+    const auto fail = [whyNot](std::string why) {
+        if (whyNot)
+            *whyNot = std::move(why);
         return false;
+    };
+    std::string examineError;
+    switch (FindObstacle(path, examineError)) {
+    case Obstacle::None:
+        break;
+    case Obstacle::ReadOnly:
+        return fail("the file is read-only");
+    case Obstacle::Unexaminable:
+    case Obstacle::LinkLoop:
+    case Obstacle::NotAFile:
+        return fail({});
+    }
+    fs::path target;
+    if (!FollowLinks(path, target))
+        return fail({});
     // The new file gets the old one's permissions; a first file gets the usual ones.
     struct stat old {};
     const bool replacing = ::stat(target.c_str(), &old) == 0;
@@ -168,23 +233,30 @@ bool WriteFileReplacing(const std::filesystem::path& path, const std::vector<uin
     fs::remove(temporary, ec); // a stale one, or a link someone left there: never written through
     const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
     if (descriptor < 0)
-        return false;
-    bool written = WriteAll(descriptor, bytes);
+        return fail(DescribeWriteError(errno));
+    // The first error the system gives is the one the player is told.
+    int error = 0;
+    const auto check = [&error](bool done) {
+        if (!done && error == 0)
+            error = errno;
+    };
+    check(WriteAll(descriptor, bytes));
     if (replacing) {
         // Only the superuser can give a file away; for anyone else the owner is already right.
         [[maybe_unused]] const int owned = ::fchown(descriptor, old.st_uid, old.st_gid);
-        written = ::fchmod(descriptor, mode) == 0 && written;
+        check(::fchmod(descriptor, mode) == 0);
     }
     // On disk before the rename, so a crash leaves the old file or the whole new one.
-    written = ::fsync(descriptor) == 0 && written;
-    written = ::close(descriptor) == 0 && written;
-    if (written) {
+    check(::fsync(descriptor) == 0);
+    check(::close(descriptor) == 0);
+    if (error == 0) {
         fs::rename(temporary, target, ec);
         if (!ec)
             return true;
+        error = ec.value();
     }
     fs::remove(temporary, ec);
-    return false;
+    return fail(DescribeWriteError(error));
 }
 
 ReadFileResult ReadFileStart(const std::filesystem::path& path, uint64_t byteCount, std::vector<uint8_t>& out)

@@ -20,7 +20,8 @@ ReadFileResult ReadWholeFile(const std::filesystem::path& path, uint64_t maxByte
 
 // Why a write to `path` must not replace what is there, for the log: empty when it may (nothing
 // there, or a regular file, directly or at the end of symbolic links); otherwise, for example,
-// a FIFO or a device node, which a rename would swap for a plain file.
+// a FIFO or a device node, which a rename would swap for a plain file, or a file that is not
+// writable: without a single write bit it counts as read-only even for the superuser.
 std::string GetReplaceRefusal(const std::filesystem::path& path);
 
 // Makes a write past the file-size limit (ulimit -f) fail as on a full disk instead of the
@@ -31,8 +32,11 @@ void IgnoreFileSizeLimitSignal();
 // Writes `bytes` to a temporary file beside the file `path` names (the target of a symbolic
 // link, so the link stays) and renames it over that file, keeping its permissions, so a
 // failed write never leaves the player with a damaged or empty file. Writes nothing where
-// GetReplaceRefusal objects. Returns false on any failure.
-bool WriteFileReplacing(const std::filesystem::path& path, const std::vector<uint8_t>& bytes);
+// GetReplaceRefusal objects. Returns false on any failure, with the reason in the player's
+// words in `whyNot` when that is given ("the disk is full", "the file is read-only"); the
+// reason is empty where what stands at the path is no file to replace.
+bool WriteFileReplacing(const std::filesystem::path& path, const std::vector<uint8_t>& bytes,
+                        std::string* whyNot = nullptr);
 
 // Reads at most the first `byteCount` bytes of a regular file into `out`; a shorter file
 // gives all it has (the caller compares out.size()). Only what the file holds is

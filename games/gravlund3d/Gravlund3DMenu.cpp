@@ -25,6 +25,7 @@ constexpr int32_t BoxTitleColour = 12;
 constexpr int16_t BoxCentreX = 154;
 constexpr uint16_t FailureLineWidth = 284;
 constexpr int16_t FailureLineHeight = 8;
+constexpr size_t MaxFailureLines = 10; // the box is then 116 pixels high
 
 bool IsConfirmKey(int32_t key)
 {
@@ -136,10 +137,11 @@ void Gravlund3DMenu::NotifyGameSaved(const std::string& name, uint32_t timeMs)
     noticeTime = timeMs;
 }
 
-void Gravlund3DMenu::ShowFailure(MenuCommand command, const std::string& message)
+void Gravlund3DMenu::ShowFailure(MenuCommand command, const FailureReport& failure)
 {
     failureTitle = command == MenuCommand::SaveGame ? "GAME NOT SAVED" : "GAME NOT LOADED";
-    failureLines = BreakIntoLines(boxTextList, message, FailureLineWidth);
+    failureLines = BreakIntoLinesWithin(boxTextList, failure.forPlayer, FailureLineWidth, MaxFailureLines);
+    LogWhatThePlayerIsTold(failure);
 }
 
 const std::string* Gravlund3DMenu::FindSavedGameName(int16_t index) const

@@ -47,7 +47,7 @@ public:
     void OpenExtraPage() override {}
     void EnterHighScore(uint8_t levelIndex, uint32_t score) override;
     void NotifyGameSaved(const std::string& name, uint32_t timeMs) override;
-    void ShowFailure(MenuCommand command, const std::string& message) override;
+    void ShowFailure(MenuCommand command, const FailureReport& failure) override;
 
     const GuiMenu& GetPages() const { return pages; }
     Confirmation GetOpenConfirmation() const { return confirmation; }

@@ -350,9 +350,9 @@ TEST(Missiles, ShotsThroughAnOpeningInTheOuterRingEndAtTheLevelsEdge)
             }
     };
     const auto expectSavedAndLoadedBack = [&](const std::string& when) {
-        std::string failure;
-        ASSERT_TRUE(run.Active().SaveGame("edge", &failure)) << when << ": " << failure;
-        ASSERT_TRUE(run.Active().LoadSavedGame("edge", &failure)) << when << ": " << failure;
+        FailureReport failure;
+        ASSERT_TRUE(run.Active().SaveGame("edge", &failure)) << when << ": " << failure.detail;
+        ASSERT_TRUE(run.Active().LoadSavedGame("edge", &failure)) << when << ": " << failure.detail;
     };
     for (int shot = 0; shot < Shots; shot++) {
         run.Tap(ShootKey);

@@ -575,9 +575,9 @@ TEST_F(SavedGamesTest, DamagedFilesAreRefusedWithTheirMessageAndChangeNothing)
         c.damage(file);
         const std::filesystem::path path = config.Write("damaged.sav", file);
         const std::string expected = c.message + " (" + path.string() + ")";
-        std::string failure;
+        FailureReport failure;
         EXPECT_EQ(CatchFatal([&] { EXPECT_FALSE(active->LoadSavedGameFile(path, &failure)); }), "") << c.name;
-        EXPECT_EQ(failure, expected) << c.name;
+        EXPECT_EQ(failure.detail, expected) << c.name;
         EXPECT_EQ(Log::Instance().GetMessages().back(), "WARNING: " + expected) << c.name;
         EXPECT_EQ(active->GetLevel(), before) << c.name;
         EXPECT_EQ(active->GetState(), ActiveGameState::Playing) << c.name;

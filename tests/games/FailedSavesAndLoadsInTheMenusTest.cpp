@@ -3,25 +3,45 @@
 // open on its load page and tells why in a box until the next key, the game in progress (or
 // the title) is as it was, and the other saved game still loads from the same page. A save the
 // disk does not take is told the same way on the save page.
+#include "data/MapArchive.h"
 #include "engine/ActiveGame.h"
+#include "engine/IGame.h"
 #include "games/gravlund3d/Gravlund3DMenu.h"
 #include "games/gravlund3d/MenuLookGrv3D.h"
 #include "gui/ExtraMenu.h"
 #include "gui/GuiKeys.h"
+#include "platform/ByteReader.h"
 #include "platform/GameFiles.h"
 #include "platform/Log.h"
+#include "render/Font.h"
 #include "tests/games/EditionRun.h"
+#include "tests/support/BytePatch.h"
 #include "tests/support/FatalErrorTrap.h"
+#include "tests/support/LogMessages.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestClock.h"
 
+#include <SDL_keycode.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -38,9 +58,10 @@ class FailedSavesAndLoadsInTheMenus : public ::testing::Test {
 protected:
     // A saved game "GOOD" of the edition's first level and "HALF", the same cut to half its
     // size, in the configuration folder before the run that lists them starts.
-    void WriteSaves(GameId id)
+    void WriteSaves(GameId id) { WriteSaves(id, configFolder.Path()); }
+    void WriteSaves(GameId id, const std::filesystem::path& folderOfTheRun)
     {
-        EditionRun first(id, configFolder.Path());
+        EditionRun first(id, folderOfTheRun);
         first.Active().StartLevel(0);
         ASSERT_TRUE(first.Active().SaveGame("GOOD"));
         const std::filesystem::path folder = first.Active().GetSavedGamesFolder();
@@ -93,11 +114,36 @@ protected:
         ASSERT_FALSE(run.MenuShown());
     }
 
+    // From Ossel's title: Escape shows the main page, its second row the load page.
+    static void OpenOsselsLoadPage(MenuRun& run, ExtraMenu& menu)
+    {
+        run.Frames(3);
+        ASSERT_EQ(run.Active().GetState(), State::IntroTitle);
+        run.Tap(GuiKeys::Escape);
+        ASSERT_EQ(menu.GetMenu().GetCurrentPageId(), ExtraMenu::MainPage);
+        run.Tap(GuiKeys::Down); // Load Game
+        run.Tap(GuiKeys::Return);
+        ASSERT_EQ(menu.GetMenu().GetCurrentPageId(), ExtraMenu::LoadPage);
+    }
+
     TestClock clock;
     FatalErrorTrap fatalErrorsFailTheTest;
     TempFolder configFolder;
     std::filesystem::path half;
 };
+
+// What the player is told of a saved game that is refused: what is wrong, then the file.
+constexpr const char* CutShort = "The saved game is incomplete: its file was cut short";
+constexpr const char* LevelNotInGame = "The saved game is of a level that this edition of the game does not have";
+constexpr const char* ImpossibleSize = "The saved game is damaged: its level has an impossible size";
+constexpr const char* ThingsDoNotFit = "The saved game is damaged: things in it do not fit on its level";
+constexpr const char* MadeByNewerVersion =
+    "The saved game was made by a newer version of Hollowdeep and cannot be loaded by this one";
+
+std::string OfFile(const std::string& text, const std::filesystem::path& file)
+{
+    return text + " (" + file.string() + ")";
+}
 
 }
 
@@ -233,4 +279,334 @@ TEST_F(FailedSavesAndLoadsInTheMenus, Gravlund3DTellsAFailedSaveOnItsSavePage)
     EXPECT_TRUE(menu.GetFailureTitle().empty());
     EXPECT_EQ(run.Active().GetLevel(), playing);
     EXPECT_EQ(run.Active().GetState(), State::Playing);
+}
+
+// Damaged saved games chosen from Ossel's load page one after another: the box says what is
+// wrong with each in the player's words and names its file; the log keeps the readers' own
+// account before the player's words. The good one then loads, and the log does not say that
+// its level started anew.
+TEST_F(FailedSavesAndLoadsInTheMenus, DamagedSavedGamesAreToldInThePlayersWords)
+{
+    ASSERT_NO_FATAL_FAILURE(WriteSaves(GameId::OsselV124));
+    const std::filesystem::path folder = half.parent_path();
+    const std::vector<uint8_t> good = ReadFileBytes(folder / "GOOD.sav");
+    const size_t width = LoadU16LE(&good[40]);
+    const size_t tiles = width * LoadU16LE(&good[42]);
+    const size_t grid = 87 + 4 * tiles; // the first blocking actor's record
+    const uint16_t gridCount = LoadU16LE(&good[85 + 4 * tiles]);
+    ASSERT_GT(gridCount, 0);
+    const size_t slotCount = grid + 37 * size_t{gridCount};
+    const size_t firstCell = good[grid + 11] * width + good[grid + 10];
+
+    struct Case {
+        const char* name;
+        std::function<void(std::vector<uint8_t>&)> damage;
+        std::string detail;
+        const char* words;
+    };
+    const Case cases[] = {
+        {"cut inside the inventory", [](auto& f) { f.resize(30); }, "Failed to read level index from saved game",
+         CutShort},
+        {"cut inside the planes", [&](auto& f) { f.resize(44 + 3 * tiles); }, "Failed to read plane info from saved game",
+         CutShort},
+        {"cut inside the lightning time", [&](auto& f) { f.resize(44 + 4 * tiles + 2); },
+         "Failed to lightningStartTimestamp from saved game", CutShort},
+        {"cut inside the player's record", [&](auto& f) { f.resize(48 + 4 * tiles + 20); },
+         "Damaged saved game: the player's record is cut short", CutShort},
+        {"cut inside a blocking actor's record", [&](auto& f) { f.resize(grid + 36); },
+         "Damaged saved game: blocking actor 0 is cut short", CutShort},
+        {"cut inside the fog of war", [&](auto& f) { f.resize(f.size() - 16 - tiles / 2); },
+         "Failed to read fog of war map from saved game", CutShort},
+        {"a level the map file lacks", [](auto& f) { f[39] = 200; }, "", LevelNotInGame}, // detail below
+        {"a level wider than any", [](auto& f) { PutU16LE(f, 40, 65535); }, "Map width (65535) too large for saved game",
+         ImpossibleSize},
+        {"more things than a level holds", [&](auto& f) { PutU16LE(f, slotCount, 65535); },
+         "Saved game contains 65535 non-blocking actors, while 100 is the maximum", ThingsDoNotFit},
+        {"a thing outside the level", [&](auto& f) { PutU32LE(f, grid + 2, std::bit_cast<uint32_t>(1000.0f)); },
+         "Damaged saved game: the blocking actor of cell " + std::to_string(firstCell) + " lies outside the level",
+         ThingsDoNotFit},
+        {"a newer minor version", [](auto& f) { f[12] = 6; },
+         "Saved game version 0.6 is newer than 0.5, the newest this program reads", MadeByNewerVersion},
+        {"a newer major version", [](auto& f) { f[11] = 2, f[12] = 0; },
+         "Saved game version 2.0 is newer than 0.5, the newest this program reads", MadeByNewerVersion},
+    };
+    // Named D01, D02 and so on, they come before GOOD and HALF on the load page.
+    std::vector<std::filesystem::path> files;
+    for (size_t i = 0; i < std::size(cases); i++) {
+        std::vector<uint8_t> bytes = good;
+        cases[i].damage(bytes);
+        files.push_back(folder / ((i < 9 ? "D0" : "D") + std::to_string(i + 1) + ".sav"));
+        std::ofstream(files.back(), std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                            static_cast<std::streamsize>(bytes.size()));
+    }
+
+    MenuRun run(GameId::OsselV124, configFolder.Path());
+    auto& menu = dynamic_cast<ExtraMenu&>(*run.Active().GetMenu());
+    const MapArchive& maps = *run.Game().GetMapArchive();
+    const std::string noSuchLevel = "Read level index 200 from saved game, but " + maps.GetFileName() +
+                                    " contains only " + std::to_string(maps.GetNumberOfLevels()) + " levels";
+    ASSERT_NO_FATAL_FAILURE(OpenOsselsLoadPage(run, menu));
+    for (size_t i = 0; i < std::size(cases); i++) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        const std::string detail = c.detail.empty() ? noSuchLevel : c.detail;
+        const size_t count = MessageCount();
+        run.Tap(GuiKeys::Return);
+        const std::string told = OfFile(c.words, files[i]);
+        EXPECT_EQ(menu.GetFailureTitle(), "Game Not Loaded");
+        EXPECT_EQ(WithoutSpaces(menu.GetFailureLines()), WithoutSpaces({told}));
+        EXPECT_TRUE(run.FindText(menu.GetFailureLines().front())) << "the box is drawn";
+        const std::vector<std::string> logged = MessagesSince(count);
+        ASSERT_GE(logged.size(), 3u);
+        EXPECT_EQ(logged.front(), "Loading saved game " + files[i].string());
+        EXPECT_EQ(logged[logged.size() - 2], "WARNING: " + OfFile(detail, files[i]));
+        EXPECT_EQ(logged.back(), "WARNING: " + told);
+        EXPECT_EQ(run.Active().GetState(), State::IntroTitle);
+        EXPECT_EQ(run.Active().GetLevel(), nullptr);
+        run.Tap(' '); // closes the box
+        run.Tap(GuiKeys::Down);
+    }
+
+    // GOOD: its level is read from the file; the fresh copy that counts the level's statistics
+    // is no start of the level.
+    const size_t count = MessageCount();
+    run.Tap(GuiKeys::Return);
+    ASSERT_NE(run.Active().GetLevel(), nullptr);
+    EXPECT_EQ(run.Active().GetState(), State::Playing);
+    const std::vector<std::string> logged = MessagesSince(count);
+    EXPECT_EQ(std::count(logged.begin(), logged.end(), "Loading map 0 from saved game"), 1);
+    for (const std::string& line : logged)
+        EXPECT_EQ(line.find("from start"), std::string::npos) << line;
+}
+
+namespace {
+
+// The failure box of the last frame, the text with `title` and the bars drawn since the text
+// before it, lies on the 320 x 200 screen.
+void ExpectTheBoxOnTheScreen(const RecordingRenderer& renderer, const std::string& title)
+{
+    const RecordingRenderer::Call* box = nullptr;
+    std::vector<const RecordingRenderer::Call*> bars;
+    for (const RecordingRenderer::Call& call : renderer.calls) {
+        if (call.name == "Render2DBar")
+            bars.push_back(&call);
+        if (call.name != "RenderText")
+            continue;
+        if (call.Text().find(title) != std::string::npos) {
+            box = &call;
+            break;
+        }
+        bars.clear();
+    }
+    ASSERT_NE(box, nullptr) << "no box";
+    EXPECT_GE(bars.size(), 5u) << "its face and frame";
+    for (const RecordingRenderer::Call* bar : bars) {
+        const auto& a = bar->args; // x, y, width, height, colour
+        EXPECT_GE(a[0], 0);
+        EXPECT_GE(a[1], 0);
+        EXPECT_LE(a[0] + a[2], 320);
+        EXPECT_LE(a[1] + a[3], 200);
+    }
+    for (const GlyphItem& glyph : box->glyphs) {
+        EXPECT_GE(glyph.x, 0);
+        EXPECT_GE(glyph.y, 0);
+        EXPECT_LE(glyph.x + box->font->GetCharacterWidth(glyph.character), 320);
+        EXPECT_LE(glyph.y + box->font->GetHeight(), 200);
+    }
+}
+
+}
+
+// A configuration folder with a path of over a thousand characters: the box keeps to the
+// screen in both menus, with its title, what is wrong, the end of the file's path and the hint
+// to press a key; the path gives up its middle.
+TEST_F(FailedSavesAndLoadsInTheMenus, TheBoxKeepsToTheScreenWhateverThePathsLength)
+{
+    std::filesystem::path longFolder = configFolder.Path();
+    while (longFolder.string().size() < 1000)
+        longFolder /= std::string(200, 'c');
+    std::filesystem::create_directories(longFolder);
+    for (const GameId id : {GameId::OsselV124, GameId::Gravlund3D}) {
+        SCOPED_TRACE(static_cast<int>(id));
+        ASSERT_NO_FATAL_FAILURE(WriteSaves(id, longFolder));
+        ASSERT_GT(half.string().size(), 1000u);
+        MenuRun run(id, longFolder);
+        std::string title;
+        std::string hint;
+        std::vector<std::string> lines;
+        if (id == GameId::Gravlund3D) {
+            auto& menu = dynamic_cast<Gravlund3DMenu&>(*run.Active().GetMenu());
+            ASSERT_NO_FATAL_FAILURE(StartGravlund3DGame(run));
+            run.Tap(GuiKeys::Escape);
+            ASSERT_NO_FATAL_FAILURE(Choose(run, "LOAD GAME"));
+            ASSERT_NO_FATAL_FAILURE(Choose(run, "HALF"));
+            run.Tap(GuiKeys::LetterY);
+            title = menu.GetFailureTitle();
+            lines = menu.GetFailureLines();
+            hint = "PRESS A KEY";
+            EXPECT_EQ(title, "GAME NOT LOADED");
+        } else {
+            auto& menu = dynamic_cast<ExtraMenu&>(*run.Active().GetMenu());
+            ASSERT_NO_FATAL_FAILURE(OpenOsselsLoadPage(run, menu));
+            run.Tap(GuiKeys::Down); // HALF
+            run.Tap(GuiKeys::Return);
+            title = menu.GetFailureTitle();
+            lines = menu.GetFailureLines();
+            hint = "Press a key";
+            EXPECT_EQ(title, "Game Not Loaded");
+        }
+        ASSERT_FALSE(lines.empty());
+        EXPECT_LE(lines.size(), 10u);
+        EXPECT_TRUE(run.FindText(title));
+        EXPECT_TRUE(run.FindText(hint));
+        for (const std::string& line : lines)
+            EXPECT_TRUE(run.FindText(line)) << line;
+        // What is wrong stands whole at the start; the path keeps its start and its end.
+        const std::string shown = WithoutSpaces(lines);
+        const std::string words = WithoutSpaces({std::string(CutShort) + " ("});
+        EXPECT_EQ(shown.substr(0, words.size()), words);
+        EXPECT_NE(shown.find("..."), std::string::npos) << shown;
+        EXPECT_EQ(shown.substr(shown.size() - 10), "/HALF.sav)");
+        ExpectTheBoxOnTheScreen(run.renderer, title);
+        // The log keeps the whole path.
+        EXPECT_EQ(Log::Instance().GetMessages().back(), "WARNING: " + OfFile(CutShort, half));
+    }
+}
+
+namespace {
+
+// A child process's way to the disk the test wants: a small file system of its own over the
+// saved-games folder, seen by that process alone. False where the system allows no mount
+// namespace; the caller then has nothing to test.
+bool MountOwnFileSystem(const std::filesystem::path& at, unsigned long flags, const char* options)
+{
+    const uid_t uid = geteuid();
+    const gid_t gid = getegid();
+    if (uid != 0) {
+        // An unprivileged user becomes the superuser of a namespace of its own.
+        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+            return false;
+        std::ofstream("/proc/self/setgroups") << "deny";
+        std::ofstream("/proc/self/uid_map") << "0 " << uid << " 1";
+        std::ofstream("/proc/self/gid_map") << "0 " << gid << " 1";
+    } else if (unshare(CLONE_NEWNS) != 0) {
+        return false;
+    }
+    // Nothing of the child's mounts may reach the rest of the system.
+    return mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           mount("hollowdeep-test", at.c_str(), "tmpfs", flags, options) == 0;
+}
+
+// Fills the file system at `folder` to its last byte.
+void Fill(const std::filesystem::path& folder)
+{
+    const int file = open((folder / "filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const std::vector<char> block(4096, 'f');
+    while (file >= 0 && write(file, block.data(), block.size()) > 0) {
+    }
+    if (file >= 0)
+        close(file);
+}
+
+// The user nobody, whom folder permissions bind.
+bool BecomeNobody()
+{
+    const passwd* nobody = getpwnam("nobody");
+    return nobody && setgroups(0, nullptr) == 0 && setresgid(nobody->pw_gid, nobody->pw_gid, nobody->pw_gid) == 0 &&
+           setresuid(nobody->pw_uid, nobody->pw_uid, nobody->pw_uid) == 0;
+}
+
+}
+
+// A save the system refuses, on Ossel's save page with a name typed as the player types it:
+// the box says why (a full disk, a read-only disk, the file-size limit, a read-only file, a
+// folder the player may not write in), and so does the log. Each refusal is made for real in
+// a child process of its own, so that the disk and the limits of the test stay as they were.
+TEST_F(FailedSavesAndLoadsInTheMenus, AFailedSaveSaysWhyTheSystemRefusedIt)
+{
+    MenuRun run(GameId::OsselV124, configFolder.Path());
+    auto& menu = dynamic_cast<ExtraMenu&>(*run.Active().GetMenu());
+    run.Frames(3);
+    for (const int32_t key : {GuiKeys::Return, int32_t{SDLK_n}, GuiKeys::Return, GuiKeys::Return})
+        run.Tap(key);
+    ASSERT_TRUE(run.RunUntil([&] {
+        return run.Active().GetState() == State::Playing && run.Active().GetLevel() &&
+               !run.Active().GetTimer().IsPaused();
+    }));
+    run.Tap(GuiKeys::Escape);
+    run.Tap(GuiKeys::Down);
+    run.Tap(GuiKeys::Down); // Save Game
+    run.Tap(GuiKeys::Return);
+    ASSERT_EQ(menu.GetMenu().GetCurrentPageId(), ExtraMenu::SavePage);
+    const std::filesystem::path folder = run.Active().GetSavedGamesFolder();
+    std::filesystem::create_directories(folder);
+
+    enum class Outcome : int { Told = 0, NotTold = 1, NoWayThere = 2 };
+    struct Case {
+        const char* name;
+        std::function<bool()> refuse; // in the child; false when the refusal cannot be made
+        const char* why;
+    };
+    const Case cases[] = {
+        {"a full disk", [&] { return MountOwnFileSystem(folder, 0, "size=16k") && (Fill(folder), true); },
+         "the disk is full"},
+        {"a read-only disk", [&] { return MountOwnFileSystem(folder, MS_RDONLY, "size=16k"); },
+         "the disk is read-only"},
+        {"the file-size limit",
+         [] {
+             IgnoreFileSizeLimitSignal();
+             const rlimit limit{100, 100};
+             return setrlimit(RLIMIT_FSIZE, &limit) == 0;
+         },
+         "the file would be larger than the system allows"},
+        {"a read-only file",
+         [&] {
+             std::ofstream(folder / "SAVE.sav") << "old";
+             std::filesystem::permissions(folder / "SAVE.sav", std::filesystem::perms::owner_read);
+             return true;
+         },
+         "the file is read-only"},
+        {"a folder the player may not write in",
+         [&] {
+             std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                                                      std::filesystem::perms::others_read |
+                                                      std::filesystem::perms::others_exec);
+             return geteuid() != 0 || BecomeNobody();
+         },
+         "there is no permission to write in its folder"},
+    };
+    const std::filesystem::path saved = folder / "SAVE.sav";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string told = "Unable to write to file " + saved.string() + ": " + c.why;
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // The name typed, the refusal made, Return: what the box and the log say.
+            run.Tap(GuiKeys::Return);
+            for (const int32_t key : {SDLK_s, SDLK_a, SDLK_v, SDLK_e})
+                run.Tap(key);
+            if (!c.refuse())
+                _exit(static_cast<int>(Outcome::NoWayThere));
+            run.Tap(GuiKeys::Return);
+            const bool wasTold = menu.GetFailureTitle() == "Game Not Saved" &&
+                              WithoutSpaces(menu.GetFailureLines()) == WithoutSpaces({told}) &&
+                              run.FindText(menu.GetFailureLines().back()) &&
+                              Log::Instance().GetMessages().back() == "WARNING: " + told;
+            _exit(static_cast<int>(wasTold ? Outcome::Told : Outcome::NotTold));
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all | std::filesystem::perms::others_read |
+                                                 std::filesystem::perms::others_exec);
+        std::filesystem::remove(saved);
+        ASSERT_TRUE(WIFEXITED(status)) << "the child ended by signal " << WTERMSIG(status);
+        if (WEXITSTATUS(status) == static_cast<int>(Outcome::NoWayThere)) {
+            std::cout << "[   NOTE   ] no way to " << c.name << " here: the case was not tried\n";
+            continue;
+        }
+        EXPECT_EQ(WEXITSTATUS(status), static_cast<int>(Outcome::Told)) << "the box should say: " << told;
+        EXPECT_FALSE(std::filesystem::exists(folder / "SAVE.sav.tmp"));
+    }
+    EXPECT_TRUE(run.Active().GetSavedGameNames().empty());
 }

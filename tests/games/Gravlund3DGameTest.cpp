@@ -198,6 +198,51 @@ TEST_F(Gravlund3DConfig, ARefusedFileIsKeptAsideBeforeTheTableIsWritten)
     EXPECT_EQ(ReadFileBytes(configFolder.Path() / keptNames[0]), refused[0]);
 }
 
+// A CONFIG.G3D without a single write bit is the player's to keep whoever runs the program,
+// the superuser too, whose writes no permission stops: a refused one is neither moved aside
+// nor replaced, a good one gets no new score written over it, and both keep their mode.
+TEST_F(Gravlund3DConfig, AReadOnlyFileIsLeftAsItIsWhoeverRunsTheProgram)
+{
+    namespace fs = std::filesystem;
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    std::vector<uint8_t> damaged = ConfigWithEntry("mine", 9000);
+    damaged[4] = 2; // an unsupported version
+    const fs::path path = configFolder.Path() / "CONFIG.G3D";
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> bytes;
+        std::vector<std::string> logged;
+    };
+    const Case cases[] = {
+        {"refused",
+         damaged,
+         {"WARNING: CONFIG.G3D has an unsupported version (expected: 1, found: 2)",
+          "WARNING: The refused " + path.string() + " is left as it is and not written at exit: it is not writable"}},
+        {"read", ConfigWithEntry("mine", 9000), {}},
+    };
+    gameFolder.Write("CONFIG.G3D", ConfigWithEntry("shipped", 8000));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        configFolder.Write("CONFIG.G3D", c.bytes);
+        fs::permissions(path, readOnly);
+        const size_t count = MessageCount();
+        {
+            GameGravlund3D game(Edition(GameId::Gravlund3D), gameFolder.Path(), configFolder.Path(), nullptr);
+            game.GetHighScores().AddScore(99999, 5); // a table that would be written
+            game.GetHighScores().StopEditing();
+        }
+        EXPECT_EQ(MessagesSince(count), c.logged);
+        EXPECT_EQ(fs::status(path).permissions(), readOnly);
+        EXPECT_EQ(ReadFileBytes(path), c.bytes);
+        std::vector<std::string> files;
+        for (const auto& entry : fs::directory_iterator(configFolder.Path()))
+            files.push_back(entry.path().filename().string());
+        EXPECT_EQ(files, std::vector<std::string>{"CONFIG.G3D"});
+        fs::permissions(path, readOnly | fs::perms::owner_write);
+        fs::remove(path);
+    }
+}
+
 // Permissions do not bind the superuser: tools/test.sh runs the *PermissionTest suites again
 // as an unprivileged user when it runs as root.
 class Gravlund3DConfigPermissionTest : public Gravlund3DConfig {};

@@ -49,3 +49,34 @@ TEST_F(MessageLinesTest, BreaksAtSpacesAndCutsWordsWiderThanALine)
     for (const Case& c : cases)
         EXPECT_EQ(BreakIntoLines(list, c.text, c.width), c.lines) << c.name;
 }
+
+// A failure's text in a box of a few lines: the path in it gives up characters from its middle,
+// as many as it must and no more; a text without such a word loses its middle lines. What went
+// wrong (the first words) and why (the last) stay on screen.
+TEST_F(MessageLinesTest, WithinALineBoundTheLongestWordGivesWayFirst)
+{
+    const std::string path = "/home/" + std::string(60, 'p') + "/GAME.sav";
+    struct Case {
+        const char* name;
+        std::string text;
+        size_t maximumLines;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"fits", "Unable to write to file /a.sav: the disk is full", 8,
+         {"Unable to", "write to", "file", "/a.sav:", "the disk", "is full"}},
+        {"a long path", "Unable to write " + path + ": the disk is full", 7,
+         {"Unable to", "write", "/home/pppp", "pppp...ppp", "p/GAME.sav", ": the disk", "is full"}},
+        {"a long path, at its shortest", "Unable to write " + path + ": the disk is full", 6,
+         {"Unable to", "write", "/home/ppp.", "..GAME.sav", ": the disk", "is full"}},
+        {"too long still", "Unable to write " + path + ": the disk is full", 5,
+         {"Unable to", "write", "...", "the disk", "is full"}},
+        {"no long word", "one two three four five six seven eight nine ten", 4,
+         {"one two", "...", "eight nine", "ten"}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> lines = BreakIntoLinesWithin(list, c.text, 40, c.maximumLines);
+        EXPECT_EQ(lines, c.lines) << c.name;
+        EXPECT_LE(lines.size(), c.maximumLines) << c.name;
+    }
+}

@@ -131,3 +131,31 @@ TEST(GameFilesPermissionTest, ReadOnlyFileIsNotReplaced)
     EXPECT_EQ(ReadFileText(file), "old");
     EXPECT_EQ(PermissionsOf(file), fs::perms::owner_read);
 }
+
+// A file without a single write bit is read-only whoever runs the program: the superuser's
+// writes pass any permission, so the bits are asked, not the system. Not a permission test:
+// it runs as the superuser too.
+TEST(GameFilesTest, AFileWithoutWriteBitsIsNotReplacedWhoeverRuns)
+{
+    namespace fs = std::filesystem;
+    TempFolder folder;
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    const auto file = folder.Write("scores", std::string("old"));
+    fs::permissions(file, readOnly);
+    fs::create_symlink("scores", folder.Path() / "link");
+    for (const fs::path& path : {file, folder.Path() / "link"}) {
+        EXPECT_EQ(GetReplaceRefusal(path), "it is not writable") << path;
+        std::string whyNot;
+        EXPECT_FALSE(WriteFileReplacing(path, std::vector<uint8_t>{'n'}, &whyNot)) << path;
+        EXPECT_EQ(whyNot, "the file is read-only") << path;
+    }
+    EXPECT_EQ(ReadFileText(file), "old");
+    EXPECT_EQ(PermissionsOf(file), readOnly);
+    EXPECT_TRUE(fs::is_symlink(folder.Path() / "link"));
+    // One write bit is enough for whoever it lets write; the file keeps its mode.
+    fs::permissions(file, readOnly | fs::perms::owner_write);
+    EXPECT_EQ(GetReplaceRefusal(file), "");
+    EXPECT_TRUE(WriteFileReplacing(file, std::vector<uint8_t>{'n'}));
+    EXPECT_EQ(ReadFileText(file), "n");
+    EXPECT_EQ(PermissionsOf(file), readOnly | fs::perms::owner_write);
+}

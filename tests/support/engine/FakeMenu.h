@@ -52,10 +52,14 @@ public:
     {
         Record("NotifyGameSaved(" + name + "," + std::to_string(timeMs) + ")");
     }
-    void ShowFailure(MenuCommand command, const std::string& message) override
+    // Records the detail; the player's words are kept apart.
+    void ShowFailure(MenuCommand command, const FailureReport& failure) override
     {
-        Record("ShowFailure(" + std::to_string(static_cast<int>(command)) + "," + message + ")");
+        Record("ShowFailure(" + std::to_string(static_cast<int>(command)) + "," + failure.detail + ")");
+        shownToThePlayer.push_back(failure.forPlayer);
     }
+    // The player's words of every failure shown, in order.
+    const std::vector<std::string>& GetShownToThePlayer() const { return shownToThePlayer; }
 
 private:
     void Record(std::string call) { calls.push_back(std::move(call)); }
@@ -66,6 +70,7 @@ private:
     };
     std::deque<Queued> commands;
     std::vector<std::string> calls;
+    std::vector<std::string> shownToThePlayer;
     std::string chosenName;
     bool active = false;
     bool saveGameEnabled = false;
