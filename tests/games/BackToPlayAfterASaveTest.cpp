@@ -104,13 +104,7 @@ TEST_P(BackToPlayAfterASave, TwoEscapesReturnToPlay)
         SCOPED_TRACE(way.name);
         EditionRun run(GetParam(), configFolder.Path());
         auto& menu = dynamic_cast<ExtraMenu&>(*run.Active().GetMenu());
-        run.Frames(3);
-        for (const int32_t key : {GuiKeys::Return, int32_t{SDLK_n}, GuiKeys::Return, GuiKeys::Return})
-            run.Tap(key);
-        ASSERT_TRUE(run.RunUntil([&] {
-            return run.Active().GetState() == State::Playing && run.Active().GetLevel() &&
-                   !run.Active().GetTimer().IsPaused();
-        }));
+        ASSERT_NO_FATAL_FAILURE(run.StartNoviceGame());
         // A saved game of a few bytes, which a save replaces with a whole one.
         const auto saved = run.Active().GetSavedGamesFolder() / (std::string(way.savedAs) + ".sav");
         if (std::filesystem::exists(saved))

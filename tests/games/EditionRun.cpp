@@ -7,6 +7,8 @@
 #include "tests/games/GameObjectKit.h"
 #include "tests/support/TestClock.h"
 
+#include <SDL_keycode.h>
+
 #include <gtest/gtest.h>
 
 EditionRun::EditionRun(GameId id, const std::filesystem::path& configFolder)
@@ -88,4 +90,17 @@ void EditionRun::Choose(const std::string& label, int32_t selectedColour, int ma
         Tap(GuiKeys::Down);
     }
     FAIL() << '"' << label << "\" never took the selection";
+}
+
+void EditionRun::StartNoviceGame()
+{
+    Frames(3);
+    ASSERT_EQ(active->GetState(), ActiveGameState::IntroTitle);
+    for (const int32_t key : {GuiKeys::Return, int32_t{SDLK_n}, GuiKeys::Return, GuiKeys::Return})
+        Tap(key);
+    ASSERT_EQ(active->GetState(), ActiveGameState::EnteringLevel);
+    ASSERT_TRUE(RunUntil([&] {
+        return active->GetState() == ActiveGameState::Playing && active->GetLevel() && !active->GetTimer().IsPaused();
+    }));
+    Frame();
 }

@@ -46,6 +46,9 @@ public:
     // pressed. Press answers whether the game quit; Tap fails the test if it did.
     bool Press(int32_t keycode);
     void Tap(int32_t keycode);
+    // From the title of Ossel, Wyrmfallow or Thornreach: Return, N (novice), Return, Return, the
+    // level's banner, then play once the fade into it is over (a test failure if it never is).
+    void StartNoviceGame();
     // The first glyph of `text` where one RenderText call of the last frame drew it.
     std::optional<GlyphItem> FindText(const std::string& text) const;
     // Moves a menu list's selection down to the row labelled `label`, as the last frame drew

@@ -526,13 +526,7 @@ TEST_F(FailedSavesAndLoadsInTheMenus, AFailedSaveSaysWhyTheSystemRefusedIt)
 {
     MenuRun run(GameId::OsselV124, configFolder.Path());
     auto& menu = dynamic_cast<ExtraMenu&>(*run.Active().GetMenu());
-    run.Frames(3);
-    for (const int32_t key : {GuiKeys::Return, int32_t{SDLK_n}, GuiKeys::Return, GuiKeys::Return})
-        run.Tap(key);
-    ASSERT_TRUE(run.RunUntil([&] {
-        return run.Active().GetState() == State::Playing && run.Active().GetLevel() &&
-               !run.Active().GetTimer().IsPaused();
-    }));
+    ASSERT_NO_FATAL_FAILURE(run.StartNoviceGame());
     run.Tap(GuiKeys::Escape);
     run.Tap(GuiKeys::Down);
     run.Tap(GuiKeys::Down); // Save Game

@@ -25,21 +25,6 @@ public:
     EditionPlay(GameId id, const std::filesystem::path& configFolder) : EditionRun(id, configFolder) {}
 
     Actor& Player() { return *Active().GetLevel()->GetPlayer(); }
-
-    // Title, Return, 'n' (novice), Return, Return: the level's banner, then play once the
-    // fade into it is over.
-    void StartNoviceGame()
-    {
-        Frames(3);
-        ASSERT_EQ(Active().GetState(), State::IntroTitle);
-        for (const int32_t key : {GuiKeys::Return, int32_t{SDLK_n}, GuiKeys::Return, GuiKeys::Return})
-            Tap(key);
-        ASSERT_EQ(Active().GetState(), State::EnteringLevel);
-        ASSERT_TRUE(RunUntil([&] {
-            return Active().GetState() == State::Playing && Active().GetLevel() && !Active().GetTimer().IsPaused();
-        }));
-        Frame();
-    }
 };
 
 class HelpOverTheMenu : public ::testing::TestWithParam<GameId> {
