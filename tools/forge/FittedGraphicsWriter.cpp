@@ -307,6 +307,21 @@ FittedGraphicsWriter::Result FittedGraphicsWriter::Write(const GraphicsArchiveLa
         case Kind::MaskedPicture:
         case Kind::Sprite: {
             const bool masked = kind != Kind::Picture;
+            if (const auto own = small.designed.find(c); own != small.designed.end() && kind != Kind::Sprite) {
+                for (const IndexedImage& image : own->second) {
+                    std::vector<uint8_t> content = image.ToPlanes(masked);
+                    if (fit.Fits(c, content)) {
+                        result.sizes[c] = Size{static_cast<uint16_t>(image.width), static_cast<uint16_t>(image.height)};
+                        contents[c] = std::move(content);
+                        break;
+                    }
+                }
+                if (contents[c].empty())
+                    NoFit(c, "designed picture of " +
+                                 std::to_string(own->second.empty() ? 0 : fit.Cost(c, own->second.back().ToPlanes(masked))) +
+                                 " bytes in " + std::to_string(fit.Slot(c)));
+                break;
+            }
             if (kind == Kind::Picture && c == small.menuCursor) {
                 // The menus draw the cursor 26 pixels above the top of the selected row (the
                 // lists start at y 30, the cursor at y 4) and 40 pixels left of its text.
@@ -381,8 +396,10 @@ FittedGraphicsWriter::Result FittedGraphicsWriter::Write(const GraphicsArchiveLa
             done = false;
             // Font 3, the games' text font, is as high as the help pages' 9-pixel lines; the
             // others as high as the 8-pixel lines of the menus that use them.
-            const std::vector<uint16_t> heights =
-                c == 3 ? std::vector<uint16_t>{9, 8, 7} : std::vector<uint16_t>{8, 7};
+            const auto chosen = small.fontHeights.find(c);
+            const std::vector<uint16_t> heights = chosen != small.fontHeights.end() ? chosen->second
+                                                  : c == 3 ? std::vector<uint16_t>{9, 8, 7}
+                                                           : std::vector<uint16_t>{8, 7};
             for (uint16_t height : heights)
                 for (int level : {0, 1, 2}) {
                     if (done)
