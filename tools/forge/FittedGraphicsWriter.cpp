@@ -115,8 +115,30 @@ bool HasGlyph(uint8_t character, int level)
            std::string(".,:!?-'/_").find(static_cast<char>(character)) != std::string::npos;
 }
 
+// The 7-pixel face's glyph of `code` in the cell of the glyph of a font `height` rows high:
+// as wide as that glyph, its ink centred across it and its rows from the top.
+LegibleText::Glyph SmallFaceGlyph(uint8_t code, uint16_t height)
+{
+    LegibleText::Glyph cell = LegibleText::FontGlyph(code, height);
+    const LegibleText::Glyph small = LegibleText::FontGlyph(code, 7);
+    if (cell.width == 0 || small.width == 0)
+        return cell;
+    int left = 8, right = -1;
+    for (uint8_t row : small.rows)
+        for (int column = 0; column < 8; column++)
+            if (row & (0x80 >> column)) {
+                left = std::min(left, column);
+                right = std::max(right, column);
+            }
+    const int shift = right < left ? 0 : (cell.width - (right - left + 1)) / 2 - left;
+    std::fill(cell.rows.begin(), cell.rows.end(), 0);
+    for (size_t row = 0; row < small.rows.size() && row < cell.rows.size(); row++)
+        cell.rows[row] = static_cast<uint8_t>(shift >= 0 ? small.rows[row] >> shift : small.rows[row] << -shift);
+    return cell;
+}
+
 // A font of legible glyphs `height` rows high; characters whose bitmaps are alike share one.
-std::vector<uint8_t> FontContent(uint16_t height, int level)
+std::vector<uint8_t> FontContent(uint16_t height, int level, bool smallFace)
 {
     std::vector<uint16_t> offsets(256, 0);
     std::vector<uint8_t> widths(256, 0);
@@ -129,7 +151,8 @@ std::vector<uint8_t> FontContent(uint16_t height, int level)
         const uint8_t drawn = level == 2 && character >= 'a' && character <= 'z'
                                   ? static_cast<uint8_t>(character - 32)
                                   : character;
-        const LegibleText::Glyph glyph = LegibleText::FontGlyph(drawn, height);
+        const LegibleText::Glyph glyph =
+            smallFace ? SmallFaceGlyph(drawn, height) : LegibleText::FontGlyph(drawn, height);
         if (glyph.width == 0)
             continue;
         widths[c] = glyph.width;
@@ -396,15 +419,14 @@ FittedGraphicsWriter::Result FittedGraphicsWriter::Write(const GraphicsArchiveLa
             done = false;
             // Font 3, the games' text font, is as high as the help pages' 9-pixel lines; the
             // others as high as the 8-pixel lines of the menus that use them.
-            const auto chosen = small.fontHeights.find(c);
-            const std::vector<uint16_t> heights = chosen != small.fontHeights.end() ? chosen->second
-                                                  : c == 3 ? std::vector<uint16_t>{9, 8, 7}
-                                                           : std::vector<uint16_t>{8, 7};
+            const std::vector<uint16_t> heights =
+                c == 3 ? std::vector<uint16_t>{9, 8, 7} : std::vector<uint16_t>{8, 7};
+            const bool smallFace = small.smallFaceFonts.count(c) != 0;
             for (uint16_t height : heights)
                 for (int level : {0, 1, 2}) {
                     if (done)
                         break;
-                    std::vector<uint8_t> content = FontContent(height, level);
+                    std::vector<uint8_t> content = FontContent(height, level, smallFace);
                     if (fit.Fits(c, content)) {
                         contents[c] = std::move(content);
                         result.fontHeights.push_back(height);

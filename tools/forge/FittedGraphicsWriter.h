@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,9 +38,9 @@ public:
         // them, by chunk, each in forms from the richest down: the first that fits its slot
         // is taken. Their widths are multiples of 8.
         std::map<uint16_t, std::vector<IndexedImage>> designed;
-        // Heights a font chunk is tried at, best first, where the edition's layouts need
-        // other heights than the usual ones.
-        std::map<uint16_t, std::vector<uint16_t>> fontHeights;
+        // Font chunks whose glyphs are the 7-pixel face's, centred in the cells of their own
+        // height's face: for lines set closer than that face's letters are high.
+        std::set<uint16_t> smallFaceFonts;
     };
     // The menu cursor picture: see-through down to the first row's place, then an arrow
     // pointing at that row, no wider than the room left of the rows' text. Pictures the games

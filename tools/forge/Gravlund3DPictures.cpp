@@ -132,7 +132,7 @@ void Tight(IndexedImage& image, const std::string& text, int x, int y, uint8_t c
     }
 }
 
-// The menu page headers, 64 x 12: the page's title in light red capitals on black. Letters
+// The menu page headers, 64 x 12: the page's title in capitals on a plate. Letters
 // stand at fixed places, 7 pixels apart, because the video and gameplay pages build their
 // headers from strips of these (source x, width): "VIDEO MENU" from V (8: 16, 8), I (5: 19, 3),
 // D (7: 24, 7), E (8: 24, 7), O (7: 10, 7) and " MENU" (5: 30, 34); "GAMEPLAY MENU" from
@@ -144,27 +144,33 @@ struct HeaderLetters {
 const std::vector<HeaderLetters>& Headers()
 {
     static const std::vector<HeaderLetters> headers{
-        {5, {{'M', 3}, {'A', 11}, {'I', 19}, {'N', 23}, {'M', 35}, {'E', 43}, {'N', 50}, {'U', 57}}},
+        {5, {{'M', 3}, {'A', 11}, {'I', 20}, {'N', 23}, {'M', 35}, {'E', 43}, {'N', 50}, {'U', 57}}},
         {6, {{'N', 3}, {'E', 10}, {'W', 17}, {'G', 27}, {'A', 34}, {'M', 41}, {'E', 49}}},
         {7, {{'L', 4}, {'O', 11}, {'A', 18}, {'D', 25}, {'G', 35}, {'A', 42}, {'M', 49}, {'E', 57}}},
         {8, {{'S', 3}, {'A', 10}, {'V', 17}, {'E', 25}, {'G', 35}, {'A', 42}, {'M', 49}, {'E', 57}}},
         {10, {{'S', 3}, {'O', 10}, {'U', 17}, {'N', 24}, {'D', 31}}},
-        {11, {{'M', 3}, {'U', 11}, {'S', 18}, {'I', 25}, {'C', 29}}},
+        {11, {{'M', 3}, {'U', 11}, {'S', 18}, {'I', 25}, {'C', 28}}},
         {12, {{'K', 3}, {'E', 10}, {'Y', 17}, {'S', 24}}},
         {14, {{'C', 3}, {'O', 9}, {'N', 16}, {'T', 22}, {'R', 27}, {'O', 33}, {'L', 40}, {'S', 46}}},
-        {16, {{'O', 2}, {'P', 10}, {'T', 17}, {'I', 22}, {'O', 26}, {'N', 33}, {'S', 39}}},
+        {16, {{'O', 2}, {'P', 10}, {'T', 17}, {'I', 22}, {'O', 25}, {'N', 33}, {'S', 39}}},
     };
     return headers;
 }
 
+// A plate of the chunk's colour under letters that stand out on it; where the slot is too
+// small for those, letters in the plate's colour of the other brightness.
 std::vector<IndexedImage> Header(const HeaderLetters& header)
 {
+    const uint8_t plate = ChunkColour(header.chunk);
     std::vector<IndexedImage> forms;
-    for (uint8_t ink : {uint8_t{12}, uint8_t{4}}) {
-        IndexedImage image = Blank(64, 12, 0);
-        ChunkCorner(image, header.chunk);
-        for (const auto& [letter, x] : header.letters)
-            LetterAt(image, letter, x, 4, ink);
+    for (uint8_t ink : {LegibleText::Contrast(plate), static_cast<uint8_t>(plate ^ 8)}) {
+        IndexedImage image = Blank(64, 12, plate);
+        for (const auto& [letter, x] : header.letters) {
+            if (letter == 'I')
+                Fill(image, x, 4, x + 1, 9, ink); // one column: its strip is 3 pixels wide
+            else
+                LetterAt(image, letter, x, 4, ink);
+        }
         forms.push_back(std::move(image));
     }
     return forms;
@@ -195,15 +201,18 @@ std::vector<IndexedImage> NamedPage(uint16_t chunk, const std::string& edition, 
     return {image};
 }
 
-// The menu's background: the edition's name over the place of the pages, which stays black.
+// The menu's background: bands of its chunk's colour along the top and the bottom, the
+// edition's name under the top one, and the place of the pages, which stays black, outlined
+// in the pages' red.
 std::vector<IndexedImage> MenuBackdrop(const std::string& edition)
 {
     IndexedImage image = Blank(320, 200, 0);
-    ChunkFrame(image, MenuBackground);
-    LegibleText::DrawCentred(image, edition, 160, 10, 14, true, 1);
-    LegibleText::DrawCentred(image, "CONTROL PANEL", 160, 24, 12, false, 1);
+    Fill(image, 0, 0, 320, 8, ChunkColour(MenuBackground));
+    Fill(image, 0, 192, 320, 200, ChunkColour(MenuBackground));
+    LegibleText::DrawCentred(image, edition, 160, 14, 14, true, 1);
+    LegibleText::DrawCentred(image, "CONTROL PANEL", 160, 28, 12, false, 1);
     Outline(image, 70, 40, 250, 160, 1, 4);
-    LegibleText::DrawCentred(image, "generated test picture 20", 160, 180, 8, false, 1);
+    LegibleText::DrawCentred(image, "generated test picture 20", 160, 176, 8, false, 1);
     return {image};
 }
 
@@ -234,7 +243,7 @@ std::vector<IndexedImage> Bar()
     // The game's columns, 144 pixels down the screen: level number centred on x 12 and the
     // status line on x 144 from row 4; item rows from x 56 and key, scroll and score rows from
     // x 192 at rows 21, 31 and 41.
-    Small(image, "LEVEL", 2, 14, 7);
+    Small(image, "LEVEL", 3, 14, 7);
     Fill(image, 2, 18 + 1, 262, 18 + 2, 8);
     SmallRight(image, "ZAPPERS", 52, 22, 7);
     SmallRight(image, "XTERMS", 52, 32, 7);
@@ -310,7 +319,7 @@ std::vector<IndexedImage> Banner()
 std::vector<IndexedImage> QuestionBackdrop()
 {
     IndexedImage image = Blank(160, 104, 0);
-    ChunkFrame(image, BoxPicture);
+    ChunkCorner(image, BoxPicture);
     return {image};
 }
 
@@ -336,8 +345,9 @@ void AddTo(FittedGraphicsWriter::SmallPictures& small, const std::string& editio
         designed[static_cast<uint16_t>(FirstCompass + sector)] = Compass(sector);
     designed[BannerPicture] = Banner();
     designed[BoxPicture] = QuestionBackdrop();
-    // The menu's question boxes write their lines 7 pixels apart, its lists every 8.
-    small.fontHeights[MenuFont] = {7};
+    // The menu's question boxes write their lines 7 pixels apart: its font's letters are the
+    // small face's, 5 rows high, in the cells of the font's usual face.
+    small.smallFaceFonts.insert(MenuFont);
 }
 
 } // namespace Gravlund3DPictures
