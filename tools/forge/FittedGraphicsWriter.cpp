@@ -115,12 +115,12 @@ bool HasGlyph(uint8_t character, int level)
            std::string(".,:!?-'/_").find(static_cast<char>(character)) != std::string::npos;
 }
 
-// The 7-pixel face's glyph of `code` in the cell of the glyph of a font `height` rows high:
-// as wide as that glyph, its ink centred across it and its rows from the top.
+// The compact glyph of `code` in the cell of the glyph of a font `height` rows high: as wide
+// as that glyph, its ink centred across it and its rows from the top.
 LegibleText::Glyph SmallFaceGlyph(uint8_t code, uint16_t height)
 {
     LegibleText::Glyph cell = LegibleText::FontGlyph(code, height);
-    const LegibleText::Glyph small = LegibleText::FontGlyph(code, 7);
+    const LegibleText::Glyph small = LegibleText::CompactGlyph(code >= 129 && code <= 138 ? code - 81 : code);
     if (cell.width == 0 || small.width == 0)
         return cell;
     int left = 8, right = -1;

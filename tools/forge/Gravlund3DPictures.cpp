@@ -9,6 +9,14 @@
 
 namespace Gravlund3DPictures {
 
+int FontWidth(const std::string& text)
+{
+    int width = 0;
+    for (char c : text)
+        width += LegibleText::FontGlyph(static_cast<uint8_t>(c), 9).width;
+    return width;
+}
+
 namespace {
 
 // The game's picture chunks this file draws, by what the game does with them.
@@ -80,6 +88,21 @@ void SmallCentred(IndexedImage& image, const std::string& text, int x, int y, ui
 void SmallRight(IndexedImage& image, const std::string& text, int right, int y, uint8_t colour)
 {
     Small(image, text, right - LegibleText::Width(text, false, 1), y, colour);
+}
+
+// Text in the glyphs of a 9-pixel archive font (the 10-pixel face with the letters OCR
+// reads better), from x.
+void FontText(IndexedImage& image, const std::string& text, int x, int y, uint8_t colour)
+{
+    for (char c : text) {
+        const LegibleText::Glyph glyph = LegibleText::FontGlyph(static_cast<uint8_t>(c), 9);
+        for (size_t row = 0; row < glyph.rows.size(); row++)
+            for (int column = 0; column < 8; column++)
+                if (glyph.rows[row] & (0x80 >> column))
+                    Fill(image, x + column, y + static_cast<int>(row), x + column + 1, y + static_cast<int>(row) + 1,
+                         colour);
+        x += glyph.width;
+    }
 }
 
 // A capital of the 7-pixel face with its leftmost ink at x.
@@ -224,13 +247,10 @@ std::vector<IndexedImage> HighScorePage()
     ChunkFrame(image, HighScorePicture);
     LegibleText::DrawCentred(image, "HIGH SCORES", 160, 14, 14, true, 2);
     Fill(image, 48, 48, 280, 184, 15);
-    for (const Heading& heading : Headings) {
-        if (heading.rightAligned)
-            SmallRight(image, heading.text, heading.x, HeadingsY, HeadingsColour);
-        else
-            Small(image, heading.text, heading.x, HeadingsY, HeadingsColour);
-    }
-    Fill(image, 56, HeadingsY + 7, 272, HeadingsY + 8, HeadingsColour);
+    for (const Heading& heading : Headings)
+        FontText(image, heading.text, heading.rightAligned ? heading.x - FontWidth(heading.text) : heading.x,
+                 HeadingsY, HeadingsColour);
+    Fill(image, 56, HeadingsY + 9, 272, HeadingsY + 10, HeadingsColour);
     return {image};
 }
 

@@ -15,9 +15,9 @@
 namespace Gravlund3DPictures {
 
 // Where the high-score page writes the headings of its columns, in EGA colour 4: "NAME" from
-// x 60, "LEVEL" and "SCORE" ending at x 192 and 264 like the rows' numbers; 7-pixel capitals,
-// 5 rows high from y 56.
-constexpr int HeadingsY = 56;
+// x 60, "LEVEL" and "SCORE" ending at x 192 and 264 like the rows' numbers; in the glyphs of a
+// 9-pixel archive font (FontWidth), from y 54, ruled under.
+constexpr int HeadingsY = 54;
 constexpr uint8_t HeadingsColour = 4;
 struct Heading {
     const char* text;
@@ -25,6 +25,8 @@ struct Heading {
     bool rightAligned;
 };
 constexpr Heading Headings[] = {{"NAME", 60, false}, {"LEVEL", 192, true}, {"SCORE", 264, true}};
+// The width of a heading.
+int FontWidth(const std::string& text);
 
 // The edition's own pictures and font heights, for the generator's small pictures record.
 // `edition` is the name the title, second and ending pictures show.
