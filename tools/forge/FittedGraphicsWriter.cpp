@@ -117,10 +117,10 @@ bool HasGlyph(uint8_t character, int level)
 
 // The compact glyph of `code` in the cell of the glyph of a font `height` rows high: as wide
 // as that glyph, its ink centred across it and its rows from the top.
-LegibleText::Glyph SmallFaceGlyph(uint8_t code, uint16_t height)
+LegibleText::Glyph CompactCellGlyph(uint8_t code, uint16_t height)
 {
     LegibleText::Glyph cell = LegibleText::FontGlyph(code, height);
-    const LegibleText::Glyph small = LegibleText::CompactGlyph(code >= 129 && code <= 138 ? code - 81 : code);
+    const LegibleText::Glyph small = LegibleText::CompactGlyph(static_cast<uint8_t>(code >= 129 && code <= 138 ? code - 81 : code));
     if (cell.width == 0 || small.width == 0)
         return cell;
     int left = 8, right = -1;
@@ -138,7 +138,7 @@ LegibleText::Glyph SmallFaceGlyph(uint8_t code, uint16_t height)
 }
 
 // A font of legible glyphs `height` rows high; characters whose bitmaps are alike share one.
-std::vector<uint8_t> FontContent(uint16_t height, int level, bool smallFace)
+std::vector<uint8_t> FontContent(uint16_t height, int level, bool compact)
 {
     std::vector<uint16_t> offsets(256, 0);
     std::vector<uint8_t> widths(256, 0);
@@ -152,7 +152,7 @@ std::vector<uint8_t> FontContent(uint16_t height, int level, bool smallFace)
                                   ? static_cast<uint8_t>(character - 32)
                                   : character;
         const LegibleText::Glyph glyph =
-            smallFace ? SmallFaceGlyph(drawn, height) : LegibleText::FontGlyph(drawn, height);
+            compact ? CompactCellGlyph(drawn, height) : LegibleText::FontGlyph(drawn, height);
         if (glyph.width == 0)
             continue;
         widths[c] = glyph.width;
@@ -421,12 +421,12 @@ FittedGraphicsWriter::Result FittedGraphicsWriter::Write(const GraphicsArchiveLa
             // others as high as the 8-pixel lines of the menus that use them.
             const std::vector<uint16_t> heights =
                 c == 3 ? std::vector<uint16_t>{9, 8, 7} : std::vector<uint16_t>{8, 7};
-            const bool smallFace = small.smallFaceFonts.count(c) != 0;
+            const bool compact = small.compactFonts.count(c) != 0;
             for (uint16_t height : heights)
                 for (int level : {0, 1, 2}) {
                     if (done)
                         break;
-                    std::vector<uint8_t> content = FontContent(height, level, smallFace);
+                    std::vector<uint8_t> content = FontContent(height, level, compact);
                     if (fit.Fits(c, content)) {
                         contents[c] = std::move(content);
                         result.fontHeights.push_back(height);

@@ -40,7 +40,7 @@ public:
         std::map<uint16_t, std::vector<IndexedImage>> designed{};
         // Font chunks whose glyphs are compact ones (LegibleText::CompactGlyph), centred in the
         // cells of their own height's face: for lines set closer than that face's letters.
-        std::set<uint16_t> smallFaceFonts{};
+        std::set<uint16_t> compactFonts{};
     };
     // The menu cursor picture: see-through down to the first row's place, then an arrow
     // pointing at that row, no wider than the room left of the rows' text. Pictures the games

@@ -366,8 +366,8 @@ void AddTo(FittedGraphicsWriter::SmallPictures& small, const std::string& editio
     designed[BannerPicture] = Banner();
     designed[BoxPicture] = QuestionBackdrop();
     // The menu's question boxes write their lines 7 pixels apart: its font's letters are the
-    // small face's, 5 rows high, in the cells of the font's usual face.
-    small.smallFaceFonts.insert(MenuFont);
+    // compact ones, 5 rows high, in the cells of the font's usual face.
+    small.compactFonts.insert(MenuFont);
 }
 
 } // namespace Gravlund3DPictures

@@ -10,8 +10,8 @@
 // level banner, the high-score table's page with its headings, and the title, second and
 // ending pictures that name the edition and their role. Each keeps the colour of its chunk
 // number at its top left, inside a frame of that colour or at a corner, as every generated
-// picture does. Font 4, which the menu writes every 7 or 8 pixels, has the 7-pixel face's
-// letters in the cells of the usual face.
+// picture does. Font 4, which the menu writes every 7 or 8 pixels, has compact letters 5 rows
+// high in the cells of the usual face.
 namespace Gravlund3DPictures {
 
 // Where the high-score page writes the headings of its columns, in EGA colour 4: "NAME" from
