@@ -115,14 +115,18 @@ bool HasGlyph(uint8_t character, int level)
            std::string(".,:!?-'/_").find(static_cast<char>(character)) != std::string::npos;
 }
 
-// The compact glyph of `code` in the cell of the glyph of a font `height` rows high: as wide
-// as that glyph, its ink centred across it and its rows from the top.
+// The compact glyph of `code` for a font `height` rows high: a capital as wide as its own
+// cell, any other glyph centred across the cell of the font's usual glyph, its rows from the
+// top.
 LegibleText::Glyph CompactCellGlyph(uint8_t code, uint16_t height)
 {
     LegibleText::Glyph cell = LegibleText::FontGlyph(code, height);
-    const LegibleText::Glyph small = LegibleText::CompactGlyph(static_cast<uint8_t>(code >= 129 && code <= 138 ? code - 81 : code));
+    const uint8_t drawn = static_cast<uint8_t>(code >= 129 && code <= 138 ? code - 81 : code);
+    const LegibleText::Glyph small = LegibleText::CompactGlyph(drawn);
     if (cell.width == 0 || small.width == 0)
         return cell;
+    if (drawn >= 'A' && drawn <= 'Z')
+        cell.width = small.width;
     int left = 8, right = -1;
     for (uint8_t row : small.rows)
         for (int column = 0; column < 8; column++)

@@ -335,10 +335,10 @@ std::vector<IndexedImage> Banner()
 }
 
 // The backdrop of the menu's questions and notices, drawn at (74, 48) over the page: opaque,
-// so that only the box on it shows.
+// so that only the box on it shows; as wide as the page's footers reach (to x 242).
 std::vector<IndexedImage> QuestionBackdrop()
 {
-    IndexedImage image = Blank(160, 104, 0);
+    IndexedImage image = Blank(168, 104, 0);
     ChunkCorner(image, BoxPicture);
     return {image};
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string_view>
 
 namespace LegibleText {
 
@@ -78,23 +79,25 @@ int NumberTop(const IndexedImage& image, int rows)
 
 Glyph CompactGlyph(uint8_t code)
 {
-    // Capitals 5 x 5, rows from the top, '#' for ink: the 7-pixel face's are 4 wide, and OCR
+    // Capitals 5 rows high, rows from the top, '#' for ink, a glyph as wide as its rows and a
+    // column (A and W keep the 10-pixel face's cells): the 7-pixel face's are 4 wide, and OCR
     // takes its P for F, N for H, D for O and M for N.
     static constexpr const char* capitals[26] = {
-        ".###. #...# ##### #...# #...#", "###.. #..#. ####. #...# ####.", ".#### #.... #.... #.... .####",
+        ".###.. #...#. #####. #...#. #...#.", "###.. #..#. ####. #...# ####.", ".#### #.... #.... #.... .####",
         "####. ##..# ##..# ##..# ####.", "##### #.... ###.. #.... #####", "##### #.... ####. #.... #....",
-        ".#### #.... #..## #...# .####", "#...# #...# ##### #...# #...#", "###.. .#... .#... .#... ###..",
+        ".#### #.... #..## #...# .####", "#...# #...# ##### #...# #...#", "### .#. .#. .#. ###",
         "..### ...#. ...#. #..#. .##..", "#...# #..#. ###.. #..#. #...#", "#.... #.... #.... #.... #####",
         "#...# ##.## #.#.# #.#.# #...#", "#...# ##..# #.#.# #..## #...#", ".###. #...# #...# #...# .###.",
         "####. #...# #...# ####. #....", ".###. #...# #...# #..#. .##.#", "####. #...# ####. #..#. #...#",
         ".#### #.... .###. ....# ####.", "##### ..#.. ..#.. ..#.. ..#..", "#...# #...# #...# #...# .###.",
-        "#...# #...# #...# .#.#. ..#..", "#...# #...# #.#.# ##.## #...#", "#...# .#.#. ..#.. .#.#. #...#",
+        "#...# #...# #...# .#.#. ..#..", "#...#.. #...#.. #.#.#.. ##.##.. #...#..", "#...# .#.#. ..#.. .#.#. #...#",
         "#...# .#.#. ..#.. ..#.. ..#..", "##### ...#. ..#.. .#... #####"};
     Glyph glyph = FontGlyph(code, 7);
     if (code < 'A' || code > 'Z')
         return glyph;
     std::fill(glyph.rows.begin(), glyph.rows.end(), 0);
     const char* art = capitals[code - 'A'];
+    glyph.width = static_cast<uint8_t>(std::string_view(art).find(' ') + 1);
     for (size_t row = 0, column = 0; *art != 0; art++) {
         if (*art == ' ') {
             row++;

@@ -24,7 +24,8 @@ struct Glyph {
 Glyph FontGlyph(uint8_t code, uint16_t height);
 
 // The glyph of `code` for lines set closer than the 10-pixel face's letters are high: the
-// 7-pixel face's, 7 rows, its capitals drawn 5 x 5 (I 3 wide) in shapes OCR tells apart.
+// 7-pixel face's, 7 rows, its capitals drawn 5 rows high in shapes OCR tells apart, most as
+// wide as their ink and a column.
 Glyph CompactGlyph(uint8_t code);
 
 // Text drawn in the 10-pixel face (`large`) or the 7-pixel face, each pixel `scale` x
