@@ -30,6 +30,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -328,7 +329,9 @@ TEST(Gravlund3DQuestions, TheMenusQuestionsReadAsTheirWords)
                                                          const WindowImage& i) { return ShowsText(i, ink); }));
     ASSERT_TRUE(session.Press("Return"));
     ASSERT_TRUE(session.WaitFor("level 0 from its start", game.StartView(0)));
-    Keep(session.Image(), "Gravlund3D-play");
+    const std::optional<WindowImage> play = game.SteadyView();
+    ASSERT_TRUE(play);
+    Keep(*play, "Gravlund3D-play");
     ASSERT_TRUE(session.Press("Escape"));
     ASSERT_TRUE(session.WaitFor("the main page", MainRowSelected(reference, "NEW GAME", 0)));
     ASSERT_TRUE(session.PressUntil("Down", "\"SAVE GAME\" selected", MainRowSelected(reference, "SAVE GAME", 2)));
