@@ -77,17 +77,9 @@ void ChunkFrame(IndexedImage& image, uint16_t chunk)
 // The chunk's colour on the top-left corner's 2 x 2 pixels only, where a frame has no room.
 void ChunkCorner(IndexedImage& image, uint16_t chunk) { Fill(image, 0, 0, 2, 2, ChunkColour(chunk)); }
 
-void Small(IndexedImage& image, const std::string& text, int x, int y, uint8_t colour)
-{
-    LegibleText::Draw(image, text, x, y, colour, false, 1);
-}
 void SmallCentred(IndexedImage& image, const std::string& text, int x, int y, uint8_t colour)
 {
     LegibleText::DrawCentred(image, text, x, y, colour, false, 1);
-}
-void SmallRight(IndexedImage& image, const std::string& text, int right, int y, uint8_t colour)
-{
-    Small(image, text, right - LegibleText::Width(text, false, 1), y, colour);
 }
 
 // Text in the glyphs of a 9-pixel archive font (the 10-pixel face with the letters OCR
@@ -263,14 +255,17 @@ std::vector<IndexedImage> Bar()
     // The game's columns, 144 pixels down the screen: level number centred on x 12 and the
     // status line on x 144 from row 4; item rows from x 56 and key, scroll and score rows from
     // x 192 at rows 21, 31 and 41.
-    Small(image, "LEVEL", 3, 14, 7);
+    Tight(image, "LEVEL", 3, 14, 7);
     Fill(image, 2, 18 + 1, 262, 18 + 2, 8);
-    SmallRight(image, "ZAPPERS", 52, 22, 7);
-    SmallRight(image, "XTERMS", 52, 32, 7);
-    SmallRight(image, "POTIONS", 52, 42, 7);
-    SmallRight(image, "KEYS", 186, 22, 7);
-    SmallRight(image, "SCROLLS", 186, 32, 7);
-    SmallRight(image, "SCORE", 186, 42, 7);
+    const auto right = [&](const std::string& text, int end, int y) {
+        Tight(image, text, end - TightWidth(text), y, 7);
+    };
+    right("ZAPPERS", 51, 22);
+    right("XTERMS", 51, 32);
+    right("POTIONS", 51, 42);
+    right("KEYS", 185, 22);
+    right("SCROLLS", 185, 32);
+    right("SCORE", 185, 42);
     return {image};
 }
 
@@ -335,10 +330,10 @@ std::vector<IndexedImage> Banner()
 }
 
 // The backdrop of the menu's questions and notices, drawn at (74, 48) over the page: opaque,
-// so that only the box on it shows; as wide as the page's footers reach (to x 242).
+// so that only the box on it shows; as wide as the page's footers reach (to x 250).
 std::vector<IndexedImage> QuestionBackdrop()
 {
-    IndexedImage image = Blank(168, 104, 0);
+    IndexedImage image = Blank(176, 104, 0);
     ChunkCorner(image, BoxPicture);
     return {image};
 }

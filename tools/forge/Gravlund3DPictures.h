@@ -9,9 +9,9 @@
 // captions, gauges and a compass, the menu's background, page headers and question box, the
 // level banner, the high-score table's page with its headings, and the title, second and
 // ending pictures that name the edition and their role. Each keeps the colour of its chunk
-// number at its top left, inside a frame of that colour or at a corner, as every generated
-// picture does. Font 4, which the menu writes every 7 or 8 pixels, has compact letters 5 rows
-// high in the cells of the usual face.
+// number at its top left (a frame, a band, a plate or a corner of that colour), as every
+// generated picture does. Font 4, which the menu writes every 7 or 8 pixels, has compact
+// letters 5 rows high (LegibleText::CompactGlyph).
 namespace Gravlund3DPictures {
 
 // Where the high-score page writes the headings of its columns, in EGA colour 4: "NAME" from
@@ -28,7 +28,7 @@ constexpr Heading Headings[] = {{"NAME", 60, false}, {"LEVEL", 192, true}, {"SCO
 // The width of a heading.
 int FontWidth(const std::string& text);
 
-// The edition's own pictures and font heights, for the generator's small pictures record.
+// The edition's own pictures and compact font, for the generator's small pictures record.
 // `edition` is the name the title, second and ending pictures show.
 void AddTo(FittedGraphicsWriter::SmallPictures& small, const std::string& edition);
 
