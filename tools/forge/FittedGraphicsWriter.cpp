@@ -115,8 +115,34 @@ bool HasGlyph(uint8_t character, int level)
            std::string(".,:!?-'/_").find(static_cast<char>(character)) != std::string::npos;
 }
 
+// The compact glyph of `code` for a font `height` rows high: a capital as wide as its own
+// cell, any other glyph centred across the cell of the font's usual glyph, its rows from the
+// top.
+LegibleText::Glyph CompactCellGlyph(uint8_t code, uint16_t height)
+{
+    LegibleText::Glyph cell = LegibleText::FontGlyph(code, height);
+    const uint8_t drawn = static_cast<uint8_t>(code >= 129 && code <= 138 ? code - 81 : code);
+    const LegibleText::Glyph small = LegibleText::CompactGlyph(drawn);
+    if (cell.width == 0 || small.width == 0)
+        return cell;
+    if (drawn >= 'A' && drawn <= 'Z')
+        cell.width = small.width;
+    int left = 8, right = -1;
+    for (uint8_t row : small.rows)
+        for (int column = 0; column < 8; column++)
+            if (row & (0x80 >> column)) {
+                left = std::min(left, column);
+                right = std::max(right, column);
+            }
+    const int shift = right < left ? 0 : (cell.width - (right - left + 1)) / 2 - left;
+    std::fill(cell.rows.begin(), cell.rows.end(), 0);
+    for (size_t row = 0; row < small.rows.size() && row < cell.rows.size(); row++)
+        cell.rows[row] = static_cast<uint8_t>(shift >= 0 ? small.rows[row] >> shift : small.rows[row] << -shift);
+    return cell;
+}
+
 // A font of legible glyphs `height` rows high; characters whose bitmaps are alike share one.
-std::vector<uint8_t> FontContent(uint16_t height, int level)
+std::vector<uint8_t> FontContent(uint16_t height, int level, bool compact)
 {
     std::vector<uint16_t> offsets(256, 0);
     std::vector<uint8_t> widths(256, 0);
@@ -129,7 +155,8 @@ std::vector<uint8_t> FontContent(uint16_t height, int level)
         const uint8_t drawn = level == 2 && character >= 'a' && character <= 'z'
                                   ? static_cast<uint8_t>(character - 32)
                                   : character;
-        const LegibleText::Glyph glyph = LegibleText::FontGlyph(drawn, height);
+        const LegibleText::Glyph glyph =
+            compact ? CompactCellGlyph(drawn, height) : LegibleText::FontGlyph(drawn, height);
         if (glyph.width == 0)
             continue;
         widths[c] = glyph.width;
@@ -307,6 +334,21 @@ FittedGraphicsWriter::Result FittedGraphicsWriter::Write(const GraphicsArchiveLa
         case Kind::MaskedPicture:
         case Kind::Sprite: {
             const bool masked = kind != Kind::Picture;
+            if (const auto own = small.designed.find(c); own != small.designed.end() && kind != Kind::Sprite) {
+                for (const IndexedImage& image : own->second) {
+                    std::vector<uint8_t> content = image.ToPlanes(masked);
+                    if (fit.Fits(c, content)) {
+                        result.sizes[c] = Size{static_cast<uint16_t>(image.width), static_cast<uint16_t>(image.height)};
+                        contents[c] = std::move(content);
+                        break;
+                    }
+                }
+                if (contents[c].empty())
+                    NoFit(c, "designed picture of " +
+                                 std::to_string(own->second.empty() ? 0 : fit.Cost(c, own->second.back().ToPlanes(masked))) +
+                                 " bytes in " + std::to_string(fit.Slot(c)));
+                break;
+            }
             if (kind == Kind::Picture && c == small.menuCursor) {
                 // The menus draw the cursor 26 pixels above the top of the selected row (the
                 // lists start at y 30, the cursor at y 4) and 40 pixels left of its text.
@@ -383,11 +425,12 @@ FittedGraphicsWriter::Result FittedGraphicsWriter::Write(const GraphicsArchiveLa
             // others as high as the 8-pixel lines of the menus that use them.
             const std::vector<uint16_t> heights =
                 c == 3 ? std::vector<uint16_t>{9, 8, 7} : std::vector<uint16_t>{8, 7};
+            const bool compact = small.compactFonts.count(c) != 0;
             for (uint16_t height : heights)
                 for (int level : {0, 1, 2}) {
                     if (done)
                         break;
-                    std::vector<uint8_t> content = FontContent(height, level);
+                    std::vector<uint8_t> content = FontContent(height, level, compact);
                     if (fit.Fits(c, content)) {
                         contents[c] = std::move(content);
                         result.fontHeights.push_back(height);

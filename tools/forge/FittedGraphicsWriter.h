@@ -1,7 +1,10 @@
 #pragma once
 #include "data/GraphicsArchiveLayout.h"
+#include "tools/forge/IndexedImage.h"
 
 #include <cstdint>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,6 +34,13 @@ public:
     struct SmallPictures {
         uint16_t menuCursor = 0;  // a picture
         uint16_t radarNeedle = 0; // a sprite
+        // Pictures and masked pictures an edition draws itself for the places its game shows
+        // them, by chunk, each in forms from the richest down: the first that fits its slot
+        // is taken. Their widths are multiples of 8.
+        std::map<uint16_t, std::vector<IndexedImage>> designed{};
+        // Font chunks whose glyphs are compact ones (LegibleText::CompactGlyph), centred in the
+        // cells of their own height's face: for lines set closer than that face's letters.
+        std::set<uint16_t> compactFonts{};
     };
     // The menu cursor picture: see-through down to the first row's place, then an arrow
     // pointing at that row, no wider than the room left of the rows' text. Pictures the games

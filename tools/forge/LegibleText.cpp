@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string_view>
 
 namespace LegibleText {
 
@@ -76,8 +77,44 @@ int NumberTop(const IndexedImage& image, int rows)
 
 } // namespace
 
+Glyph CompactGlyph(uint8_t code)
+{
+    // Capitals 5 rows high, rows from the top, '#' for ink, a glyph as wide as its rows and a
+    // column: most 6, A, F, H and J 7 and W 8 as in the 10-pixel face, I 5. The 7-pixel face's
+    // are 4 wide, and OCR takes its P for F, N for H, D for O and M for N.
+    static constexpr const char* capitals[26] = {
+        ".###.. #...#. #####. #...#. #...#.", "###.. #..#. ####. #...# ####.", ".#### #.... #.... #.... .####",
+        "####. ##..# ##..# ##..# ####.", "##### #.... ###.. #.... #####", "#####. #..... ####.. #..... #.....",
+        ".#### #.... #..## #...# .####", "#...#. #...#. #####. #...#. #...#.", "###. .#.. .#.. .#.. ###.",
+        "..###. ...#.. ...#.. #..#.. .##...", "#...# #..#. ###.. #..#. #...#", "#.... #.... #.... #.... #####",
+        "#...# ##.## #.#.# #.#.# #...#", "#...# ##..# #.#.# #..## #...#", ".###. #...# #...# #...# .###.",
+        "####. #...# #...# ####. #....", ".###. #...# #...# #..#. .##.#", "####. #...# ####. #..#. #...#",
+        ".#### #.... .###. ....# ####.", "##### ..#.. ..#.. ..#.. ..#..", "#...# #...# #...# #...# .###.",
+        "#...# #...# #...# .#.#. ..#..", "#...#.. #...#.. #.#.#.. ##.##.. #...#..", "#...# .#.#. ..#.. .#.#. #...#",
+        "#...# .#.#. ..#.. ..#.. ..#..", "##### ...#. ..#.. .#... #####"};
+    Glyph glyph = FontGlyph(code, 7);
+    if (code < 'A' || code > 'Z')
+        return glyph;
+    std::fill(glyph.rows.begin(), glyph.rows.end(), 0);
+    const char* art = capitals[code - 'A'];
+    glyph.width = static_cast<uint8_t>(std::string_view(art).find(' ') + 1);
+    for (size_t row = 0, column = 0; *art != 0; art++) {
+        if (*art == ' ') {
+            row++;
+            column = 0;
+            continue;
+        }
+        if (*art == '#')
+            glyph.rows[row] = static_cast<uint8_t>(glyph.rows[row] | (0x80 >> column));
+        column++;
+    }
+    return glyph;
+}
+
 Glyph FontGlyph(uint8_t code, uint16_t height)
 {
+    // The high-score table's zero is a plain oval: OCR takes the face's slashed zero for an 8.
+    const bool tableZero = code == 129;
     if (code >= 129 && code <= 138)
         code = static_cast<uint8_t>(code - 81);
     const Face face = FaceFor(height >= 8);
@@ -97,6 +134,8 @@ Glyph FontGlyph(uint8_t code, uint16_t height)
     } else if (!InkWithinByte(face, code)) {
         return Glyph{0, std::vector<uint8_t>(height, 0)};
     }
+    if (face.height == 10 && tableZero)
+        source = {0, 0x70, 0x88, 0x88, 0x88, 0x88, 0x88, 0x70, 0, 0};
     width = std::min<uint8_t>(width, 8);
     // Row 0 of the large face holds only accents; the rest fills the height from the top,
     // moved up as far as the glyph's lowest ink needs.

@@ -20,8 +20,13 @@ struct Glyph {
 // The glyph of `code` for a font `height` rows high: the 10-pixel face for heights of 8 and
 // more (its row 0, which only accents use, left out; letters that reach lower moved up so
 // that their descenders stay), the 7-pixel face below. Codes 129-138 are the digits 0-9
-// again, as the high-score table writes its numbers. Width 0 for a code without a glyph.
+// again, as the high-score table writes its numbers, its zero a plain oval. Width 0 for a code without a glyph.
 Glyph FontGlyph(uint8_t code, uint16_t height);
+
+// The glyph of `code` for lines set closer than the 10-pixel face's letters are high: the
+// 7-pixel face's, 7 rows, its capitals drawn 5 rows high in shapes OCR tells apart, most as
+// wide as their ink and a column.
+Glyph CompactGlyph(uint8_t code);
 
 // Text drawn in the 10-pixel face (`large`) or the 7-pixel face, each pixel `scale` x
 // `scale`, from (x, y) at the top left of its first glyph. Clipped to the image.

@@ -332,7 +332,21 @@ def gravlund3d():
     empty = [186, 187, 190, 191, 194, 195, 198, 199] + list(range(202, 348)) + [383, 384, 419] + list(range(430, 456))
     given = {0: 0, 1: 379, 2: 393, 3: 424, 4: 1683, 5: 2632, 6: 2825,
              472: 246031, 473: 246533, 474: 247049, 475: 247569, 476: 248166, 477: 252502, 478: 256899}
-    off = fill_offsets(graphics_entries(479, given, empty), graphics_kinds(479, idx))
+    # The pictures the generator draws for their places on the screen (tools/forge/
+    # Gravlund3DPictures) that code to more bytes than a numbered picture get slots of about
+    # their size with some room, taken from the other pictures' slots, which keep room for a
+    # numbered picture of the full size (what tests that draw from the layout alone expect);
+    # every other chunk keeps its slot's size.
+    kinds = graphics_kinds(479, idx)
+    unit = 1325.0  # bytes of a picture slot of weight 1
+    designed = {20: 6500, 21: 7200, 22: 6800, 23: 10000, 24: 7000, 25: 2200, 26: 1350, 159: 1600}
+    others = [c for c in range(idx[0] + 1, idx[3]) if c not in designed]
+    share = 1.0 - (sum(designed.values()) / unit - len(designed)) / len(others)
+    for c in others:
+        kinds[c] = share
+    for c, size in designed.items():
+        kinds[c] = size / unit
+    off = fill_offsets(graphics_entries(479, given, empty), kinds)
     audio = [None] * 60
     for k, v in enumerate([0, 16, 137, 234, 284, 331, 379, 432, 491, 502]):
         audio[k] = v

@@ -7,6 +7,7 @@
 #include "games/GameEditions.h"
 #include "platform/GameId.h"
 #include "tools/forge/EditionFolderWriter.h"
+#include "tools/forge/Gravlund3DPictures.h"
 
 #include <map>
 #include <stdexcept>
@@ -48,6 +49,9 @@ inline EditionFiles GetEditionFiles(const GameEdition& edition)
     const bool menuDrawsCursor = edition.id != GameId::Gravlund3D;
     files.smallPictures = {menuDrawsCursor ? edition.content->menuCursorPicture : uint16_t{0},
                            edition.content->radarNeedleSprite};
+    // Gravlund 3-D draws many pictures at places of their own: they are drawn for them.
+    if (edition.id == GameId::Gravlund3D)
+        Gravlund3DPictures::AddTo(files.smallPictures, edition.name);
     return files;
 }
 

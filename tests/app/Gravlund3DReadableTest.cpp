@@ -1,0 +1,369 @@
+// Gravlund 3-D's generated screens read as their words at the program's usual 800 x 600
+// window, by OCR (tesseract). The level banner, the intro's high-score page and the status bar
+// are read in the test's own process: the edition's real game object over its generated
+// folder, the running game on a fake clock drawn by the OpenGL renderer, so that screens that
+// go by themselves stay as long as the test needs them. The menu's questions, which stay until
+// the next key, are read from the real program.
+#include "tests/app/GameReference.h"
+#include "tests/app/PlayedGame.h"
+#include "tests/app/TextReader.h"
+
+#include "engine/ActiveGame.h"
+#include "engine/IGame.h"
+#include "engine/PlayerInventory.h"
+#include "engine/PlayerScore.h"
+#include "games/GameEditions.h"
+#include "platform/ByteReader.h"
+#include "platform/Clock.h"
+#include "platform/PlayerInput.h"
+#include "platform/Settings.h"
+#include "render/RendererOpenGL.h"
+#include "tests/support/GlTestWindow.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/engine/FakeSystem.h"
+#include "tools/forge/Gravlund3DPictures.h"
+#include "tools/forge/LegibleText.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <optional>
+
+namespace {
+
+uint32_t ticks = 0;
+uint32_t FakeTicks() { return ticks; }
+
+// With HOLLOWDEEP_TEXT_FRAMES naming a folder, the frames read are kept there as PPM files
+// (the README's screenshots come from them).
+void Keep(const WindowImage& image, const std::string& name)
+{
+    if (const char* folder = std::getenv("HOLLOWDEEP_TEXT_FRAMES"))
+        image.WritePpm(std::string(folder) + "/" + name + ".ppm");
+}
+
+WindowImage ImageOf(const GlTestWindow& window)
+{
+    const std::vector<uint8_t> rgb = window.ReadFrame();
+    WindowImage image;
+    image.width = window.Width();
+    image.height = window.Height();
+    image.pixels.resize(static_cast<size_t>(image.width) * image.height);
+    for (size_t i = 0; i < image.pixels.size(); i++)
+        image.pixels[i] = static_cast<uint32_t>(rgb[3 * i]) << 16 | static_cast<uint32_t>(rgb[3 * i + 1]) << 8 |
+                          rgb[3 * i + 2];
+    return image;
+}
+
+// The line of a text as the game lays it out, with a little room round its ink.
+LogicalRect AreaOf(const TextInk& text)
+{
+    const LogicalRect& w = text.whole;
+    return {w.left - 3, w.top - 2, w.right + 3, w.bottom + 2};
+}
+
+// What OCR reads of a text, and the failure message when it is not the text's words.
+testing::AssertionResult Reads(const WindowImage& image, const TextInk& text, const std::string& words,
+                               TextReader::Characters characters = TextReader::Characters::Any)
+{
+    const std::string read = TextReader::Read(image, AreaOf(text), {text.rgb}, 1.0, characters);
+    const bool same = characters == TextReader::Characters::Digits ? WordsOf(read) == words : ReadsAs(read, words);
+    if (same)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << '"' << words << "\" read as \"" << WordsOf(read) << '"';
+}
+
+// The high-score table writes its numbers in the font's glyphs 129-138.
+std::string TableDigits(uint32_t value)
+{
+    std::string digits = std::to_string(value);
+    for (char& c : digits)
+        c = static_cast<char>(c + 81);
+    return digits;
+}
+
+struct ScoreEntry {
+    std::string name;
+    uint32_t score;
+    uint16_t level;
+};
+
+// CONFIG.G3D holding the seven entries, best first.
+void WriteHighScores(const std::filesystem::path& folder, const std::vector<ScoreEntry>& entries)
+{
+    std::vector<uint8_t> bytes{'G', '3', 'D', 0};
+    AppendU16LE(bytes, 1);
+    for (const ScoreEntry& entry : entries) {
+        std::vector<uint8_t> name(58, 0);
+        std::copy(entry.name.begin(), entry.name.end(), name.begin());
+        bytes.insert(bytes.end(), name.begin(), name.end());
+        AppendU32LE(bytes, entry.score);
+        AppendU16LE(bytes, entry.level);
+    }
+    bytes.resize(474, 0);
+    std::ofstream(folder / "CONFIG.G3D", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+class Gravlund3DScreen : public testing::Test {
+protected:
+    Gravlund3DScreen() : previousClock(Clock::SetSource(&FakeTicks)), reference(GameId::Gravlund3D, dataFolder.Path())
+    {
+        ticks = 100000;
+    }
+    ~Gravlund3DScreen() override
+    {
+        active.reset();
+        game.reset();
+        Clock::SetSource(previousClock);
+    }
+
+    void Start()
+    {
+        system = std::make_unique<FakeSystem>(configFolder.Path());
+        game = FindGameEdition(GameId::Gravlund3D)->CreateGame(reference.Folder(), configFolder.Path(), &window.Renderer());
+        ASSERT_TRUE(game);
+        active = std::make_unique<ActiveGame>(*game, *system, input, settings);
+    }
+
+    // Frames as the frame loop runs them, 16 ms of the fake clock each.
+    void Frames(int count)
+    {
+        for (int frame = 0; frame < count; frame++) {
+            ticks += 16;
+            window.BeginFrame();
+            ASSERT_FALSE(active->Think()) << "the game quit";
+            active->Draw(window.Renderer());
+        }
+    }
+
+    // A new game on level `level`, once its banner has shown for a quarter of its time.
+    void NewGameOn(uint8_t level)
+    {
+        ASSERT_NO_FATAL_FAILURE(Start());
+        active->GetProgress().difficulty = 1;
+        active->NewGame();
+        active->GetProgress().targetLevel = level;
+        ASSERT_NO_FATAL_FAILURE(Frames(30));
+    }
+
+    Clock::Source previousClock;
+    GlTestWindow window{800, 600};
+    TempFolder configFolder;
+    TempFolder dataFolder;
+    GameReference reference;
+    std::unique_ptr<FakeSystem> system;
+    std::unique_ptr<IGame> game;
+    PlayerInput input;
+    Settings settings;
+    std::unique_ptr<ActiveGame> active;
+};
+
+} // namespace
+
+// The banner of the level with the longest name, dark grey on the banner picture's white.
+TEST_F(Gravlund3DScreen, TheLevelBannerReadsAsTheLevelsName)
+{
+    ASSERT_EQ(TextReader::Problem(), "");
+    ASSERT_NO_FATAL_FAILURE(NewGameOn(15));
+    ASSERT_EQ(active->GetState(), ActiveGameState::EnteringLevel);
+    const WindowImage image = ImageOf(window);
+    Keep(image, "Gravlund3D-800-banner");
+    const std::string name = reference.LevelName(15);
+    ASSERT_EQ(name, "The Fens of Insanity");
+    EXPECT_TRUE(Reads(image, reference.Text(3, name, 8, 132, 76, true), name));
+}
+
+// The intro's third page: the table from CONFIG.G3D in dark blue on the page's white sheet,
+// under the headings the page's picture writes over its columns.
+TEST_F(Gravlund3DScreen, TheHighScoreTableReadsAsItsHeadingsAndRows)
+{
+    ASSERT_EQ(TextReader::Problem(), "");
+    const std::vector<ScoreEntry> entries{{"Ada Quill", 98765, 12}, {"Bram Stoke", 54321, 9},
+                                          {"Cora Vane", 40719, 7},  {"Dirk Holt", 3150, 4},
+                                          {"Edda Frey", 2024, 3},   {"Finn Marsh", 860, 2},
+                                          {"Greta Lund", 45, 1}};
+    WriteHighScores(configFolder.Path(), entries);
+    ASSERT_NO_FATAL_FAILURE(Start());
+    // The pages change every five seconds, each dissolving in over its first; the table is
+    // the third.
+    ASSERT_NO_FATAL_FAILURE(Frames(2));
+    ticks += 11000;
+    ASSERT_NO_FATAL_FAILURE(Frames(2));
+    ASSERT_EQ(active->GetState(), ActiveGameState::IntroTitle);
+    const uint32_t t = active->GetActualMs() % 15000;
+    ASSERT_TRUE(t >= 11000 && t < 14000) << t;
+    const WindowImage image = ImageOf(window);
+    Keep(image, "Gravlund3D-800-high-scores");
+
+    for (const Gravlund3DPictures::Heading& heading : Gravlund3DPictures::Headings) {
+        const int width = Gravlund3DPictures::FontWidth(heading.text);
+        const double left = heading.rightAligned ? heading.x - width : heading.x;
+        const LogicalRect area{left - 3, Gravlund3DPictures::HeadingsY - 2.0, left + width + 3,
+                               Gravlund3DPictures::HeadingsY + 9.0};
+        const std::string read =
+            TextReader::Read(image, area, {EgaRgb(Gravlund3DPictures::HeadingsColour)});
+        EXPECT_TRUE(ReadsAs(read, heading.text)) << heading.text << " read as \"" << WordsOf(read) << '"';
+    }
+    constexpr int32_t RowInk = 1;
+    for (size_t row = 0; row < entries.size(); row++) {
+        const ScoreEntry& entry = entries[row];
+        const int y = 68 + 16 * static_cast<int>(row);
+        const std::string level = TableDigits(entry.level);
+        const std::string score = TableDigits(entry.score);
+        EXPECT_TRUE(Reads(image, reference.Text(3, entry.name, RowInk, 60, y, false), entry.name)) << "row " << row;
+        EXPECT_TRUE(Reads(image, reference.Text(3, level, RowInk, (24 - static_cast<int>(level.size())) * 8, y, false),
+                          std::to_string(entry.level), TextReader::Characters::Digits))
+            << "row " << row << "'s level";
+        EXPECT_TRUE(Reads(image, reference.Text(3, score, RowInk, (33 - static_cast<int>(score.size())) * 8, y, false),
+                          std::to_string(entry.score), TextReader::Characters::Digits))
+            << "row " << row << "'s score";
+    }
+}
+
+// In play on level 11 with a score: the score in white digit tiles on the bar's black, the
+// level's number in yellow, and the panel's caption over the health gauge.
+TEST_F(Gravlund3DScreen, TheStatusBarReadsAsTheScoreTheLevelAndTheHealthCaption)
+{
+    ASSERT_EQ(TextReader::Problem(), "");
+    ASSERT_NO_FATAL_FAILURE(NewGameOn(11));
+    for (int frame = 0; frame < 400 && active->GetState() != ActiveGameState::Playing; frame++)
+        ASSERT_NO_FATAL_FAILURE(Frames(1));
+    ASSERT_EQ(active->GetState(), ActiveGameState::Playing);
+    active->GetInventory().AddZapper();
+    active->GetInventory().AddKey(1);
+    active->GetScore().AddPoints(40719);
+    active->GetScore().Flush();
+    // The level fades in for a second of the clock.
+    ASSERT_NO_FATAL_FAILURE(Frames(80));
+    const WindowImage image = ImageOf(window);
+    Keep(image, "Gravlund3D-800-play");
+
+    // Digits 0-9 are the 8 x 8 tiles 25-34, the score's last one ending at x 256 on row 185;
+    // read over one tile more to the left, so that a longer number reads wrong too.
+    const LogicalRect score{256.0 - 8 * 6, 184, 256, 193};
+    const std::string read = TextReader::Read(image, score, {EgaRgb(15)}, 1.0, TextReader::Characters::Digits);
+    EXPECT_EQ(WordsOf(read), "40719") << "the score";
+    EXPECT_TRUE(Reads(image, reference.Text(3, "12", 14, 12, 148, true), "12", TextReader::Characters::Digits))
+        << "the level's number";
+    const int width = LegibleText::Width("HEALTH", false, 1);
+    const LogicalRect caption{292.0 - width / 2 - 3, 0, 292.0 + width / 2 + 3, 9};
+    const std::string health = TextReader::Read(image, caption, {EgaRgb(15)});
+    EXPECT_TRUE(ReadsAs(health, "HEALTH")) << "the health gauge's caption read as \"" << WordsOf(health) << '"';
+}
+
+namespace {
+
+// The main page's row `row` selected: its label light red at (120, 63 + 8 row).
+GameSession::Picture MainRowSelected(GameReference& reference, const std::string& label, int row)
+{
+    const TextInk ink = reference.Text(4, label, 12, 120, 63 + 8 * row, false);
+    return [ink](const WindowImage& image) { return ShowsText(image, ink); };
+}
+
+// A question box: its title light red, its two lines red, each line read by OCR.
+GameSession::Picture BoxReads(GameReference& reference, const std::string& title, const std::string& first,
+                              const std::string& second)
+{
+    const std::vector<std::pair<TextInk, std::string>> lines{
+        {reference.Text(4, title, 12, 154, 89, true), title},
+        {reference.Text(4, first, 4, 154, 104, true), first},
+        {reference.Text(4, second, 4, 154, 111, true), second}};
+    return [lines](const WindowImage& image) {
+        return std::all_of(lines.begin(), lines.end(), [&](const auto& line) {
+            return ReadsAs(TextReader::Read(image, AreaOf(line.first), {line.first.rgb}), line.second);
+        });
+    };
+}
+
+std::string Misread(GameReference& reference, const WindowImage& image, const std::string& title,
+                    const std::string& first, const std::string& second)
+{
+    std::string report;
+    const std::pair<TextInk, std::string> lines[] = {{reference.Text(4, title, 12, 154, 89, true), title},
+                                                     {reference.Text(4, first, 4, 154, 104, true), first},
+                                                     {reference.Text(4, second, 4, 154, 111, true), second}};
+    for (const auto& [ink, words] : lines)
+        report += '"' + words + "\" read as \"" + WordsOf(TextReader::Read(image, AreaOf(ink), {ink.rgb})) + "\"\n";
+    return report;
+}
+
+} // namespace
+
+// The menu's three questions in the real program: "QUIT" before a game, "END GAME" and a saved
+// game chosen on the load page while a game runs; each box's title and both its lines read as
+// their words, one line under the other inside the box. The last "QUIT" is answered.
+TEST(Gravlund3DQuestions, TheMenusQuestionsReadAsTheirWords)
+{
+    ASSERT_EQ(TextReader::Problem(), "");
+    PlayedGame game(GameId::Gravlund3D, "Grv3D");
+    ASSERT_EQ(game.session.Problem(), "");
+    GameSession& session = game.session;
+    GameReference& reference = *game.reference;
+    const auto ask = [&](const std::string& title, const std::string& first) {
+        const std::string second = "ESC TO BACK OUT";
+        EXPECT_TRUE(session.WaitFor("\"" + title + "\"", BoxReads(reference, title, first, second)))
+            << Misread(reference, session.Image(), title, first, second);
+    };
+
+    ASSERT_TRUE(game.StartWithOption());
+    ASSERT_TRUE(game.WaitForAnIntroPage());
+    ASSERT_TRUE(session.Press("Return"));
+    ASSERT_TRUE(session.WaitFor("the main page", MainRowSelected(reference, "NEW GAME", 0)));
+    Keep(session.Image(), "Gravlund3D-main-menu");
+
+    ASSERT_TRUE(session.PressUntil("Down", "\"QUIT\" selected", MainRowSelected(reference, "QUIT", 7)));
+    ASSERT_TRUE(session.Press("Return"));
+    ask("REALLY QUIT?", "PRESS Y TO QUIT");
+    Keep(session.Image(), "Gravlund3D-quit-question");
+    ASSERT_TRUE(session.Press("Escape"));
+    ASSERT_TRUE(session.WaitFor("the main page again", MainRowSelected(reference, "QUIT", 7)));
+
+    // A game, and a saved game of it to choose on the load page.
+    ASSERT_TRUE(session.PressUntil("Up", "\"NEW GAME\" selected", MainRowSelected(reference, "NEW GAME", 0)));
+    ASSERT_TRUE(session.Press("Return"));
+    ASSERT_TRUE(session.WaitFor("the new-game page", [ink = reference.Text(4, "BEGIN EASY GAME", 12, 96, 63, false)](
+                                                         const WindowImage& i) { return ShowsText(i, ink); }));
+    ASSERT_TRUE(session.Press("Return"));
+    ASSERT_TRUE(session.WaitFor("level 0 from its start", game.StartView(0)));
+    const std::optional<WindowImage> play = game.SteadyView();
+    ASSERT_TRUE(play);
+    Keep(*play, "Gravlund3D-play");
+    ASSERT_TRUE(session.Press("Escape"));
+    ASSERT_TRUE(session.WaitFor("the main page", MainRowSelected(reference, "NEW GAME", 0)));
+    ASSERT_TRUE(session.PressUntil("Down", "\"SAVE GAME\" selected", MainRowSelected(reference, "SAVE GAME", 2)));
+    ASSERT_TRUE(session.Press("Return"));
+    ASSERT_TRUE(session.Press("Return"));
+    ASSERT_TRUE(session.WaitFor("a name being typed", [ink = reference.Text(4, "Type name", 4, 78, 135, false)](
+                                                          const WindowImage& i) { return ShowsText(i, ink); }));
+    ASSERT_TRUE(session.Type("kept"));
+    ASSERT_TRUE(session.Press("Return"));
+    ASSERT_TRUE(session.WaitForFile(game.SavedGame("kept")));
+    ASSERT_TRUE(session.Press("Escape"));
+
+    ASSERT_TRUE(session.PressUntil("Down", "\"END GAME\" selected", MainRowSelected(reference, "END GAME", 5)));
+    ASSERT_TRUE(session.Press("Return"));
+    ask("REALLY END CURRENT GAME?", "PRESS Y TO END IT");
+    ASSERT_TRUE(session.Press("Escape"));
+
+    ASSERT_TRUE(session.PressUntil("Up", "\"LOAD GAME\" selected", MainRowSelected(reference, "LOAD GAME", 1)));
+    ASSERT_TRUE(session.Press("Return"));
+    const TextInk lit = reference.Text(4, "KEPT", 12, 82, 62, false);
+    const TextInk unlit = reference.Text(4, "KEPT", 4, 82, 62, false);
+    ASSERT_TRUE(session.WaitFor("the load page with the saved game", [&](const WindowImage& i) {
+        return ShowsText(i, lit, 1) || ShowsText(i, unlit, 1);
+    }));
+    ASSERT_TRUE(session.Press("Return"));
+    ask("YOU'RE IN A GAME", "PRESS Y TO LOAD GAME");
+    ASSERT_TRUE(session.Press("Escape"));
+
+    ASSERT_TRUE(session.Press("Escape"));
+    ASSERT_TRUE(session.WaitFor("the main page", MainRowSelected(reference, "LOAD GAME", 1)));
+    ASSERT_TRUE(session.PressUntil("Down", "\"QUIT\" selected", MainRowSelected(reference, "QUIT", 7)));
+    ASSERT_TRUE(session.Press("Return"));
+    ask("REALLY QUIT?", "PRESS Y TO QUIT");
+    ASSERT_EQ(session.PressUntilExit("y"), std::optional<int>(0)) << session.ConsoleOutput();
+}

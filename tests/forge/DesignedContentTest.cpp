@@ -1,0 +1,129 @@
+// Content an edition chooses itself: pictures drawn for their places, taken in the first
+// form that fits their slot, and compact fonts for lines set closer than the usual face.
+#include "tools/forge/FittedGraphicsWriter.h"
+
+#include "data/HuffmanTable.h"
+#include "tools/forge/GraphicsArchiveWriter.h"
+#include "tools/forge/HuffmanEncoder.h"
+#include "tools/forge/LegibleText.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <map>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+// The generator's small layout (fonts 3-4, pictures 5-10, masked pictures 11-12, ...) with
+// slots of 3000 bytes except where `slots` says otherwise, and a dictionary in which 0 is
+// cheap and every other byte costs 9 bits.
+struct Layout {
+    explicit Layout(const std::map<uint16_t, int32_t>& slots)
+    {
+        std::array<uint64_t, 256> counts;
+        counts.fill(1);
+        counts[0] = 1000;
+        dictionary = HuffmanEncoder::BuildDictionary(counts);
+        layout = GraphicsArchiveWriter::SmallLayout();
+        int32_t at = 0;
+        for (uint16_t c = 0; c <= 30; c++) {
+            offsets.push_back(at);
+            at += slots.count(c) ? slots.at(c) : 3000;
+        }
+        offsets.push_back(at);
+        layout.chunkOffsets = &offsets;
+        layout.huffmanDictionary = dictionary.data();
+    }
+    std::vector<uint8_t> Expand(const FittedGraphicsWriter::Result& r, uint16_t chunk) const
+    {
+        const uint8_t* at = r.file.data() + offsets[chunk];
+        const uint32_t size = static_cast<uint32_t>(at[0] | at[1] << 8 | at[2] << 16 | at[3] << 24);
+        const auto data = HuffmanTable(dictionary.data())
+                              .Expand(at + 4, static_cast<uint32_t>(offsets[chunk + 1] - offsets[chunk] - 4), size);
+        return std::vector<uint8_t>(data->GetChunk(), data->GetChunk() + size);
+    }
+    HuffmanDictionary dictionary;
+    std::vector<int32_t> offsets;
+    GraphicsArchiveLayout layout;
+};
+
+// A picture of stripes, whose bytes cost much, or of one colour, whose bytes cost little.
+IndexedImage Striped(uint32_t width, uint32_t height)
+{
+    return IndexedImage::Make(width, height, [](uint32_t x, uint32_t y) { return static_cast<uint8_t>((x + y) % 16); });
+}
+IndexedImage Plain(uint32_t width, uint32_t height, uint8_t colour)
+{
+    return IndexedImage::Make(width, height, [colour](uint32_t, uint32_t) { return colour; });
+}
+
+} // namespace
+
+TEST(DesignedContent, APictureTakesTheFirstOfItsFormsThatFitsAtItsOwnSize)
+{
+    const Layout small(std::map<uint16_t, int32_t>{{6, 300}});
+    FittedGraphicsWriter::SmallPictures own;
+    own.designed[6] = {Striped(96, 40), Plain(48, 24, 1)};
+    own.designed[11] = {Plain(40, 8, 9)}; // a masked picture
+    const FittedGraphicsWriter::Result r = FittedGraphicsWriter::Write(small.layout, own);
+    EXPECT_EQ(r.sizes[6].width, 48);
+    EXPECT_EQ(r.sizes[6].height, 24);
+    EXPECT_EQ(small.Expand(r, 6), Plain(48, 24, 1).ToPlanes(false));
+    EXPECT_EQ(r.sizes[11].width, 40);
+    EXPECT_EQ(small.Expand(r, 11), Plain(40, 8, 9).ToPlanes(true));
+    EXPECT_EQ(r.sizes[7].width, 64) << "the other pictures are the generator's own";
+
+    own.designed[6] = {Striped(96, 40)};
+    try {
+        FittedGraphicsWriter::Write(small.layout, own);
+        ADD_FAILURE() << "the striped picture fitted into 300 bytes";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("chunk 6 (designed picture of"), std::string::npos) << e.what();
+    }
+}
+
+// A compact font keeps the usual face's height and cells for all but the capitals, which are 5
+// rows high and as wide as their ink and a column, so that "YOU:" takes 21 pixels.
+TEST(DesignedContent, ACompactFontHasCapitalsFiveRowsHigh)
+{
+    const Layout small(std::map<uint16_t, int32_t>{});
+    FittedGraphicsWriter::SmallPictures own;
+    own.compactFonts.insert(4);
+    const FittedGraphicsWriter::Result r = FittedGraphicsWriter::Write(small.layout, own);
+    const std::vector<uint8_t> font = small.Expand(r, 4);
+    const uint16_t height = static_cast<uint16_t>(font[0] | font[1] << 8);
+    ASSERT_EQ(height, 8);
+    const auto width = [&](char c) { return font[514 + static_cast<uint8_t>(c)]; };
+    const auto rows = [&](char c) {
+        const uint16_t offset = static_cast<uint16_t>(font[2 + 2 * static_cast<uint8_t>(c)] |
+                                                      font[3 + 2 * static_cast<uint8_t>(c)] << 8);
+        return std::vector<uint8_t>(font.begin() + offset, font.begin() + offset + height);
+    };
+    for (char c : {'A', 'W', 'z', '0', ' ', '.'})
+        EXPECT_EQ(width(c), LegibleText::FontGlyph(static_cast<uint8_t>(c), 8).width) << c;
+    EXPECT_EQ(width('Y') + width('O') + width('U') + width(':'), 21);
+    for (char c = 'A'; c <= 'Z'; c++) {
+        const std::vector<uint8_t> glyph = rows(c);
+        EXPECT_NE(glyph[0], 0) << c;
+        EXPECT_NE(glyph[4], 0) << c;
+        EXPECT_EQ(glyph[5] | glyph[6] | glyph[7], 0) << c;
+    }
+    // Font 3 is not compact: its capitals are the 10-pixel face's, 7 rows high.
+    const std::vector<uint8_t> usual = small.Expand(r, 3);
+    const uint16_t offset = static_cast<uint16_t>(usual[2 + 2 * 'E'] | usual[3 + 2 * 'E'] << 8);
+    EXPECT_NE(usual[offset + 6], 0);
+}
+
+// The high-score table's zero (code 129) is a plain oval, as wide as the face's slashed one.
+TEST(DesignedContent, TheHighScoreZeroIsAPlainOval)
+{
+    const LegibleText::Glyph zero = LegibleText::FontGlyph(129, 9);
+    const LegibleText::Glyph face = LegibleText::FontGlyph('0', 9);
+    EXPECT_EQ(zero.width, face.width);
+    EXPECT_NE(zero.rows, face.rows);
+    const std::vector<uint8_t> oval{0x70, 0x88, 0x88, 0x88, 0x88, 0x88, 0x70, 0, 0};
+    EXPECT_EQ(zero.rows, oval);
+    EXPECT_EQ(LegibleText::FontGlyph(130, 9).rows, LegibleText::FontGlyph('1', 9).rows);
+}

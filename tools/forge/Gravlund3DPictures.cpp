@@ -1,0 +1,368 @@
+#include "tools/forge/Gravlund3DPictures.h"
+
+#include "tools/forge/LegibleText.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
+namespace Gravlund3DPictures {
+
+int FontWidth(const std::string& text)
+{
+    int width = 0;
+    for (char c : text)
+        width += LegibleText::FontGlyph(static_cast<uint8_t>(c), 9).width;
+    return width;
+}
+
+namespace {
+
+// The game's picture chunks this file draws, by what the game does with them.
+constexpr uint16_t MenuBackground = 20;
+constexpr uint16_t TitlePicture = 21;
+constexpr uint16_t SecondPicture = 22;
+constexpr uint16_t HighScorePicture = 23;
+constexpr uint16_t EndingPicture = 24;
+constexpr uint16_t BarPicture = 25;
+constexpr uint16_t PanelPicture = 26;
+constexpr uint16_t ChargeGauge = 38;
+constexpr uint16_t EmptyHealth = 39;
+constexpr uint16_t FullHealth = 40;
+constexpr uint16_t FirstCompass = 41; // 16 pictures, one per 22.5 degrees clockwise from north
+constexpr uint16_t CourtPicture = 17;
+constexpr uint16_t BannerPicture = 159;
+constexpr uint16_t BoxPicture = 160; // a masked picture
+constexpr uint16_t MenuFont = 4;
+
+// Sizes that follow from where the game draws them: the bar across the screen's bottom 56
+// rows, the panel right of the 264-pixel view, the gauges inside the panel, the compass in
+// the bar's right end, the banner under the level's name centred on x 132, the question box's
+// backdrop over the menu's page from (74, 48).
+constexpr uint32_t PanelWidth = 56;
+constexpr uint32_t GaugeWidth = 40;
+constexpr uint32_t GaugeHeight = 56;
+
+// The colour every generated picture shows inside its top-left corner: its chunk number's.
+uint8_t ChunkColour(uint16_t chunk) { return static_cast<uint8_t>(1 + chunk % 15); }
+
+IndexedImage Blank(uint32_t width, uint32_t height, uint8_t colour)
+{
+    return IndexedImage::Make(width, height, [colour](uint32_t, uint32_t) { return colour; });
+}
+
+// Pixels x0 <= x < x1, y0 <= y < y1, clipped.
+void Fill(IndexedImage& image, int x0, int y0, int x1, int y1, uint8_t colour)
+{
+    for (int y = std::max(y0, 0); y < std::min(y1, static_cast<int>(image.height)); y++)
+        for (int x = std::max(x0, 0); x < std::min(x1, static_cast<int>(image.width)); x++)
+            image.pixels[static_cast<size_t>(y) * image.width + static_cast<size_t>(x)] = colour;
+}
+
+void Outline(IndexedImage& image, int x0, int y0, int x1, int y1, int thickness, uint8_t colour)
+{
+    Fill(image, x0, y0, x1, y0 + thickness, colour);
+    Fill(image, x0, y1 - thickness, x1, y1, colour);
+    Fill(image, x0, y0, x0 + thickness, y1, colour);
+    Fill(image, x1 - thickness, y0, x1, y1, colour);
+}
+
+// A frame two pixels wide round the whole picture in its chunk's colour.
+void ChunkFrame(IndexedImage& image, uint16_t chunk)
+{
+    Outline(image, 0, 0, static_cast<int>(image.width), static_cast<int>(image.height), 2, ChunkColour(chunk));
+}
+
+// The chunk's colour on the top-left corner's 2 x 2 pixels only, where a frame has no room.
+void ChunkCorner(IndexedImage& image, uint16_t chunk) { Fill(image, 0, 0, 2, 2, ChunkColour(chunk)); }
+
+void SmallCentred(IndexedImage& image, const std::string& text, int x, int y, uint8_t colour)
+{
+    LegibleText::DrawCentred(image, text, x, y, colour, false, 1);
+}
+
+// Text in the glyphs of a 9-pixel archive font (the 10-pixel face with the letters OCR
+// reads better), from x.
+void FontText(IndexedImage& image, const std::string& text, int x, int y, uint8_t colour)
+{
+    for (char c : text) {
+        const LegibleText::Glyph glyph = LegibleText::FontGlyph(static_cast<uint8_t>(c), 9);
+        for (size_t row = 0; row < glyph.rows.size(); row++)
+            for (int column = 0; column < 8; column++)
+                if (glyph.rows[row] & (0x80 >> column))
+                    Fill(image, x + column, y + static_cast<int>(row), x + column + 1, y + static_cast<int>(row) + 1,
+                         colour);
+        x += glyph.width;
+    }
+}
+
+// A capital of the 7-pixel face with its leftmost ink at x.
+void LetterAt(IndexedImage& image, char letter, int x, int y, uint8_t colour)
+{
+    const LegibleText::Glyph glyph = LegibleText::FontGlyph(static_cast<uint8_t>(letter), 7);
+    int left = 8;
+    for (uint8_t row : glyph.rows)
+        for (int column = 0; column < 8; column++)
+            if (row & (0x80 >> column))
+                left = std::min(left, column);
+    for (size_t row = 0; row < glyph.rows.size(); row++)
+        for (int column = 0; column < 8; column++)
+            if (glyph.rows[row] & (0x80 >> column))
+                Fill(image, x + column - left, y + static_cast<int>(row), x + column - left + 1,
+                     y + static_cast<int>(row) + 1, colour);
+}
+
+// Capitals one pixel of space apart (words four), which fit more letters into a small
+// picture than the face's own advance.
+int TightWidth(const std::string& text)
+{
+    int width = 0;
+    for (char c : text) {
+        if (c == ' ') {
+            width += 3;
+            continue;
+        }
+        const LegibleText::Glyph glyph = LegibleText::FontGlyph(static_cast<uint8_t>(c), 7);
+        int left = 8, right = -1;
+        for (uint8_t row : glyph.rows)
+            for (int column = 0; column < 8; column++)
+                if (row & (0x80 >> column)) {
+                    left = std::min(left, column);
+                    right = std::max(right, column);
+                }
+        width += right - left + 2;
+    }
+    return width - 1;
+}
+void Tight(IndexedImage& image, const std::string& text, int x, int y, uint8_t colour)
+{
+    for (char c : text) {
+        if (c == ' ') {
+            x += 3;
+            continue;
+        }
+        LetterAt(image, c, x, y, colour);
+        x += TightWidth(std::string(1, c)) + 1;
+    }
+}
+
+// The menu page headers, 64 x 12: the page's title in capitals on a plate. Letters
+// stand at fixed places, 7 pixels apart, because the video and gameplay pages build their
+// headers from strips of these (source x, width): "VIDEO MENU" from V (8: 16, 8), I (5: 19, 3),
+// D (7: 24, 7), E (8: 24, 7), O (7: 10, 7) and " MENU" (5: 30, 34); "GAMEPLAY MENU" from
+// "GAME" (6: 26, 29), P (16: 9, 8), L (7: 3, 7), A (7: 17, 7), Y (12: 16, 7) and " MENU".
+struct HeaderLetters {
+    uint16_t chunk;
+    std::vector<std::pair<char, int>> letters; // capital, x of its leftmost ink
+};
+const std::vector<HeaderLetters>& Headers()
+{
+    static const std::vector<HeaderLetters> headers{
+        {5, {{'M', 3}, {'A', 11}, {'I', 20}, {'N', 23}, {'M', 35}, {'E', 43}, {'N', 50}, {'U', 57}}},
+        {6, {{'N', 3}, {'E', 10}, {'W', 17}, {'G', 27}, {'A', 34}, {'M', 41}, {'E', 49}}},
+        {7, {{'L', 4}, {'O', 11}, {'A', 18}, {'D', 25}, {'G', 35}, {'A', 42}, {'M', 49}, {'E', 57}}},
+        {8, {{'S', 3}, {'A', 10}, {'V', 17}, {'E', 25}, {'G', 35}, {'A', 42}, {'M', 49}, {'E', 57}}},
+        {10, {{'S', 3}, {'O', 10}, {'U', 17}, {'N', 24}, {'D', 31}}},
+        {11, {{'M', 3}, {'U', 11}, {'S', 18}, {'I', 25}, {'C', 28}}},
+        {12, {{'K', 3}, {'E', 10}, {'Y', 17}, {'S', 24}}},
+        {14, {{'C', 3}, {'O', 9}, {'N', 16}, {'T', 22}, {'R', 27}, {'O', 33}, {'L', 40}, {'S', 46}}},
+        {16, {{'O', 2}, {'P', 10}, {'T', 17}, {'I', 22}, {'O', 25}, {'N', 33}, {'S', 39}}},
+    };
+    return headers;
+}
+
+// A plate of the chunk's colour under letters that stand out on it; where the slot is too
+// small for those, letters in the plate's colour of the other brightness.
+std::vector<IndexedImage> Header(const HeaderLetters& header)
+{
+    const uint8_t plate = ChunkColour(header.chunk);
+    std::vector<IndexedImage> forms;
+    for (uint8_t ink : {LegibleText::Contrast(plate), static_cast<uint8_t>(plate ^ 8)}) {
+        IndexedImage image = Blank(64, 12, plate);
+        for (const auto& [letter, x] : header.letters) {
+            if (letter == 'I')
+                Fill(image, x, 4, x + 1, 9, ink); // one column: its strip is 3 pixels wide
+            else
+                LetterAt(image, letter, x, 4, ink);
+        }
+        forms.push_back(std::move(image));
+    }
+    return forms;
+}
+
+// Rattleball's court title between the two scores, above the court's top line.
+std::vector<IndexedImage> Court()
+{
+    IndexedImage image = Blank(48, 12, 0);
+    ChunkCorner(image, CourtPicture);
+    Tight(image, "RATTLEBALL", (48 - TightWidth("RATTLEBALL")) / 2 + 1, 4, 12);
+    return {image};
+}
+
+// A full-screen page naming the edition and its role: the edition's name twice as large, the
+// game's subtitle, what the picture is and where it comes from, in a frame of its colour.
+std::vector<IndexedImage> NamedPage(uint16_t chunk, const std::string& edition, const std::string& role)
+{
+    IndexedImage image = Blank(320, 200, 0);
+    ChunkFrame(image, chunk);
+    Outline(image, 8, 8, 312, 192, 1, 8);
+    LegibleText::DrawCentred(image, edition, 160, 52, 14, true, 2);
+    LegibleText::DrawCentred(image, "The Ruinway", 160, 82, 15, true, 1);
+    Fill(image, 60, 100, 260, 101, 4);
+    LegibleText::DrawCentred(image, role, 160, 112, 15, true, 1);
+    LegibleText::DrawCentred(image, "picture " + std::to_string(chunk) + " of EGAGRAPH.G3D", 160, 130, 7, false, 1);
+    LegibleText::DrawCentred(image, "generated test picture", 160, 170, 8, false, 1);
+    return {image};
+}
+
+// The menu's background: bands of its chunk's colour along the top and the bottom, the
+// edition's name under the top one, and the place of the pages, which stays black, outlined
+// in the pages' red.
+std::vector<IndexedImage> MenuBackdrop(const std::string& edition)
+{
+    IndexedImage image = Blank(320, 200, 0);
+    Fill(image, 0, 0, 320, 8, ChunkColour(MenuBackground));
+    Fill(image, 0, 192, 320, 200, ChunkColour(MenuBackground));
+    LegibleText::DrawCentred(image, edition, 160, 14, 14, true, 1);
+    LegibleText::DrawCentred(image, "CONTROL PANEL", 160, 28, 12, false, 1);
+    Outline(image, 70, 40, 250, 160, 1, 4);
+    LegibleText::DrawCentred(image, "generated test picture 20", 160, 176, 8, false, 1);
+    return {image};
+}
+
+// The high scores' page: a white sheet under the rows, which the game writes in dark blue,
+// with the columns' headings and a rule under them.
+std::vector<IndexedImage> HighScorePage()
+{
+    IndexedImage image = Blank(320, 200, 0);
+    ChunkFrame(image, HighScorePicture);
+    LegibleText::DrawCentred(image, "HIGH SCORES", 160, 14, 14, true, 2);
+    Fill(image, 48, 48, 280, 184, 15);
+    for (const Heading& heading : Headings)
+        FontText(image, heading.text, heading.rightAligned ? heading.x - FontWidth(heading.text) : heading.x,
+                 HeadingsY, HeadingsColour);
+    Fill(image, 56, HeadingsY + 9, 272, HeadingsY + 10, HeadingsColour);
+    return {image};
+}
+
+// The bottom bar: black under the game's yellow level number and status line, with the
+// captions of the rows of item, key and scroll icons and of the score in light grey.
+std::vector<IndexedImage> Bar()
+{
+    IndexedImage image = Blank(320, 56, 0);
+    ChunkFrame(image, BarPicture);
+    // The game's columns, 144 pixels down the screen: level number centred on x 12 and the
+    // status line on x 144 from row 4; item rows from x 56 and key, scroll and score rows from
+    // x 192 at rows 21, 31 and 41.
+    Tight(image, "LEVEL", 3, 14, 7);
+    Fill(image, 2, 18 + 1, 262, 18 + 2, 8);
+    const auto right = [&](const std::string& text, int end, int y) {
+        Tight(image, text, end - TightWidth(text), y, 7);
+    };
+    right("ZAPPERS", 51, 22);
+    right("XTERMS", 51, 32);
+    right("POTIONS", 51, 42);
+    right("KEYS", 185, 22);
+    right("SCROLLS", 185, 32);
+    right("SCORE", 185, 42);
+    return {image};
+}
+
+// The panel right of the view: captions over the health gauge (at 8, 8) and the shot charge
+// gauge (filling up to row 136 from row 80), whose place is outlined.
+std::vector<IndexedImage> Panel()
+{
+    IndexedImage image = Blank(PanelWidth, 144, 0);
+    ChunkFrame(image, PanelPicture);
+    // The health caption sits between the frame and the gauge; the shot gauge's place is
+    // outlined so that it is found before it fills.
+    SmallCentred(image, "HEALTH", 28, 2, 15);
+    SmallCentred(image, "CHARGE", 28, 71, 15);
+    Outline(image, 7, 79, 49, 137, 1, 8);
+    return {image};
+}
+
+// A gauge's picture: its inner part in `fill`, marked every 8 rows in `marks`.
+IndexedImage Gauge(uint16_t chunk, uint8_t fill, uint8_t marks)
+{
+    IndexedImage image = Blank(GaugeWidth, GaugeHeight, fill);
+    ChunkFrame(image, chunk);
+    for (int y = 8; y < static_cast<int>(GaugeHeight) - 2; y += 8)
+        Fill(image, 2, y, 8, y + 1, marks);
+    return image;
+}
+
+// The compass: a dial with north at its top and a needle toward the heading of the picture's
+// sector, whose name stands under it.
+std::vector<IndexedImage> Compass(uint16_t sector)
+{
+    static const char* const names[16] = {"N", "NNE", "NE", "ENE", "E", "ESE", "SE", "SSE",
+                                          "S", "SSW", "SW", "WSW", "W", "WNW", "NW", "NNW"};
+    const uint16_t chunk = static_cast<uint16_t>(FirstCompass + sector);
+    IndexedImage image = Blank(56, 56, 0);
+    ChunkFrame(image, chunk);
+    const double cx = 27.5, cy = 24.5, radius = 16.0;
+    for (int step = 0; step < 360; step++) {
+        const double a = step * 3.14159265358979 / 180.0;
+        Fill(image, static_cast<int>(cx + radius * std::sin(a)), static_cast<int>(cy - radius * std::cos(a)),
+             static_cast<int>(cx + radius * std::sin(a)) + 1, static_cast<int>(cy - radius * std::cos(a)) + 1, 8);
+    }
+    SmallCentred(image, "N", 28, 2, 7);
+    const double heading = sector * 22.5 * 3.14159265358979 / 180.0;
+    for (double r = 0; r <= radius - 2; r += 0.25) {
+        const int x = static_cast<int>(cx + r * std::sin(heading));
+        const int y = static_cast<int>(cy - r * std::cos(heading));
+        Fill(image, x, y, x + 1, y + 1, 14);
+    }
+    SmallCentred(image, names[sector], 28, 45, 15);
+    return {image};
+}
+
+// The level banner under the level's name, which the game writes in dark grey centred on
+// x 132 at y 76: a white sheet from (57, 52) under a blue caption.
+std::vector<IndexedImage> Banner()
+{
+    IndexedImage image = Blank(152, 40, 15);
+    ChunkFrame(image, BannerPicture);
+    SmallCentred(image, "NOW ENTERING", 76, 7, 1);
+    return {image};
+}
+
+// The backdrop of the menu's questions and notices, drawn at (74, 48) over the page: opaque,
+// so that only the box on it shows; as wide as the page's footers reach (to x 250).
+std::vector<IndexedImage> QuestionBackdrop()
+{
+    IndexedImage image = Blank(176, 104, 0);
+    ChunkCorner(image, BoxPicture);
+    return {image};
+}
+
+} // namespace
+
+void AddTo(FittedGraphicsWriter::SmallPictures& small, const std::string& edition)
+{
+    auto& designed = small.designed;
+    for (const HeaderLetters& header : Headers())
+        designed[header.chunk] = Header(header);
+    designed[CourtPicture] = Court();
+    designed[MenuBackground] = MenuBackdrop(edition);
+    designed[TitlePicture] = NamedPage(TitlePicture, edition, "Title picture");
+    designed[SecondPicture] = NamedPage(SecondPicture, edition, "Second intro picture");
+    designed[HighScorePicture] = HighScorePage();
+    designed[EndingPicture] = NamedPage(EndingPicture, edition, "Ending picture");
+    designed[BarPicture] = Bar();
+    designed[PanelPicture] = Panel();
+    designed[ChargeGauge] = {Gauge(ChargeGauge, 14, 6)};
+    designed[EmptyHealth] = {Gauge(EmptyHealth, 4, 0)};
+    designed[FullHealth] = {Gauge(FullHealth, 10, 2)};
+    for (uint16_t sector = 0; sector < 16; sector++)
+        designed[static_cast<uint16_t>(FirstCompass + sector)] = Compass(sector);
+    designed[BannerPicture] = Banner();
+    designed[BoxPicture] = QuestionBackdrop();
+    // The menu's question boxes write their lines 7 pixels apart: its font's letters are the
+    // compact ones, 5 rows high, in the cells of the font's usual face.
+    small.compactFonts.insert(MenuFont);
+}
+
+} // namespace Gravlund3DPictures
