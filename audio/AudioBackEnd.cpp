@@ -79,7 +79,16 @@ struct BackEnd {
     OplWriteObserver observer = nullptr;
 };
 
-constinit BackEnd backEnd;
+// Never destroyed: exit() runs the static destructors while SDL's audio thread may still be
+// mixing (Xlib ends the program so when the X server goes away), and the thread must not find
+// its buffers freed. What the mixer holds stays reachable, so it is no leak.
+union BackEndStorage {
+    BackEnd value;
+    constexpr BackEndStorage() : value() {}
+    ~BackEndStorage() {}
+};
+constinit BackEndStorage backEndStorage;
+constinit BackEnd& backEnd = backEndStorage.value;
 
 // Buffer warnings repeat every pass while a source is starved or flooded; one a second is enough.
 bool BufferWarningAllowed()

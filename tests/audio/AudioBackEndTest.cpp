@@ -5,10 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <numeric>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 constexpr uint64_t TimerClock = 1193182;
@@ -388,4 +392,62 @@ TEST(AudioDeviceTest, OpensTheDeviceAtTheRequestedFormat)
     EXPECT_FALSE(IsAudioDeviceOpen());
     EXPECT_FALSE(IsOplActive());
 }
+}
+
+// A program can end through exit() while SDL's audio thread is still mixing: Xlib ends it so
+// when the X server goes away. The static destructors that exit() runs must leave the mixer's
+// buffers to that thread; under AddressSanitizer a freed one is reported and fails the exit.
+namespace {
+std::atomic<uint64_t> buffersMixedAtExit{0};
+std::atomic<bool> exitWatchArmed{false};
+
+// Made before the back end's own state (this file is linked before the audio library), so
+// destroyed after it: the mixer then gets a few more buffers in, as it would in a program
+// whose exit takes a moment longer.
+struct ExitWatch {
+    ~ExitWatch()
+    {
+        if (!exitWatchArmed.load())
+            return;
+        const uint64_t seen = buffersMixedAtExit.load();
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+        while (buffersMixedAtExit.load() < seen + 3 && std::chrono::steady_clock::now() < end)
+            std::this_thread::yield();
+    }
+} exitWatch;
+}
+
+TEST(AudioExitTest, ExitWhileTheMixerRunsLeavesItsBuffersAlone)
+{
+    // The child is this program started again; its leak check at exit would stop the still
+    // running mixer thread, so it is left out there.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const char* options = std::getenv("ASAN_OPTIONS");
+    const std::string saved = options ? options : "";
+    setenv("ASAN_OPTIONS", (saved + (saved.empty() ? "" : ":") + "detect_leaks=0").c_str(), 1);
+    EXPECT_EXIT(
+        {
+            ApplyBackEndDefaults();
+            OfflineAudioFormat format;
+            format.bufferFrames = 256;
+            StartAudioOffline(format);
+            // Never joined: the thread mixes until the process ends, as SDL's would.
+            static std::thread* mixer = new std::thread([] {
+                std::vector<int16_t> buffer(2 * 256);
+                for (;;) {
+                    BEL_ST_AudioMixerCallback(buffer.data(), 256);
+                    buffersMixedAtExit++;
+                }
+            });
+            (void)mixer;
+            while (buffersMixedAtExit.load() < 10)
+                std::this_thread::yield();
+            exitWatchArmed = true;
+            std::exit(0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    if (options)
+        setenv("ASAN_OPTIONS", saved.c_str(), 1);
+    else
+        unsetenv("ASAN_OPTIONS");
 }
