@@ -6,17 +6,16 @@
 // keeps the monsters from changing the status bar; the large window gives the help page's
 // half-width pixels room.
 #include "tests/app/GameReference.h"
+#include "tests/app/GeneratedCaptions.h"
 #include "tests/app/TextReader.h"
 
 #include "data/GraphicsArchive.h"
-#include "data/Shape.h"
 #include "engine/LevelStatistics.h"
 #include "gui/IMenu.h"
 #include "gui/TextPages.h"
 #include "render/Picture.h"
 #include "render/ScreenGeometry.h"
 #include "render/TextDrawList.h"
-#include "tests/support/RecordingRenderer.h"
 #include "tools/forge/EditionFolderWriter.h"
 #include "tools/forge/FittedShapeWriter.h"
 #include "tools/forge/LegibleText.h"
@@ -270,17 +269,6 @@ std::string ReadText(const WindowImage& image, const TextInk& text)
     return TextReader::Read(image, AreaOf(text), {text.rgb});
 }
 
-// A caption line of a generated picture whose top left is at (x, y): its area on the screen
-// with a margin of whole pixels of the line's own size.
-LogicalRect CaptionArea(const FittedShapeWriter::CaptionLine& line, int x, int y)
-{
-    const double margin = 2.0 * line.scale;
-    const double left = x + line.x;
-    const double top = y + line.y;
-    return {left - margin, top - margin, left + LegibleText::Width(line.text, line.large, line.scale) + margin,
-            top + LegibleText::Height(line.large, line.scale) + margin};
-}
-
 // The caption lines, white, that OCR does not read as theirs.
 std::string MisreadCaption(const WindowImage& image, const std::vector<FittedShapeWriter::CaptionLine>& lines, int x,
                            int y)
@@ -293,41 +281,6 @@ std::string MisreadCaption(const WindowImage& image, const std::vector<FittedSha
             misread += "\"" + line.text + "\" read as \"" + WordsOf(read) + "\"\n";
     }
     return misread;
-}
-
-// A picture file of the generated folder as the games load it: its size and own position.
-struct ShapeFile {
-    uint16_t width = 0;
-    uint16_t height = 0;
-    int16_t x = 0;
-    int16_t y = 0;
-};
-
-ShapeFile LoadShapeFile(const std::filesystem::path& path)
-{
-    RecordingRenderer renderer;
-    Shape shape(&renderer);
-    if (!shape.LoadFromFile(path) || !shape.GetPicture())
-        return {};
-    return {static_cast<uint16_t>(shape.GetPicture()->GetImageWidth()),
-            static_cast<uint16_t>(shape.GetPicture()->GetImageHeight()), shape.GetOriginX(), shape.GetOriginY()};
-}
-
-// The intro's picture files, by the editions' names.
-struct IntroFiles {
-    std::string question;
-    std::string background;
-    std::string novice;
-    std::string warrior;
-    std::string last;
-};
-
-IntroFiles IntroFilesOf(GameId id)
-{
-    if (id == GameId::OsselV124 || id == GameId::OsselV113)
-        return {"SHP07.OSL", "SHP06.OSL", "SHP08.OSL", "SHP09.OSL", "SHP04.OSL"};
-    const std::string ext = id == GameId::Wyrmfallow ? ".WYF" : ".THR";
-    return {"SHP10" + ext, "SHP9" + ext, "SHP11" + ext, "SHP12" + ext, "SHP7" + ext};
 }
 
 } // namespace
@@ -489,15 +442,9 @@ TEST_P(GeneratedScreenText, TheIntroNamesTheKeysItTakesAndTheChosenDifficulty)
     ASSERT_EQ(active->GetState(), ActiveGameState::IntroTitle);
     const EditionFiles files = GetEditionFiles(GetParam().id);
     const IntroFiles intro = IntroFilesOf(GetParam().id);
-    // The caption lines of a picture file but its edition's name and its own name.
     const auto keyLines = [&](const std::string& name) {
         const ShapeFile shape = LoadShapeFile(reference.Folder() / name);
-        const std::vector<std::string> caption = EditionFolderWriter::Caption(files, name);
-        auto lines = FittedShapeWriter::CaptionLayout(shape.width, shape.height, caption);
-        EXPECT_EQ(lines.size(), caption.size()) << name << " shows its caption";
-        if (lines.size() >= 2)
-            lines = std::vector<FittedShapeWriter::CaptionLine>(lines.begin() + 1, lines.end() - 1);
-        return std::make_pair(shape, lines);
+        return std::make_pair(shape, CaptionRoleLines(files, name, shape));
     };
 
     ASSERT_NO_FATAL_FAILURE(Tap(SDLK_RETURN));
