@@ -41,7 +41,8 @@ std::string EditionFolderWriter::HelpText()
         text += "^HELP PAGE " + std::to_string(page + 1) + ": " + topic + "\r\n\r\n";
         for (int line = 1; line <= 6; line++)
             text += "Line " + std::to_string(line) + " of the page about " + topic +
-                    " is long enough to be wrapped at the edge of the help screen.\r\n";
+                    " is long enough to be wrapped at the right edge of the help screen: its last words go on"
+                    " in the next row.\r\n";
         text += "\r\n^" + HelpPageKeys(page, pages) + "\r\n@\r\n";
     }
     return text;
@@ -60,17 +61,14 @@ std::string EditionFolderWriter::HelpPageKeys(int page, int pages)
 std::vector<std::string> EditionFolderWriter::Caption(const EditionFiles& edition, const std::string& fileName)
 {
     std::vector<std::string> caption{edition.name};
-    const auto role = edition.pictureRoles.find(fileName);
-    if (role == edition.pictureRoles.end()) {
-        caption.push_back(fileName);
-    } else {
-        size_t from = 0;
-        for (size_t end = role->second.find('\n'); ; end = role->second.find('\n', from)) {
-            caption.push_back(role->second.substr(from, end - from));
-            if (end == std::string::npos)
-                break;
-            from = end + 1;
-        }
+    const auto found = edition.pictureRoles.find(fileName);
+    const std::string role = found == edition.pictureRoles.end() ? fileName : found->second;
+    for (size_t from = 0;;) {
+        const size_t end = role.find('\n', from);
+        caption.push_back(role.substr(from, end - from));
+        if (end == std::string::npos)
+            break;
+        from = end + 1;
     }
     caption.push_back(fileName);
     return caption;

@@ -86,8 +86,8 @@ std::vector<uint8_t> CaptionedContent(uint16_t c, Size size, bool masked, const 
     return image.ToPlanes(masked);
 }
 
-// The sizes a placed picture may take, largest first: its room, then halved, then the
-// usual sizes that fit in it.
+// The sizes a placed picture may take, largest first: its room, the room halved and halved
+// again, and the usual sizes that fit in it.
 std::vector<Size> PlacedSizes(Size room, const Size (&usual)[10])
 {
     std::vector<Size> sizes{room};
@@ -98,6 +98,8 @@ std::vector<Size> PlacedSizes(Size room, const Size (&usual)[10])
     for (const Size& size : usual)
         if (size.width <= room.width && size.height <= room.height)
             sizes.push_back(size);
+    std::stable_sort(sizes.begin(), sizes.end(),
+                     [](Size a, Size b) { return a.width * a.height > b.width * b.height; });
     return sizes;
 }
 
