@@ -199,7 +199,8 @@ TEST_P(ReadableText, IntroKeysChosenDifficultyAndAutomapLabelsReadAsTheirWords)
     const ShapeFile warrior = LoadShapeFile(reference.Folder() / intro.warrior);
     const FittedShapeWriter::CaptionLine strip =
         FittedShapeWriter::StripLayout(warrior.width, warrior.height, "You chose Warrior");
-    std::vector<Line> chosen = captionLines(intro.background, LoadShapeFile(reference.Folder() / intro.background), 0, 0);
+    const ShapeFile background = LoadShapeFile(reference.Folder() / intro.background);
+    std::vector<Line> chosen = captionLines(intro.background, background, 0, 0);
     chosen.push_back({CaptionArea(strip, 16, 192), {EgaRgb(15)}, strip.text});
     EXPECT_TRUE(session.WaitFor("the chosen difficulty's words", Reads(chosen))) << Misread(session.Image(), chosen);
     Keep(session.Image(), edition + "-warrior");

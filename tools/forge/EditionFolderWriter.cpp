@@ -41,8 +41,7 @@ std::string EditionFolderWriter::HelpText()
         text += "^HELP PAGE " + std::to_string(page + 1) + ": " + topic + "\r\n\r\n";
         for (int line = 1; line <= 6; line++)
             text += "Line " + std::to_string(line) + " of the page about " + topic +
-                    " is long enough to be wrapped at the right edge of the help screen: its last words go on"
-                    " in the next row.\r\n";
+                    ", generated text in place of the game's own help.\r\n";
         text += "\r\n^" + HelpPageKeys(page, pages) + "\r\n@\r\n";
     }
     return text;

@@ -33,7 +33,8 @@ struct EditionFiles {
 // Writes such a folder with synthetic content: every recognised file at its exact size (the
 // archives fitted to their layouts, the others SHP pictures that show the edition's name and
 // their role), the page files as SHP pictures that say which hint or catalogue page they are,
-// and HELP.TXT with page marks and centred lines that name the keys that turn its pages. The same edition always gives the same bytes.
+// and HELP.TXT with page marks and centred lines, each page ending in the keys that turn it.
+// The same edition always gives the same bytes.
 class EditionFolderWriter {
 public:
     // Throws std::runtime_error when a file cannot be made or written.

@@ -22,12 +22,13 @@ inline std::map<std::string, std::string> PictureRoles(const std::string& extens
     };
     // The keys each intro page takes: Enter goes on from the title and its pages, from the
     // chosen difficulty and from the last picture; N and W answer the difficulty question.
-    std::map<std::string, std::string> roles{{file(first ? 5 : 8), "Title picture\nPress Enter to start"},
-                                             {file(first ? 7 : 10), "Novice or Warrior?\nPress N for Novice or W for Warrior"},
-                                             {file(first ? 6 : 9), "Difficulty page\nYour choice shows below\nPress Enter to go on"},
-                                             {file(first ? 8 : 11), "You chose Novice"},
-                                             {file(first ? 9 : 12), "You chose Warrior"},
-                                             {file(first ? 4 : 7), "Last intro picture\nPress Enter to begin"}};
+    std::map<std::string, std::string> roles{
+        {file(first ? 5 : 8), "Title picture\nPress Enter to start"},
+        {file(first ? 7 : 10), "Novice or Warrior?\nPress N for Novice or W for Warrior"},
+        {file(first ? 6 : 9), "Difficulty page\nYour choice shows below\nPress Enter to go on"},
+        {file(first ? 8 : 11), "You chose Novice"},
+        {file(first ? 9 : 12), "You chose Warrior"},
+        {file(first ? 4 : 7), "Last intro picture\nPress Enter to begin"}};
     const std::vector<int> pages = first ? std::vector<int>{12, 1, 2, 3, 11} : std::vector<int>{14, 1, 2, 3, 4, 5, 6};
     for (size_t i = 0; i < pages.size(); i++)
         roles[file(pages[i])] = "Intro page " + std::to_string(i + 1) + "\nPress Enter to start";
