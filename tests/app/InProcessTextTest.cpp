@@ -6,7 +6,20 @@
 // keeps the monsters from changing the status bar; the large window gives the help page's
 // half-width pixels room.
 #include "tests/app/GameReference.h"
+#include "tests/app/GeneratedCaptions.h"
 #include "tests/app/TextReader.h"
+
+#include "data/GraphicsArchive.h"
+#include "engine/LevelStatistics.h"
+#include "gui/IMenu.h"
+#include "gui/TextPages.h"
+#include "render/Picture.h"
+#include "render/ScreenGeometry.h"
+#include "render/TextDrawList.h"
+#include "tools/forge/EditionFolderWriter.h"
+#include "tools/forge/FittedShapeWriter.h"
+#include "tools/forge/LegibleText.h"
+#include "tools/forge/command/Editions.h"
 
 #include "engine/ActiveGame.h"
 #include "engine/Actor.h"
@@ -29,6 +42,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <memory>
 #include <ostream>
 
@@ -223,6 +237,305 @@ TEST_P(HelpText, TheHelpPageReadsAsItsWords)
         const std::string read = TextReader::Read(image, area, {line.rgb}, 0.5);
         EXPECT_TRUE(ReadsAs(read, words)) << '"' << line.text << "\" read as \"" << WordsOf(read) << '"';
     }
+}
+
+namespace {
+
+// The generated pictures and texts of Ossel, Wyrmfallow and Thornreach that a player reads:
+// the status line clear of the face, the gems' numbers, the automap's statistics, the
+// ending, the intro's questions and pages and Ossel's help pages, with the keys they name.
+class GeneratedScreenText : public BannerText {
+protected:
+    // A new game at `difficulty`, played until level 0 has faded in.
+    void PlayLevel0(GameReference& reference, int32_t difficulty)
+    {
+        ASSERT_NO_FATAL_FAILURE(Start(reference));
+        active->GetProgress().difficulty = difficulty;
+        active->NewGame();
+        for (int frame = 0; frame < 400 && active->GetState() != ActiveGameState::Playing; frame++)
+            ASSERT_NO_FATAL_FAILURE(Frames(1));
+        ASSERT_EQ(active->GetState(), ActiveGameState::Playing);
+        ASSERT_NO_FATAL_FAILURE(Frames(70));
+    }
+
+    bool Ossel() const { return GetParam().id == GameId::OsselV124 || GetParam().id == GameId::OsselV113; }
+};
+
+class GeneratedHelpText : public GeneratedScreenText {};
+
+// What OCR reads of a text of font 3, in its colour.
+std::string ReadText(const WindowImage& image, const TextInk& text)
+{
+    return TextReader::Read(image, AreaOf(text), {text.rgb});
+}
+
+// The caption lines, white, that OCR does not read as theirs.
+std::string MisreadCaption(const WindowImage& image, const std::vector<FittedShapeWriter::CaptionLine>& lines, int x,
+                           int y)
+{
+    std::string misread;
+    for (const FittedShapeWriter::CaptionLine& line : lines) {
+        const std::string read =
+            TextReader::Read(image, CaptionArea(line, x, y), {EgaRgb(15)}, static_cast<double>(line.scale));
+        if (!ReadsAs(read, line.text))
+            misread += "\"" + line.text + "\" read as \"" + WordsOf(read) + "\"\n";
+    }
+    return misread;
+}
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Editions, GeneratedScreenText,
+                         testing::Values(BannerCase{GameId::OsselV124, "Ossel"}, BannerCase{GameId::OsselV113, "Ossel113"},
+                                         BannerCase{GameId::Wyrmfallow, "Wyrmfallow"},
+                                         BannerCase{GameId::Thornreach, "Thornreach"}),
+                         CaseName);
+
+// The status line below the face, centred on x 156 at y 189 in yellow: the difficulty's
+// message as a level begins, "Viewing" once it has gone, and the other messages of the
+// games, each read by OCR as its words on nothing but black (the face ends above it).
+TEST_P(GeneratedScreenText, TheStatusLineReadsClearOfTheFace)
+{
+    ASSERT_EQ(TextReader::Problem(), "");
+    TempFolder dataFolder;
+    GameReference reference(GetParam().id, dataFolder.Path());
+    ASSERT_NO_FATAL_FAILURE(PlayLevel0(reference, 2));
+    const auto expectClear = [&](const std::string& text, const std::string& words) {
+        const WindowImage image = Image("status-line");
+        const TextInk ink = reference.Text(3, text, 14, 156, 189, true);
+        const std::string read = ReadText(image, ink);
+        EXPECT_TRUE(ReadsAs(read, words)) << '"' << text << "\" read as \"" << WordsOf(read) << '"';
+        const LogicalRect& w = ink.whole;
+        for (double y = w.top - 1; y < w.bottom + 1; y++)
+            for (double x = w.left - 1; x < w.right + 1; x++) {
+                const uint32_t rgb = LogicalPixel(image, x, y);
+                ASSERT_TRUE(IsNearColour(rgb, 0) || IsNearColour(rgb, ink.rgb))
+                    << '"' << text << "\" stands on colour " << std::hex << rgb << " at (" << std::dec << x << ", "
+                    << y << ")";
+            }
+    };
+    ASSERT_NE(active->GetProgress().statusMessage, nullptr);
+    expectClear("*** WARRIOR ***", "WARRIOR");
+    for (int frame = 0; frame < 400 && active->GetProgress().statusMessage; frame++)
+        ASSERT_NO_FATAL_FAILURE(Frames(1));
+    ASSERT_NO_FATAL_FAILURE(Frames(2));
+    expectClear("Viewing", "Viewing");
+    for (const char* message : {"Damaging blows!", "Item destroyed", "Curing", "FARE THEE WELL!"}) {
+        active->GetProgress().statusMessage = message;
+        active->GetProgress().statusMessageEnd = active->GetActualMs() + 60000;
+        ASSERT_NO_FATAL_FAILURE(Frames(2));
+        expectClear(message, message);
+    }
+}
+
+// With every gem held, each gem's picture shows its number whole in its 8 columns from
+// x 256, the last one inside the screen: its digits one above the other, each read by OCR on
+// its own.
+TEST_P(GeneratedScreenText, EveryGemShowsItsNumberWhole)
+{
+    ASSERT_EQ(TextReader::Problem(), "");
+    TempFolder dataFolder;
+    GameReference reference(GetParam().id, dataFolder.Path());
+    ASSERT_NO_FATAL_FAILURE(PlayLevel0(reference, 1));
+    for (uint8_t gem = 0; gem < PlayerInventory::GemCount; gem++)
+        active->GetInventory().AddGem(gem);
+    ASSERT_NO_FATAL_FAILURE(Frames(2));
+    const WindowImage image = Image("gems");
+    const uint16_t firstGem = Ossel() ? 24 : 14;
+    for (uint16_t gem = 0; gem < PlayerInventory::GemCount; gem++) {
+        const std::string number = std::to_string(firstGem + gem);
+        const double left = 256.0 + 8 * gem;
+        // The gem's fill is its most common colour, its digits the other one it shows.
+        std::map<uint32_t, int> counts;
+        for (double y = 173; y < 173 + 2 + 8 * number.size(); y++)
+            for (double x = left; x < left + 8; x++)
+                counts[LogicalPixel(image, x, y)]++;
+        ASSERT_GE(counts.size(), 2u) << "gem " << gem << " shows no number";
+        std::vector<std::pair<int, uint32_t>> byCount;
+        for (const auto& [rgb, count] : counts)
+            byCount.push_back({count, rgb});
+        std::sort(byCount.rbegin(), byCount.rend());
+        const uint32_t fill = byCount[0].second;
+        const uint32_t ink = byCount[1].second;
+        std::string read;
+        for (size_t digit = 0; digit < number.size(); digit++) {
+            // The digit alone: the screen round its 8 x 8 cell in the gem's fill.
+            const LogicalRect cell{left, 173.0 + 1 + 8 * digit, left + 8, 173.0 + 9 + 8 * digit};
+            WindowImage alone = image;
+            const WindowPoint from = ToWindowPoint(image, cell.left, cell.top);
+            const WindowPoint to = ToWindowPoint(image, cell.right, cell.bottom);
+            for (int y = 0; y < alone.height; y++)
+                for (int x = 0; x < alone.width; x++)
+                    if (x < from.x || x >= to.x || y < from.y || y >= to.y)
+                        alone.pixels[static_cast<size_t>(y) * alone.width + x] = fill;
+            read += WordsOf(TextReader::Read(alone, cell, {ink}, 1.0, TextReader::Characters::Digits));
+        }
+        EXPECT_EQ(read, number) << "gem " << gem;
+    }
+}
+
+// The automap's statistics on level 0, over the map round the start with its west wall:
+// the labels in red, read whole by OCR, and the time in white (or the colours that stand out
+// from the level's ground), whole on what it stands on.
+TEST_P(GeneratedScreenText, TheAutomapsStatisticsReadWhole)
+{
+    ASSERT_EQ(TextReader::Problem(), "");
+    TempFolder dataFolder;
+    GameReference reference(GetParam().id, dataFolder.Path());
+    ASSERT_NO_FATAL_FAILURE(PlayLevel0(reference, 1));
+    ASSERT_NO_FATAL_FAILURE(Tap(SDLK_o));
+    ASSERT_NO_FATAL_FAILURE(Frames(2));
+    ASSERT_EQ(active->GetState(), ActiveGameState::Automap);
+    const WindowImage image = Image("automap");
+    const int32_t ground = active->GetLevel()->GetGroundColour();
+    const int32_t labelColour = ground == 4 ? 12 : 4;
+    const int32_t valueColour = ground == 14 || ground == 15 ? 8 : 15;
+    const float aspect =
+        settings.GetEnum(SettingAspectRatio).GetIndex() == 0 ? kClassicAspectRatio : kFitToScreenAspectRatio;
+    const int x = 6 - window.Renderer().GetWideScreenMargin(aspect);
+    const std::pair<const char*, int> labels[] = {{"MONSTERS:", 12}, {"SECRETS:", 21}, {"ITEMS:", 30}};
+    for (const auto& [label, y] : labels) {
+        const TextInk ink = reference.Text(3, label, labelColour, x, y, false);
+        const std::string read = ReadText(image, ink);
+        EXPECT_TRUE(ReadsAs(read, label)) << '"' << label << "\" read as \"" << WordsOf(read) << '"';
+    }
+    // OCR takes the font's slashed zeros for other digits: the time shows in its own colour
+    // on every pixel of its glyphs and on none of the rest of their cells.
+    const std::string time = FormatPlayTime(active->GetTimer().GetActualTime());
+    EXPECT_TRUE(ShowsText(image, reference.Text(3, time, valueColour, x, 48, false), 0.5)) << "the time " << time;
+}
+
+// The ending's picture over the 3-D view says that the game is won and that a key opens the
+// menu, which it does.
+TEST_P(GeneratedScreenText, TheEndingReadsAsAnEnding)
+{
+    ASSERT_EQ(TextReader::Problem(), "");
+    TempFolder dataFolder;
+    GameReference reference(GetParam().id, dataFolder.Path());
+    ASSERT_NO_FATAL_FAILURE(PlayLevel0(reference, 1));
+    active->GetProgress().endingStep = 12;
+    active->SetState(ActiveGameState::EndingSequence);
+    ASSERT_NO_FATAL_FAILURE(Frames(2));
+    const WindowImage image = Image("ending");
+    const Picture* picture = game->GetGraphicsArchive()->GetPicture(4);
+    ASSERT_NE(picture, nullptr);
+    const std::vector<std::string> caption = PlacedPictures(GetParam().id).at(4).caption;
+    const auto lines = FittedShapeWriter::CaptionLayout(static_cast<uint16_t>(picture->GetImageWidth()),
+                                                        static_cast<uint16_t>(picture->GetImageHeight()), caption);
+    ASSERT_EQ(lines.size(), caption.size()) << "the ending picture is too small for its words";
+    EXPECT_EQ(lines.front().text, "THE END");
+    EXPECT_EQ(MisreadCaption(image, lines, 0, 0), "");
+    ASSERT_NO_FATAL_FAILURE(Tap(SDLK_SPACE));
+    EXPECT_TRUE(active->GetMenu()->IsActive()) << "a key opens the menu";
+}
+
+// The intro's pages that wait for a key name it: the difficulty question N and W, the page
+// of the chosen difficulty (whose picture at the screen's foot says which) and the last
+// picture Enter; each key does what its page says.
+TEST_P(GeneratedScreenText, TheIntroNamesTheKeysItTakesAndTheChosenDifficulty)
+{
+    ASSERT_EQ(TextReader::Problem(), "");
+    TempFolder dataFolder;
+    GameReference reference(GetParam().id, dataFolder.Path());
+    ASSERT_NO_FATAL_FAILURE(Start(reference));
+    ASSERT_NO_FATAL_FAILURE(Frames(2));
+    ASSERT_EQ(active->GetState(), ActiveGameState::IntroTitle);
+    const EditionFiles files = GetEditionFiles(GetParam().id);
+    const IntroFiles intro = IntroFilesOf(GetParam().id);
+    const auto keyLines = [&](const std::string& name) {
+        const ShapeFile shape = LoadShapeFile(reference.Folder() / name);
+        return std::make_pair(shape, CaptionRoleLines(files, name, shape));
+    };
+
+    ASSERT_NO_FATAL_FAILURE(Tap(SDLK_RETURN));
+    ASSERT_NO_FATAL_FAILURE(Frames(2));
+    ASSERT_EQ(active->GetState(), ActiveGameState::IntroChooseDifficulty);
+    const auto [question, questionLines] = keyLines(intro.question);
+    ASSERT_EQ(questionLines.size(), 2u);
+    EXPECT_EQ(questionLines[1].text, "Press N for Novice or W for Warrior");
+    EXPECT_EQ(MisreadCaption(Image("question"), questionLines, question.x, question.y), "");
+
+    const std::pair<int32_t, const char*> choices[] = {{SDLK_n, "You chose Novice"}, {SDLK_w, "You chose Warrior"}};
+    for (const auto& [key, words] : choices) {
+        active->SetState(ActiveGameState::IntroChooseDifficulty);
+        ASSERT_NO_FATAL_FAILURE(Tap(key));
+        ASSERT_NO_FATAL_FAILURE(Frames(2));
+        ASSERT_EQ(active->GetState(), ActiveGameState::IntroDifficultyChosen);
+        EXPECT_EQ(active->GetProgress().difficulty, key == SDLK_n ? 0 : 2);
+        const WindowImage image = Image(key == SDLK_n ? "novice" : "warrior");
+        // Drawn at (16, 192): its 8 rows that the screen shows say which.
+        const ShapeFile strip = LoadShapeFile(reference.Folder() / (key == SDLK_n ? intro.novice : intro.warrior));
+        ASSERT_LE(strip.height, 8) << words;
+        ASSERT_LE(16 + strip.width, 320) << words;
+        const FittedShapeWriter::CaptionLine line = FittedShapeWriter::StripLayout(strip.width, strip.height, words);
+        EXPECT_EQ(MisreadCaption(image, {line}, 16, 192), "");
+        const auto [background, backgroundLines] = keyLines(intro.background);
+        ASSERT_FALSE(backgroundLines.empty());
+        EXPECT_EQ(backgroundLines.back().text, "Press Enter to go on");
+        EXPECT_EQ(MisreadCaption(image, backgroundLines, 0, 0), "");
+    }
+
+    ASSERT_NO_FATAL_FAILURE(Tap(SDLK_RETURN));
+    ASSERT_NO_FATAL_FAILURE(Frames(2));
+    ASSERT_EQ(active->GetState(), ActiveGameState::IntroLastPicture);
+    const auto [last, lastLines] = keyLines(intro.last);
+    ASSERT_FALSE(lastLines.empty());
+    EXPECT_EQ(lastLines.back().text, "Press Enter to begin");
+    EXPECT_EQ(MisreadCaption(Image("last"), lastLines, 0, 0), "");
+    ASSERT_NO_FATAL_FAILURE(Tap(SDLK_RETURN));
+    EXPECT_EQ(active->GetState(), ActiveGameState::EnteringLevel);
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, GeneratedHelpText,
+                         testing::Values(BannerCase{GameId::OsselV124, "Ossel"}, BannerCase{GameId::OsselV113, "Ossel113"}),
+                         CaseName);
+
+// Ossel's help pages end in a line that names the keys that turn them: Right or Down onward
+// on every page but the last, which says it is the last, Left or Up back, Esc to the game.
+// Each is read by OCR, and the keys do what it says.
+TEST_P(GeneratedHelpText, EachHelpPageNamesTheKeysThatTurnIt)
+{
+    ASSERT_EQ(TextReader::Problem(), "");
+    TempFolder dataFolder;
+    GameReference reference(GetParam().id, dataFolder.Path());
+    ASSERT_NO_FATAL_FAILURE(PlayLevel0(reference, 1));
+    ASSERT_NO_FATAL_FAILURE(Tap(SDLK_F1));
+    ASSERT_NO_FATAL_FAILURE(Frames(2));
+    ASSERT_EQ(active->GetState(), ActiveGameState::HelpPage);
+    const TextPages pages(EditionFolderWriter::HelpText());
+    const int count = static_cast<int>(pages.GetNumberOfPages());
+    ASSERT_GE(count, 2);
+    for (int page = 0; page < count; page++) {
+        // Where the page's lines go, as the help page lays them out from y 8.
+        const std::string keys = EditionFolderWriter::HelpPageKeys(page, count);
+        TextDrawList layout(game->GetGraphicsArchive()->GetFont(3));
+        int y = 8;
+        int keysY = -1;
+        for (const TextPages::Line& line : pages.GetPage(static_cast<uint8_t>(page))) {
+            if (line.marked && line.text == keys)
+                keysY = y;
+            y += 9 * (line.marked ? 1 : static_cast<int>(layout.AddWrappedText(line.text, 8, 16, 0)));
+        }
+        ASSERT_GE(keysY, 0) << "page " << page << " names its keys";
+        ASSERT_LT(keysY + 9, 200) << "page " << page;
+        const WindowImage image = Image("help-" + std::to_string(page));
+        const TextInk ink = reference.Text(3, keys, HelpInk, 320, keysY, true);
+        const LogicalRect& w = ink.whole;
+        const std::string read = TextReader::Read(image, {w.left / 2 - 3, w.top - 2, w.right / 2 + 3, w.bottom + 2},
+                                                  {ink.rgb}, 0.5);
+        const std::string words = page + 1 < count ? "next page" : "Last page";
+        EXPECT_TRUE(ReadsAs(read, words)) << '"' << keys << "\" read as \"" << WordsOf(read) << '"';
+        EXPECT_TRUE(ReadsAs(read, "back to the game")) << '"' << keys << "\" read as \"" << WordsOf(read) << '"';
+        ASSERT_NO_FATAL_FAILURE(Tap(page % 2 == 0 ? SDLK_RIGHT : SDLK_DOWN));
+        ASSERT_NO_FATAL_FAILURE(Frames(1));
+    }
+    // Left or Up goes back a page; Esc leaves for the game.
+    ASSERT_NO_FATAL_FAILURE(Tap(SDLK_UP));
+    ASSERT_NO_FATAL_FAILURE(Frames(1));
+    ASSERT_EQ(active->GetState(), ActiveGameState::HelpPage);
+    ASSERT_NO_FATAL_FAILURE(Tap(SDLK_ESCAPE));
+    ASSERT_NO_FATAL_FAILURE(Frames(1));
+    EXPECT_EQ(active->GetState(), ActiveGameState::Playing);
 }
 
 namespace {

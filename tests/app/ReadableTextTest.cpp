@@ -1,11 +1,15 @@
 // The generated games read as words: screenshots of the status line, the menus and the hint
 // pages, which stay until the next key, read by OCR (tesseract), give the words each game
 // writes there.
+#include "tests/app/GeneratedCaptions.h"
 #include "tests/app/PlayedGame.h"
 #include "tests/app/TextReader.h"
 
 #include "engine/IGame.h"
+#include "platform/Settings.h"
+#include "render/ScreenGeometry.h"
 #include "tools/forge/LegibleText.h"
+#include "tools/forge/command/Editions.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +17,7 @@
 #include <cstdlib>
 #include <cmath>
 #include <ostream>
+#include <utility>
 
 namespace {
 
@@ -157,6 +162,71 @@ TEST_P(ReadableText, StatusLineMenuAndHintPageReadAsTheirWords)
     ASSERT_TRUE(session.Press("Escape"));
     ASSERT_TRUE(session.WaitFor("level 1 again", game.StartView(1)));
 
+}
+
+// The generated intro's pages that stay until a key name the keys the program takes there,
+// and the page of the chosen difficulty says which was chosen; the automap, which stays until
+// its key, shows its statistics' labels whole over the level's west wall.
+TEST_P(ReadableText, IntroKeysChosenDifficultyAndAutomapLabelsReadAsTheirWords)
+{
+    ASSERT_EQ(TextReader::Problem(), "");
+    PlayedGame game(GetParam().id, GetParam().savedGamesFolder);
+    ASSERT_EQ(game.session.Problem(), "");
+    GameSession& session = game.session;
+    GameReference& reference = *game.reference;
+    const std::string edition = GetParam().name;
+    const EditionFiles files = GetEditionFiles(GetParam().id);
+    const IntroFiles intro = IntroFilesOf(GetParam().id);
+    // The role lines of a picture's caption, white, the picture's top left at (x, y).
+    const auto captionLines = [&](const std::string& name, const ShapeFile& shape, int x, int y) {
+        std::vector<Line> lines;
+        for (const FittedShapeWriter::CaptionLine& line : CaptionRoleLines(files, name, shape))
+            lines.push_back({CaptionArea(line, x, y), {EgaRgb(15)}, line.text, static_cast<double>(line.scale)});
+        EXPECT_FALSE(lines.empty()) << name;
+        return lines;
+    };
+
+    ASSERT_TRUE(game.StartWithOption());
+    ASSERT_TRUE(game.WaitForAnIntroPage());
+    ASSERT_TRUE(session.Press("Return"));
+    const ShapeFile question = LoadShapeFile(reference.Folder() / intro.question);
+    const std::vector<Line> questionLines = captionLines(intro.question, question, question.x, question.y);
+    EXPECT_TRUE(session.WaitFor("the difficulty question's keys", Reads(questionLines)))
+        << Misread(session.Image(), questionLines);
+    Keep(session.Image(), edition + "-question");
+
+    ASSERT_TRUE(session.Press("w"));
+    const ShapeFile warrior = LoadShapeFile(reference.Folder() / intro.warrior);
+    const FittedShapeWriter::CaptionLine strip =
+        FittedShapeWriter::StripLayout(warrior.width, warrior.height, "You chose Warrior");
+    const ShapeFile background = LoadShapeFile(reference.Folder() / intro.background);
+    std::vector<Line> chosen = captionLines(intro.background, background, 0, 0);
+    chosen.push_back({CaptionArea(strip, 16, 192), {EgaRgb(15)}, strip.text});
+    EXPECT_TRUE(session.WaitFor("the chosen difficulty's words", Reads(chosen))) << Misread(session.Image(), chosen);
+    Keep(session.Image(), edition + "-warrior");
+
+    ASSERT_TRUE(session.Press("Return"));
+    const std::vector<Line> last = captionLines(intro.last, LoadShapeFile(reference.Folder() / intro.last), 0, 0);
+    EXPECT_TRUE(session.WaitFor("the last intro picture's key", Reads(last))) << Misread(session.Image(), last);
+    ASSERT_TRUE(session.Press("Return"));
+    ASSERT_TRUE(session.WaitFor("level 0 from its start", game.StartView(0)));
+
+    // The automap round the start, its labels in red (light red on a red ground) from x 6 of
+    // the screen, or as far left of it as a wide window's margin reaches.
+    ASSERT_TRUE(session.Press("o"));
+    const int32_t ground = reference.Edition().map->levelInfos.at(0).groundColour;
+    const int32_t labelColour = ground == 4 ? 12 : 4;
+    const Settings defaults;
+    const float aspect =
+        defaults.GetEnum(SettingAspectRatio).GetIndex() == 0 ? kClassicAspectRatio : kFitToScreenAspectRatio;
+    const WindowImage& shown = session.Image();
+    const int x = 6 - ComputeWideScreenMargin(static_cast<uint16_t>(shown.width), static_cast<uint16_t>(shown.height),
+                                              aspect);
+    std::vector<Line> labels;
+    for (const auto& [label, y] : {std::pair{"MONSTERS:", 12}, std::pair{"SECRETS:", 21}, std::pair{"ITEMS:", 30}})
+        labels.push_back(LineOf(reference.Text(3, label, labelColour, x, y, false), {EgaRgb(labelColour)}));
+    EXPECT_TRUE(session.WaitFor("the automap's labels", Reads(labels))) << Misread(session.Image(), labels);
+    Keep(session.Image(), edition + "-automap");
 }
 
 // Gravlund 3-D: its menu's main and new-game pages, which stay until the next key. Its "Loading"

@@ -3,6 +3,7 @@
 #include "data/EgaPlanar.h"
 #include "data/HuffmanTable.h"
 #include "platform/ByteReader.h"
+#include "tools/forge/FittedShapeWriter.h"
 #include "tools/forge/GraphicsArchiveWriter.h"
 #include "tools/forge/HuffmanEncoder.h"
 #include "tools/forge/LegibleText.h"
@@ -284,4 +285,86 @@ TEST(FittedGraphicsWriter, RadarNeedleIsADotAtTheNeedlesSize)
     }
     const SmallLayout tight(std::map<uint16_t, int32_t>{{14, 20}});
     EXPECT_THROW(FittedGraphicsWriter::Write(tight.layout, {0, 14}), std::runtime_error);
+}
+
+// A picture whose place bounds its size is made no larger than its room, in the richest form
+// that fits: a face framed with its number, a gem 8 pixels wide with its number's digits one
+// above the other below two rows of its fill, an ending with its caption on its framed
+// colour; a slot too small for the room takes a smaller size inside it.
+TEST(FittedGraphicsWriter, PlacedPicturesKeepToTheirRoom)
+{
+    const SmallLayout small(std::map<uint16_t, int32_t>{{7, 20000}, {9, 200}});
+    FittedGraphicsWriter::SmallPictures placed;
+    placed.placed = {{5, {{64, 40}, {}}},
+                     {10, {{8, 18}, {}}},
+                     {7, {{320, 120}, {"THE END", "The game is won"}}},
+                     {9, {{64, 40}, {}}}};
+    const FittedGraphicsWriter::Result r = FittedGraphicsWriter::Write(small.layout, placed);
+    const auto expectSize = [&](uint16_t chunk, uint16_t width, uint16_t height) {
+        EXPECT_EQ(r.sizes[chunk].width, width) << "chunk " << chunk;
+        EXPECT_EQ(r.sizes[chunk].height, height) << "chunk " << chunk;
+    };
+    expectSize(5, 64, 40);
+    expectSize(10, 8, 18);
+    expectSize(7, 320, 120);
+    EXPECT_LT(r.sizes[9].width * r.sizes[9].height, 64 * 40) << "a tight slot";
+    EXPECT_LE(r.sizes[9].height, 40) << "a tight slot";
+    expectSize(6, 64, 64);
+
+    // The picture's colours from its four planes.
+    const auto colours = [&](uint16_t chunk) {
+        const std::vector<uint8_t> planes = Expand(small, r, chunk);
+        const int width = r.sizes[chunk].width;
+        const int height = r.sizes[chunk].height;
+        const size_t plane = static_cast<size_t>(width / 8) * height;
+        IndexedImage image = IndexedImage::Make(width, height, [&](uint32_t x, uint32_t y) {
+            uint8_t value = 0;
+            for (size_t p = 0; p < 4; p++)
+                if (planes[p * plane + y * (width / 8) + x / 8] & (0x80 >> (x % 8)))
+                    value = static_cast<uint8_t>(value | 1 << p);
+            return value;
+        });
+        return image;
+    };
+    // Chunk 10: fill 11, black digits 1 and 0 of the 10-pixel face.
+    const IndexedImage gem = colours(10);
+    std::string art;
+    for (uint32_t y = 0; y < 18; y++) {
+        art += art.empty() ? "" : " ";
+        for (uint32_t x = 0; x < 8; x++)
+            art += gem.At(x, y) == 11 ? '.' : gem.At(x, y) == 0 ? '#' : '?';
+    }
+    IndexedImage expected = IndexedImage::Make(8, 18, [](uint32_t, uint32_t) { return uint8_t{11}; });
+    LegibleText::Draw(expected, "1", 1, 1, 0, true, 1);
+    LegibleText::Draw(expected, "0", 1, 9, 0, true, 1);
+    std::string expectedArt;
+    for (uint32_t y = 0; y < 18; y++) {
+        expectedArt += expectedArt.empty() ? "" : " ";
+        for (uint32_t x = 0; x < 8; x++)
+            expectedArt += expected.At(x, y) == 11 ? '.' : '#';
+    }
+    EXPECT_EQ(art, expectedArt);
+    EXPECT_EQ(art.substr(0, 17), "........ ........") << "two rows of fill first";
+
+    // Chunk 7: its fill round a black box with the caption's first line twice as large.
+    const IndexedImage ending = colours(7);
+    EXPECT_EQ(ending.At(1, 1), 8);
+    const auto lines = FittedShapeWriter::CaptionLayout(320, 120, {"THE END", "The game is won"});
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].scale, 2);
+    IndexedImage caption = IndexedImage::Make(320, 120, [](uint32_t, uint32_t) { return uint8_t{16}; });
+    for (const auto& line : lines)
+        LegibleText::Draw(caption, line.text, line.x, line.y, 15, line.large, line.scale);
+    size_t inked = 0;
+    for (uint32_t y = 0; y < 120; y++)
+        for (uint32_t x = 0; x < 320; x++)
+            if (caption.At(x, y) == 15) {
+                inked++;
+                EXPECT_EQ(ending.At(x, y), 15) << "caption at " << x << ", " << y;
+            } else if (x >= static_cast<uint32_t>(lines[0].x) && y >= static_cast<uint32_t>(lines[0].y) &&
+                       y < static_cast<uint32_t>(lines[0].y + 20) &&
+                       x < static_cast<uint32_t>(lines[0].x + LegibleText::Width("THE END", true, 2))) {
+                EXPECT_EQ(ending.At(x, y), 0) << "the box at " << x << ", " << y;
+            }
+    EXPECT_GT(inked, 200u);
 }

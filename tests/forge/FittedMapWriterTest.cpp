@@ -113,4 +113,24 @@ TEST(FittedMapWriterTest, WhatCannotFitFailsLoudly)
     EXPECT_THROW(FittedMapWriter::Write(doorless, Codes(10)), std::runtime_error);
 }
 
+// A game's table may name the plain wall of the levels' west column (the one the automap's
+// statistics stand over at the start); the other walls stay the first plain wall, and a west
+// wall that is no plain wall fails loudly.
+TEST(FittedMapWriterTest, TheWestColumnIsTheTablesWestWall)
+{
+    MapArchiveLayout layout = Layout(20000);
+    layout.wallInfos.push_back({{5}, {5}, 1});
+    ActorCodeTable codes = Codes(10);
+    codes.westWall = 4;
+    for (const FittedMapWriter::Plan& plan : FittedMapWriter::Write(layout, codes).levels) {
+        for (uint16_t y = 0; y < plan.height; y++) {
+            EXPECT_EQ(plan.wallPlane[size_t{y} * plan.width], 4) << "(0, " << y << ")";
+            EXPECT_EQ(plan.wallPlane[size_t{y} * plan.width + plan.width - 1], 1) << "(31, " << y << ")";
+        }
+        EXPECT_EQ(plan.wallPlane[1], 1) << "(1, 0)";
+    }
+    codes.westWall = 2;
+    EXPECT_THROW(FittedMapWriter::Write(layout, codes), std::runtime_error);
+}
+
 } // namespace

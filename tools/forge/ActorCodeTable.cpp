@@ -93,7 +93,8 @@ const ActorCodeTable& ActorCodeTable::Ossel()
         46,
         7,
         false,
-        false};
+        false,
+        6 /* light cyan north and south, light green west and east */};
     return table;
 }
 
@@ -180,7 +181,8 @@ const ActorCodeTable& ActorCodeTable::Wyrmfallow()
         54,
         7,
         false,
-        false};
+        false,
+        14 /* light cyan */};
     return table;
 }
 
@@ -249,7 +251,8 @@ const ActorCodeTable& ActorCodeTable::Thornreach()
         36,
         7,
         false,
-        false};
+        false,
+        10 /* light magenta */};
     return table;
 }
 

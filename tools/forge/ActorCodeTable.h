@@ -44,6 +44,10 @@ struct ActorCodeTable {
     bool exitIsGate;            // the corridor from the start ends in an exit gate, not a door
     bool gateReadsOwnWall;      // the gate's target comes from its own wall value (above 180: that
                                 // value - 181), not from the floor below it: gates stand on wall 0
+    // The plain wall of the levels' west column, under the automap's statistics when it shows
+    // the start (in red and white, or their stand-ins on red and white ground): one whose
+    // picture is of none of their colours. 0: the first plain wall, as elsewhere.
+    uint16_t westWall = 0;
 
     // The table of the game whose map file is `mapFileName` ("GAMEMAPS.OSL" and so on), or
     // null for a map file of no known game.

@@ -7,6 +7,7 @@
 #include "tools/forge/IlbmWriter.h"
 
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 namespace {
@@ -34,16 +35,42 @@ std::string EditionFolderWriter::HelpText()
     // '@' ends a page, '^' centres a line, lines end in CR LF.
     std::string text;
     const char* topics[] = {"MOVING", "FIGHTING", "DOORS AND KEYS", "ITEMS"};
-    int page = 1;
-    for (const char* topic : topics) {
-        text += "^HELP PAGE " + std::to_string(page) + ": " + topic + "\r\n\r\n";
+    const int pages = static_cast<int>(std::size(topics));
+    for (int page = 0; page < pages; page++) {
+        const std::string topic = topics[page];
+        text += "^HELP PAGE " + std::to_string(page + 1) + ": " + topic + "\r\n\r\n";
         for (int line = 1; line <= 6; line++)
-            text += "Line " + std::to_string(line) + " of the page about " + std::string(topic) +
-                    " is long enough to be wrapped at the edge of the help screen.\r\n";
-        text += "\r\n^Press a key for the next page\r\n@\r\n";
-        page++;
+            text += "Line " + std::to_string(line) + " of the page about " + topic +
+                    ", generated text in place of the game's own help.\r\n";
+        text += "\r\n^" + HelpPageKeys(page, pages) + "\r\n@\r\n";
     }
     return text;
+}
+
+std::string EditionFolderWriter::HelpPageKeys(int page, int pages)
+{
+    // The help overlay turns on Right or Down and back on Left or Up, and stays on its last
+    // and first page; only Esc leaves it, for the game.
+    const std::string back = "Esc: back to the game";
+    if (page + 1 < pages)
+        return "Right or Down: next page   " + std::string(page > 0 ? "Left or Up: page before   " : "") + back;
+    return "Last page   Left or Up: page before   " + back;
+}
+
+std::vector<std::string> EditionFolderWriter::Caption(const EditionFiles& edition, const std::string& fileName)
+{
+    std::vector<std::string> caption{edition.name};
+    const auto found = edition.pictureRoles.find(fileName);
+    const std::string role = found == edition.pictureRoles.end() ? fileName : found->second;
+    for (size_t from = 0;;) {
+        const size_t end = role.find('\n', from);
+        caption.push_back(role.substr(from, end - from));
+        if (end == std::string::npos)
+            break;
+        from = end + 1;
+    }
+    caption.push_back(fileName);
+    return caption;
 }
 
 std::vector<std::string> EditionFolderWriter::PageCaption(const std::string& fileName, size_t number)
@@ -76,10 +103,15 @@ void EditionFolderWriter::Write(const EditionFiles& edition, const std::filesyst
         index++;
         if (name == edition.graphics->fileName || name == edition.audio->fileName || name == edition.map->fileName)
             continue;
-        const auto role = edition.pictureRoles.find(name);
-        const std::vector<std::string> caption{edition.name,
-                                               role == edition.pictureRoles.end() ? name : role->second, name};
-        WriteFile(folder / name, FittedShapeWriter::Write(index, size, caption).file);
+        const auto strip = edition.stripPictures.find(name);
+        if (strip != edition.stripPictures.end()) {
+            const auto role = edition.pictureRoles.find(name);
+            const std::string text = role == edition.pictureRoles.end() ? name : role->second;
+            WriteFile(folder / name,
+                      FittedShapeWriter::WriteStrip(size, strip->second.width, strip->second.height, text).file);
+            continue;
+        }
+        WriteFile(folder / name, FittedShapeWriter::Write(index, size, Caption(edition, name)).file);
     }
     size_t page = 0;
     for (const std::string& name : edition.pageFiles) {

@@ -1,6 +1,7 @@
 #include "tools/forge/FittedGraphicsWriter.h"
 
 #include "platform/ByteReader.h"
+#include "tools/forge/FittedShapeWriter.h"
 #include "tools/forge/GraphicsArchiveWriter.h"
 #include "tools/forge/HuffmanEncoder.h"
 #include "tools/forge/IndexedImage.h"
@@ -58,6 +59,48 @@ std::vector<uint8_t> PictureContent(uint16_t c, Size size, bool masked, Form for
         !LegibleText::DrawNumber(image, c, LegibleText::Contrast(FillColour(c))))
         return {};
     return image.ToPlanes(masked);
+}
+
+// A picture too narrow for its number in a row (a gem, 8 pixels wide): its digits one above
+// the other in the 10-pixel face, below two rows of its fill that tell the chunk by their
+// colour.
+std::vector<uint8_t> StackedNumberContent(uint16_t c, Size size, bool masked)
+{
+    const std::string digits = std::to_string(c);
+    // A digit's ink: columns 0-4 and rows 1-7 of the face.
+    if (size.width < 5 || size.height < 2 + 8 * digits.size())
+        return {};
+    IndexedImage image = FilledImage(size.width, size.height, FillColour(c));
+    for (size_t i = 0; i < digits.size(); i++)
+        LegibleText::Draw(image, digits.substr(i, 1), (size.width - 5) / 2, static_cast<int>(1 + 8 * i),
+                          LegibleText::Contrast(FillColour(c)), true, 1);
+    return image.ToPlanes(masked);
+}
+
+std::vector<uint8_t> CaptionedContent(uint16_t c, Size size, bool masked, const std::vector<std::string>& caption)
+{
+    if (FittedShapeWriter::CaptionLayout(size.width, size.height, caption).size() != caption.size())
+        return {};
+    IndexedImage image = FramedImage(size.width, size.height, FillColour(c), BorderColour(c), StripeColour(c), masked);
+    FittedShapeWriter::DrawCaption(image, caption);
+    return image.ToPlanes(masked);
+}
+
+// The sizes a placed picture may take, largest first: its room, the room halved and halved
+// again, and the usual sizes that fit in it.
+std::vector<Size> PlacedSizes(Size room, const Size (&usual)[10])
+{
+    std::vector<Size> sizes{room};
+    for (Size half = room; half.width >= 16 && half.height >= 16;) {
+        half = {static_cast<uint16_t>(half.width / 2 / 8 * 8), static_cast<uint16_t>(half.height / 2)};
+        sizes.push_back(half);
+    }
+    for (const Size& size : usual)
+        if (size.width <= room.width && size.height <= room.height)
+            sizes.push_back(size);
+    std::stable_sort(sizes.begin(), sizes.end(),
+                     [](Size a, Size b) { return a.width * a.height > b.width * b.height; });
+    return sizes;
 }
 
 // The menu cursor: a yellow arrow outlined in black, pointing right across `Size::width`
@@ -371,6 +414,33 @@ FittedGraphicsWriter::Result FittedGraphicsWriter::Write(const GraphicsArchiveLa
                     NoFit(c, "radar needle");
                 result.sizes[c] = radarNeedleSize;
                 contents[c] = std::move(content);
+                break;
+            }
+            if (const auto placed = small.placed.find(c); placed != small.placed.end()) {
+                // The richest content at the largest size that fits both the slot and the place.
+                bool done = false;
+                for (const Size& size : PlacedSizes(placed->second.room, pictureSizes)) {
+                    std::vector<std::vector<uint8_t>> forms;
+                    if (!placed->second.caption.empty())
+                        forms.push_back(CaptionedContent(c, size, masked, placed->second.caption));
+                    for (Form form : {Form::NumberedFramed, Form::NumberedPlain})
+                        forms.push_back(PictureContent(c, size, masked, form));
+                    forms.push_back(StackedNumberContent(c, size, masked));
+                    for (Form form : {Form::Framed, Form::Plain})
+                        forms.push_back(PictureContent(c, size, masked, form));
+                    for (std::vector<uint8_t>& content : forms) {
+                        if (!content.empty() && fit.Fits(c, content)) {
+                            result.sizes[c] = size;
+                            contents[c] = std::move(content);
+                            done = true;
+                            break;
+                        }
+                    }
+                    if (done)
+                        break;
+                }
+                if (!done)
+                    NoFit(c, "placed picture");
                 break;
             }
             // A sprite table of exactly 3 entries is read as 8 x 5 for entries 1 and 2.

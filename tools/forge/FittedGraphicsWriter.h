@@ -30,6 +30,13 @@ public:
         std::vector<uint16_t> areaNameCounts; // lines per level text
     };
 
+    // A picture drawn at a fixed place that bounds its size: made no larger than `room`, so
+    // that it keeps clear of what the games draw beside and below it (a status bar's face and
+    // gems). With a `caption` it shows those lines (the ending picture) in place of its number.
+    struct PlacedPicture {
+        Size room;
+        std::vector<std::string> caption;
+    };
     // Pictures the games draw at a small fixed place, by chunk; 0 for none.
     struct SmallPictures {
         uint16_t menuCursor = 0;  // a picture
@@ -41,6 +48,7 @@ public:
         // Font chunks whose glyphs are compact ones (LegibleText::CompactGlyph), centred in the
         // cells of their own height's face: for lines set closer than that face's letters.
         std::set<uint16_t> compactFonts{};
+        std::map<uint16_t, PlacedPicture> placed = {}; // pictures, by chunk
     };
     // The menu cursor picture: see-through down to the first row's place, then an arrow
     // pointing at that row, no wider than the room left of the rows' text. Pictures the games

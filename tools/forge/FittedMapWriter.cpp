@@ -119,6 +119,12 @@ FittedMapWriter::Plan FittedMapWriter::MakeLevel(const MapArchiveLayout& layout,
             planes.Wall({x, y}) = value;
         }
     }
+    if (codes.westWall != 0) {
+        if (codes.westWall >= layout.wallInfos.size() || layout.wallInfos[codes.westWall].wallType != 1)
+            throw std::runtime_error(layout.fileName + " has no plain wall " + std::to_string(codes.westWall));
+        for (uint16_t y = 0; y < side; y++)
+            planes.Wall({0, y}) = codes.westWall;
+    }
     for (uint16_t y = 1; y <= corridorEnd; y++) {
         planes.Wall({hallEast, y}) = plain;
         planes.Wall({corridor, y}) = y < corridorEnd ? hallArea : plain;

@@ -10,7 +10,8 @@
 // offset and the level's two planes (word-copy over RLEW with the tag 0xABCD) in the free room
 // between the headers, every level holding the object codes of its game (ActorCodeTable).
 //
-// Every level is 32 x 32 tiles, walled round, in four parts (x east, y south):
+// Every level is 32 x 32 tiles, walled round (the west column with the game's own west wall
+// where its code table names one), in four parts (x east, y south):
 //
 //   hall     x 1-5, y 1-7, open floor (wall value 0); no monsters. Backing up or strafing at
 //            the start ends nothing: the ending and the side exit lie where a player goes on

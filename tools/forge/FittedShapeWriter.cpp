@@ -22,42 +22,96 @@ IndexedImage FittedShapeWriter::Picture(uint32_t index, uint16_t width, uint16_t
         const bool frame = x == 0 || y == 0 || x + 1u == width || y + 1u == height;
         return frame ? uint8_t{15} : static_cast<uint8_t>(1 + (index + y / 25 + x / 80) % 14);
     });
+    DrawCaption(image, caption);
+    return image;
+}
+
+std::vector<FittedShapeWriter::CaptionLine> FittedShapeWriter::CaptionLayout(uint16_t width, uint16_t height,
+                                                                           const std::vector<std::string>& caption)
+{
     // Each line in the largest form that fits: the 10-pixel face twice as large (first line
     // only), once, or the 7-pixel face.
-    struct Line {
-        std::string text;
-        bool large;
-        int scale;
-    };
-    std::vector<Line> lines;
+    std::vector<CaptionLine> lines;
     int textHeight = 0;
     for (size_t i = 0; i < caption.size(); i++) {
         for (const auto& [large, scale] : {std::pair{true, 2}, std::pair{true, 1}, std::pair{false, 1}}) {
             if (scale == 2 && i != 0)
                 continue;
             if (LegibleText::Width(caption[i], large, scale) + 8 <= static_cast<int>(width)) {
-                lines.push_back({caption[i], large, scale});
+                lines.push_back({caption[i], large, scale, 0, 0});
                 textHeight += LegibleText::Height(large, scale) + 2;
                 break;
             }
         }
     }
     if (lines.empty() || textHeight + 6 > static_cast<int>(height))
-        return image;
-    int boxWidth = 0;
-    for (const Line& line : lines)
-        boxWidth = std::max(boxWidth, LegibleText::Width(line.text, line.large, line.scale));
-    const int centreX = static_cast<int>(width) / 2;
+        return {};
     int y = (static_cast<int>(height) - textHeight) / 2;
-    for (int by = y - 2; by < y + textHeight + 1; by++)
-        for (int bx = centreX - boxWidth / 2 - 3; bx < centreX + boxWidth / 2 + 3; bx++)
-            if (bx > 0 && by > 0 && bx + 1 < static_cast<int>(width) && by + 1 < static_cast<int>(height))
-                image.pixels[static_cast<size_t>(by) * width + static_cast<size_t>(bx)] = 0;
-    for (const Line& line : lines) {
-        LegibleText::DrawCentred(image, line.text, centreX, y, 15, line.large, line.scale);
+    for (CaptionLine& line : lines) {
+        line.x = static_cast<int>(width) / 2 - LegibleText::Width(line.text, line.large, line.scale) / 2;
+        line.y = y;
         y += LegibleText::Height(line.large, line.scale) + 2;
     }
+    return lines;
+}
+
+void FittedShapeWriter::DrawCaption(IndexedImage& image, const std::vector<std::string>& caption)
+{
+    const int width = static_cast<int>(image.width);
+    const int height = static_cast<int>(image.height);
+    const std::vector<CaptionLine> lines =
+        CaptionLayout(static_cast<uint16_t>(width), static_cast<uint16_t>(height), caption);
+    if (lines.empty())
+        return;
+    int boxWidth = 0;
+    for (const CaptionLine& line : lines)
+        boxWidth = std::max(boxWidth, LegibleText::Width(line.text, line.large, line.scale));
+    const int centreX = width / 2;
+    const int top = lines.front().y;
+    const int bottom = lines.back().y + LegibleText::Height(lines.back().large, lines.back().scale) + 2;
+    for (int by = top - 2; by < bottom + 1; by++)
+        for (int bx = centreX - boxWidth / 2 - 3; bx < centreX + boxWidth / 2 + 3; bx++)
+            if (bx > 0 && by > 0 && bx + 1 < width && by + 1 < height)
+                image.pixels[static_cast<size_t>(by) * image.width + static_cast<size_t>(bx)] = 0;
+    for (const CaptionLine& line : lines)
+        LegibleText::Draw(image, line.text, line.x, line.y, 15, line.large, line.scale);
+}
+
+FittedShapeWriter::CaptionLine FittedShapeWriter::StripLayout(uint16_t width, uint16_t height,
+                                                              const std::string& text)
+{
+    // The capitals of the 10-pixel face fill its rows 1 to 7.
+    return {text, true, 1, static_cast<int>(width) / 2 - LegibleText::Width(text, true, 1) / 2,
+            (static_cast<int>(height) - 8) / 2};
+}
+
+IndexedImage FittedShapeWriter::Strip(uint16_t width, uint16_t height, const std::string& text)
+{
+    IndexedImage image = IndexedImage::Make(width, height, [](uint32_t, uint32_t) { return uint8_t{0}; });
+    const CaptionLine line = StripLayout(width, height, text);
+    LegibleText::Draw(image, line.text, line.x, line.y, 15, line.large, line.scale);
     return image;
+}
+
+FittedShapeWriter::Result FittedShapeWriter::WriteStrip(uint32_t fileSize, uint16_t width, uint16_t height,
+                                                        const std::string& text)
+{
+    // Centred on the screen through its origin, as the other pictures, though the games draw
+    // it at a place of their own.
+    Result result;
+    result.width = width;
+    result.height = height;
+    result.originX = static_cast<int16_t>(160 - width / 2);
+    result.originY = static_cast<int16_t>(100 - height / 2);
+    IlbmOptions options;
+    options.originX = result.originX;
+    options.originY = result.originY;
+    result.file = Container(IlbmWriter::Write(Strip(width, height, text), options));
+    if (result.file.size() > fileSize)
+        throw std::runtime_error("the strip \"" + text + "\" does not fit an SHP file of " + std::to_string(fileSize) +
+                                 " bytes");
+    result.file.resize(fileSize, 0);
+    return result;
 }
 
 FittedShapeWriter::Result FittedShapeWriter::Write(uint32_t index, uint32_t fileSize,

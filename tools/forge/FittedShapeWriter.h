@@ -19,6 +19,16 @@ public:
         int16_t originY = 0;
     };
 
+    // One line of a caption as a picture draws it: in the 10-pixel face (`large`) or the
+    // 7-pixel one, `scale` times as large, its first glyph's top left at (x, y).
+    struct CaptionLine {
+        std::string text;
+        bool large = true;
+        int scale = 1;
+        int x = 0;
+        int y = 0;
+    };
+
     // Throws std::runtime_error when not even the smallest picture fits `fileSize`.
     // `caption`: lines the picture shows, as far as they fit its width.
     static Result Write(uint32_t index, uint32_t fileSize, const std::vector<std::string>& caption = {});
@@ -28,4 +38,18 @@ public:
     // in white on a black box: the first line twice as large where it fits.
     static IndexedImage Picture(uint32_t index, uint16_t width, uint16_t height,
                                 const std::vector<std::string>& caption = {});
+    // Where such a picture draws its caption's lines: none when they do not fit its height.
+    static std::vector<CaptionLine> CaptionLayout(uint16_t width, uint16_t height,
+                                                  const std::vector<std::string>& caption);
+    // Draws that caption onto `image`: a black box, the lines centred in white.
+    static void DrawCaption(IndexedImage& image, const std::vector<std::string>& caption);
+
+    // A picture that shows only a strip of `height` rows where the games draw it (the
+    // chosen difficulty at the foot of the screen): `text` (of letters without descenders,
+    // which would fall below an 8-row strip) in white in the 10-pixel face centred on black.
+    static IndexedImage Strip(uint16_t width, uint16_t height, const std::string& text);
+    static CaptionLine StripLayout(uint16_t width, uint16_t height, const std::string& text);
+    // An SHP file of exactly `fileSize` bytes holding that strip.
+    // Throws std::runtime_error when it does not fit.
+    static Result WriteStrip(uint32_t fileSize, uint16_t width, uint16_t height, const std::string& text);
 };

@@ -163,9 +163,16 @@ void Draw(IndexedImage& image, const std::string& text, int x, int y, uint8_t co
     const Face face = FaceFor(large);
     for (char c : text) {
         const uint8_t code = static_cast<uint8_t>(c);
+        // The 10-pixel face's letters that OCR misreads take the archive fonts' plainer shapes
+        // (those of the face's own width), so that pictures read as their words too.
+        const auto own = std::find_if(std::begin(archiveGlyphs), std::end(archiveGlyphs),
+                                      [code](const ArchiveGlyph& g) { return g.code == code && g.width == 0; });
+        const bool plainer = large && own != std::end(archiveGlyphs);
         for (int row = 0; row < face.height; row++)
             for (int column = 0; column < face.widths[code]; column++) {
-                if (!Ink(face, code, row, column))
+                const bool ink = plainer ? column < 8 && (own->rows[row] & (0x80 >> column)) != 0
+                                         : Ink(face, code, row, column);
+                if (!ink)
                     continue;
                 for (int dy = 0; dy < scale; dy++)
                     for (int dx = 0; dx < scale; dx++) {

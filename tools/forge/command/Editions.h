@@ -21,16 +21,50 @@ inline std::map<std::string, std::string> PictureRoles(const std::string& extens
     const auto file = [&](int n) {
         return "SHP" + std::string(first && n < 10 ? "0" : "") + std::to_string(n) + "." + extension;
     };
-    std::map<std::string, std::string> roles{{file(first ? 5 : 8), "Title picture"},
-                                             {file(first ? 7 : 10), "Difficulty question"},
-                                             {file(first ? 6 : 9), "Difficulty page"},
-                                             {file(first ? 8 : 11), "Novice picture"},
-                                             {file(first ? 9 : 12), "Warrior picture"},
-                                             {file(first ? 4 : 7), "Last intro picture"}};
+    // The keys each intro page takes: Enter goes on from the title and its pages, from the
+    // chosen difficulty and from the last picture; N and W answer the difficulty question.
+    std::map<std::string, std::string> roles{
+        {file(first ? 5 : 8), "Title picture\nPress Enter to start"},
+        {file(first ? 7 : 10), "Novice or Warrior?\nPress N for Novice or W for Warrior"},
+        {file(first ? 6 : 9), "Difficulty page\nYour choice shows below\nPress Enter to go on"},
+        {file(first ? 8 : 11), "You chose Novice"},
+        {file(first ? 9 : 12), "You chose Warrior"},
+        {file(first ? 4 : 7), "Last intro picture\nPress Enter to begin"}};
     const std::vector<int> pages = first ? std::vector<int>{12, 1, 2, 3, 11} : std::vector<int>{14, 1, 2, 3, 4, 5, 6};
     for (size_t i = 0; i < pages.size(); i++)
-        roles[file(pages[i])] = "Intro page " + std::to_string(i + 1);
+        roles[file(pages[i])] = "Intro page " + std::to_string(i + 1) + "\nPress Enter to start";
     return roles;
+}
+
+// The chosen difficulty's pictures, drawn at (16, 192): only their top 8 rows show.
+inline std::map<std::string, FittedGraphicsWriter::Size> StripPictures(const std::string& extension)
+{
+    const bool first = extension == "OSL";
+    const std::string dot = "." + extension;
+    const FittedGraphicsWriter::Size strip{304, 8};
+    return {{(first ? "SHP08" : "SHP11") + dot, strip}, {(first ? "SHP09" : "SHP12") + dot, strip}};
+}
+
+// The pictures of Ossel's, Wyrmfallow's and Thornreach's status bars and their ending picture,
+// made no larger than their places: the faces at (64, 134) or (80, 134) end above the health
+// number at y 177 and the status line at y 189, each gem keeps to its 8 columns at
+// (256 + 8i, 173), the last one inside the screen, its number's digits one above the other,
+// and the ending picture covers the 3-D view above the status bar.
+inline std::map<uint16_t, FittedGraphicsWriter::PlacedPicture> PlacedPictures(GameId id)
+{
+    if (id != GameId::OsselV113 && id != GameId::OsselV124 && id != GameId::Wyrmfallow && id != GameId::Thornreach)
+        return {};
+    const bool ossel = id == GameId::OsselV113 || id == GameId::OsselV124;
+    const std::vector<uint16_t> faces = ossel ? std::vector<uint16_t>{16, 18, 19, 20, 21}
+                                              : std::vector<uint16_t>{6, 8, 9, 10, 11};
+    const uint16_t firstGem = ossel ? 24 : 14;
+    std::map<uint16_t, FittedGraphicsWriter::PlacedPicture> placed;
+    for (uint16_t face : faces)
+        placed[face] = {{64, 40}, {}};
+    for (uint16_t gem = 0; gem < 5; gem++)
+        placed[static_cast<uint16_t>(firstGem + gem)] = {{8, 18}, {}};
+    placed[4] = {{320, 120}, {"THE END", "The game is won", "Press any key for the menu"}};
+    return placed;
 }
 
 inline EditionFiles GetEditionFiles(const GameEdition& edition)
@@ -49,6 +83,8 @@ inline EditionFiles GetEditionFiles(const GameEdition& edition)
     const bool menuDrawsCursor = edition.id != GameId::Gravlund3D;
     files.smallPictures = {menuDrawsCursor ? edition.content->menuCursorPicture : uint16_t{0},
                            edition.content->radarNeedleSprite};
+    files.smallPictures.placed = PlacedPictures(edition.id);
+    files.stripPictures = StripPictures(graphicsName.substr(graphicsName.find('.') + 1));
     // Gravlund 3-D draws many pictures at places of their own: they are drawn for them.
     if (edition.id == GameId::Gravlund3D)
         Gravlund3DPictures::AddTo(files.smallPictures, edition.name);
