@@ -332,3 +332,9 @@ TextInk GameReference::StatusBarText(const std::string& text)
         throw std::runtime_error("the status bar does not show \"" + text + "\"");
     return InkOf(*font, added, text);
 }
+
+LogicalRect AreaOf(const TextInk& text)
+{
+    const LogicalRect& w = text.whole;
+    return {w.left - 3, w.top - 2, w.right + 3, w.bottom + 2};
+}

@@ -26,12 +26,17 @@ struct TextInk {
         int x;
         int y;
     };
+
     std::string text;
     uint32_t rgb = 0;
     std::vector<Pixel> ink;
     std::vector<Pixel> blank;
     LogicalRect whole; // around the inked pixels
 };
+
+// The line of a text as the game lays it out, with a little room round its ink.
+LogicalRect AreaOf(const TextInk& text);
+
 // The window shows the text's colour on (nearly) every inked pixel and on (nearly) none of
 // the blank ones, and not in the row beside the text on either side (`margin` logical
 // pixels): the text is there, and not another one or a longer one.

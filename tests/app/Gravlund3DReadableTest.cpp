@@ -37,34 +37,6 @@ namespace {
 uint32_t ticks = 0;
 uint32_t FakeTicks() { return ticks; }
 
-// With HOLLOWDEEP_TEXT_FRAMES naming a folder, the frames read are kept there as PPM files
-// (the README's screenshots come from them).
-void Keep(const WindowImage& image, const std::string& name)
-{
-    if (const char* folder = std::getenv("HOLLOWDEEP_TEXT_FRAMES"))
-        image.WritePpm(std::string(folder) + "/" + name + ".ppm");
-}
-
-WindowImage ImageOf(const GlTestWindow& window)
-{
-    const std::vector<uint8_t> rgb = window.ReadFrame();
-    WindowImage image;
-    image.width = window.Width();
-    image.height = window.Height();
-    image.pixels.resize(static_cast<size_t>(image.width) * image.height);
-    for (size_t i = 0; i < image.pixels.size(); i++)
-        image.pixels[i] = static_cast<uint32_t>(rgb[3 * i]) << 16 | static_cast<uint32_t>(rgb[3 * i + 1]) << 8 |
-                          rgb[3 * i + 2];
-    return image;
-}
-
-// The line of a text as the game lays it out, with a little room round its ink.
-LogicalRect AreaOf(const TextInk& text)
-{
-    const LogicalRect& w = text.whole;
-    return {w.left - 3, w.top - 2, w.right + 3, w.bottom + 2};
-}
-
 // What OCR reads of a text, and the failure message when it is not the text's words.
 testing::AssertionResult Reads(const WindowImage& image, const TextInk& text, const std::string& words,
                                TextReader::Characters characters = TextReader::Characters::Any)
@@ -171,7 +143,7 @@ TEST_F(Gravlund3DScreen, TheLevelBannerReadsAsTheLevelsName)
     ASSERT_NO_FATAL_FAILURE(NewGameOn(15));
     ASSERT_EQ(active->GetState(), ActiveGameState::EnteringLevel);
     const WindowImage image = ImageOf(window);
-    Keep(image, "Gravlund3D-800-banner");
+    KeepFrame(image, "Gravlund3D-800-banner");
     const std::string name = reference.LevelName(15);
     ASSERT_EQ(name, "The Fens of Insanity");
     EXPECT_TRUE(Reads(image, reference.Text(3, name, 8, 132, 76, true), name));
@@ -197,7 +169,7 @@ TEST_F(Gravlund3DScreen, TheHighScoreTableReadsAsItsHeadingsAndRows)
     const uint32_t t = active->GetActualMs() % 15000;
     ASSERT_TRUE(t >= 11000 && t < 14000) << t;
     const WindowImage image = ImageOf(window);
-    Keep(image, "Gravlund3D-800-high-scores");
+    KeepFrame(image, "Gravlund3D-800-high-scores");
 
     for (const Gravlund3DPictures::Heading& heading : Gravlund3DPictures::Headings) {
         const int width = Gravlund3DPictures::FontWidth(heading.text);
@@ -240,7 +212,7 @@ TEST_F(Gravlund3DScreen, TheStatusBarReadsAsTheScoreTheLevelAndTheHealthCaption)
     // The level fades in for a second of the clock.
     ASSERT_NO_FATAL_FAILURE(Frames(80));
     const WindowImage image = ImageOf(window);
-    Keep(image, "Gravlund3D-800-play");
+    KeepFrame(image, "Gravlund3D-800-play");
 
     // Digits 0-9 are the 8 x 8 tiles 25-34, the score's last one ending at x 256 on row 185;
     // read over one tile more to the left, so that a longer number reads wrong too.
@@ -313,12 +285,12 @@ TEST(Gravlund3DQuestions, TheMenusQuestionsReadAsTheirWords)
     ASSERT_TRUE(game.WaitForAnIntroPage());
     ASSERT_TRUE(session.Press("Return"));
     ASSERT_TRUE(session.WaitFor("the main page", MainRowSelected(reference, "NEW GAME", 0)));
-    Keep(session.Image(), "Gravlund3D-main-menu");
+    KeepFrame(session.Image(), "Gravlund3D-main-menu");
 
     ASSERT_TRUE(session.PressUntil("Down", "\"QUIT\" selected", MainRowSelected(reference, "QUIT", 7)));
     ASSERT_TRUE(session.Press("Return"));
     ask("REALLY QUIT?", "PRESS Y TO QUIT");
-    Keep(session.Image(), "Gravlund3D-quit-question");
+    KeepFrame(session.Image(), "Gravlund3D-quit-question");
     ASSERT_TRUE(session.Press("Escape"));
     ASSERT_TRUE(session.WaitFor("the main page again", MainRowSelected(reference, "QUIT", 7)));
 
@@ -331,7 +303,7 @@ TEST(Gravlund3DQuestions, TheMenusQuestionsReadAsTheirWords)
     ASSERT_TRUE(session.WaitFor("level 0 from its start", game.StartView(0)));
     const std::optional<WindowImage> play = game.SteadyView();
     ASSERT_TRUE(play);
-    Keep(*play, "Gravlund3D-play");
+    KeepFrame(*play, "Gravlund3D-play");
     ASSERT_TRUE(session.Press("Escape"));
     ASSERT_TRUE(session.WaitFor("the main page", MainRowSelected(reference, "NEW GAME", 0)));
     ASSERT_TRUE(session.PressUntil("Down", "\"SAVE GAME\" selected", MainRowSelected(reference, "SAVE GAME", 2)));

@@ -56,33 +56,18 @@ constexpr int32_t BannerInk = 8;
 // The help page's text colour.
 constexpr int32_t HelpInk = 8;
 
-// A frame of the window as the X server would hold it.
-WindowImage ImageOf(const GlTestWindow& window)
-{
-    const std::vector<uint8_t> rgb = window.ReadFrame();
-    WindowImage image;
-    image.width = window.Width();
-    image.height = window.Height();
-    image.pixels.resize(static_cast<size_t>(image.width) * image.height);
-    for (size_t i = 0; i < image.pixels.size(); i++)
-        image.pixels[i] = static_cast<uint32_t>(rgb[3 * i]) << 16 | static_cast<uint32_t>(rgb[3 * i + 1]) << 8 |
-                          rgb[3 * i + 2];
-    return image;
-}
-
-// The line of a text as the game lays it out, with a little room round its ink.
-LogicalRect AreaOf(const TextInk& text)
-{
-    const LogicalRect& w = text.whole;
-    return {w.left - 3, w.top - 2, w.right + 3, w.bottom + 2};
-}
-
 struct BannerCase {
     GameId id;
     const char* name;
 };
 
 void PrintTo(const BannerCase& c, std::ostream* out) { *out << c.name; }
+
+constexpr BannerCase OsselCase{GameId::OsselV124, "Ossel"};
+constexpr BannerCase Ossel113Case{GameId::OsselV113, "Ossel113"};
+constexpr BannerCase WyrmfallowCase{GameId::Wyrmfallow, "Wyrmfallow"};
+constexpr BannerCase ThornreachCase{GameId::Thornreach, "Thornreach"};
+constexpr BannerCase Gravlund3DCase{GameId::Gravlund3D, "Gravlund3D"};
 
 std::string CaseName(const testing::TestParamInfo<BannerCase>& info) { return info.param.name; }
 
@@ -128,8 +113,7 @@ protected:
     WindowImage Image(const std::string& what) const
     {
         const WindowImage image = ImageOf(window);
-        if (const char* folder = std::getenv("HOLLOWDEEP_TEXT_FRAMES"))
-            image.WritePpm(std::string(folder) + "/" + GetParam().name + "-" + what + ".ppm");
+        KeepFrame(image, std::string(GetParam().name) + "-" + what);
         return image;
     }
 
@@ -149,10 +133,7 @@ class HelpText : public BannerText {};
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(Editions, BannerText,
-                         testing::Values(BannerCase{GameId::OsselV124, "Ossel"}, BannerCase{GameId::OsselV113, "Ossel113"},
-                                         BannerCase{GameId::Wyrmfallow, "Wyrmfallow"},
-                                         BannerCase{GameId::Thornreach, "Thornreach"},
-                                         BannerCase{GameId::Gravlund3D, "Gravlund3D"}),
+                         testing::Values(OsselCase, Ossel113Case, WyrmfallowCase, ThornreachCase, Gravlund3DCase),
                          CaseName);
 
 // A new game's first frames show level 0's banner: "You have arrived at" over the level's
@@ -190,9 +171,7 @@ TEST_P(BannerText, ANewGamesBannerReadsAsItsWords)
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, HelpText,
-                         testing::Values(BannerCase{GameId::OsselV124, "Ossel"}, BannerCase{GameId::OsselV113, "Ossel113"},
-                                         BannerCase{GameId::Wyrmfallow, "Wyrmfallow"},
-                                         BannerCase{GameId::Thornreach, "Thornreach"}),
+                         testing::Values(OsselCase, Ossel113Case, WyrmfallowCase, ThornreachCase),
                          CaseName);
 
 // F1 in play opens the help page on the 640-wide screen. Ossel's pages come from its HELP.TXT:
@@ -286,9 +265,7 @@ std::string MisreadCaption(const WindowImage& image, const std::vector<FittedSha
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(Editions, GeneratedScreenText,
-                         testing::Values(BannerCase{GameId::OsselV124, "Ossel"}, BannerCase{GameId::OsselV113, "Ossel113"},
-                                         BannerCase{GameId::Wyrmfallow, "Wyrmfallow"},
-                                         BannerCase{GameId::Thornreach, "Thornreach"}),
+                         testing::Values(OsselCase, Ossel113Case, WyrmfallowCase, ThornreachCase),
                          CaseName);
 
 // The status line below the face, centred on x 156 at y 189 in yellow: the difficulty's
@@ -487,7 +464,7 @@ TEST_P(GeneratedScreenText, TheIntroNamesTheKeysItTakesAndTheChosenDifficulty)
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, GeneratedHelpText,
-                         testing::Values(BannerCase{GameId::OsselV124, "Ossel"}, BannerCase{GameId::OsselV113, "Ossel113"}),
+                         testing::Values(OsselCase, Ossel113Case),
                          CaseName);
 
 // Ossel's help pages end in a line that names the keys that turn them: Right or Down onward
@@ -573,10 +550,7 @@ WindowImage TilesAlone(const WindowImage& image, LogicalRect area)
 } // namespace
 
 INSTANTIATE_TEST_SUITE_P(Editions, StatusBarText,
-                         testing::Values(BannerCase{GameId::OsselV124, "Ossel"},
-                                         BannerCase{GameId::Wyrmfallow, "Wyrmfallow"},
-                                         BannerCase{GameId::Thornreach, "Thornreach"},
-                                         BannerCase{GameId::Gravlund3D, "Gravlund3D"}),
+                         testing::Values(OsselCase, WyrmfallowCase, ThornreachCase, Gravlund3DCase),
                          CaseName);
 
 // The status bar's numbers on level 11, once its fade is over, with items, keys and a score

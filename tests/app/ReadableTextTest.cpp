@@ -61,14 +61,6 @@ std::string Misread(const WindowImage& image, const std::vector<Line>& lines)
     return report;
 }
 
-// With HOLLOWDEEP_TEXT_FRAMES naming a folder, the frames read are kept there as PPM files
-// (the README's screenshots come from them).
-void Keep(const WindowImage& image, const std::string& name)
-{
-    if (const char* folder = std::getenv("HOLLOWDEEP_TEXT_FRAMES"))
-        image.WritePpm(std::string(folder) + "/" + name + ".ppm");
-}
-
 // The lines of a generated page's caption as the generator centres them on its 320 x 200
 // picture, white on a black box: the first line in the 10-pixel face twice as large, the
 // others as large as drawn, one after another with two pixels between them. Its third line,
@@ -128,7 +120,7 @@ TEST_P(ReadableText, StatusLineMenuAndHintPageReadAsTheirWords)
 
     // The exit question on the status line, which stays until a key answers it.
     ASSERT_TRUE(game.WalkToExitQuestion());
-    Keep(session.Image(), edition + "-status-line");
+    KeepFrame(session.Image(), edition + "-status-line");
     const TextInk question = reference.StatusBarText("Pass this way?      Y/N");
     const std::vector<Line> status{{LineOf(question, {question.rgb}).area, {question.rgb}, "Pass this way"}};
     EXPECT_TRUE(session.WaitFor("the exit question's words", Reads(status))) << Misread(session.Image(), status);
@@ -137,11 +129,11 @@ TEST_P(ReadableText, StatusLineMenuAndHintPageReadAsTheirWords)
     // and here the level that stays after it is waited for.
     ASSERT_TRUE(session.Press("y"));
     ASSERT_TRUE(session.WaitFor("level 1 from its start", game.StartView(1)));
-    Keep(session.Image(), edition + "-level");
+    KeepFrame(session.Image(), edition + "-level");
 
     // The menu's main page: its yellow title and its rows, white and (selected) light cyan.
     ASSERT_TRUE(game.OpenMenu());
-    Keep(session.Image(), edition + "-menu");
+    KeepFrame(session.Image(), edition + "-menu");
     std::vector<Line> menu{LineOf(reference.Text(3, "Main Menu", 14, 160, 12, true), {EgaRgb(14)})};
     const char* rows[] = {"New Game", "Load Game", "Save Game", "Options"};
     for (int row = 0; row < 4; row++)
@@ -157,7 +149,7 @@ TEST_P(ReadableText, StatusLineMenuAndHintPageReadAsTheirWords)
     ASSERT_TRUE(session.Press("Return"));
     const std::vector<Line> hint = HintPageLines({"Hint 1", "this page is generated test text"});
     EXPECT_TRUE(session.WaitFor("the first hint page's words", Reads(hint))) << Misread(session.Image(), hint);
-    Keep(session.Image(), edition + "-hint");
+    KeepFrame(session.Image(), edition + "-hint");
     ASSERT_TRUE(game.BackToMainPage());
     ASSERT_TRUE(session.Press("Escape"));
     ASSERT_TRUE(session.WaitFor("level 1 again", game.StartView(1)));
@@ -193,7 +185,7 @@ TEST_P(ReadableText, IntroKeysChosenDifficultyAndAutomapLabelsReadAsTheirWords)
     const std::vector<Line> questionLines = captionLines(intro.question, question, question.x, question.y);
     EXPECT_TRUE(session.WaitFor("the difficulty question's keys", Reads(questionLines)))
         << Misread(session.Image(), questionLines);
-    Keep(session.Image(), edition + "-question");
+    KeepFrame(session.Image(), edition + "-question");
 
     ASSERT_TRUE(session.Press("w"));
     const ShapeFile warrior = LoadShapeFile(reference.Folder() / intro.warrior);
@@ -203,7 +195,7 @@ TEST_P(ReadableText, IntroKeysChosenDifficultyAndAutomapLabelsReadAsTheirWords)
     std::vector<Line> chosen = captionLines(intro.background, background, 0, 0);
     chosen.push_back({CaptionArea(strip, 16, 192), {EgaRgb(15)}, strip.text});
     EXPECT_TRUE(session.WaitFor("the chosen difficulty's words", Reads(chosen))) << Misread(session.Image(), chosen);
-    Keep(session.Image(), edition + "-warrior");
+    KeepFrame(session.Image(), edition + "-warrior");
 
     ASSERT_TRUE(session.Press("Return"));
     const std::vector<Line> last = captionLines(intro.last, LoadShapeFile(reference.Folder() / intro.last), 0, 0);
@@ -226,7 +218,7 @@ TEST_P(ReadableText, IntroKeysChosenDifficultyAndAutomapLabelsReadAsTheirWords)
     for (const auto& [label, y] : {std::pair{"MONSTERS:", 12}, std::pair{"SECRETS:", 21}, std::pair{"ITEMS:", 30}})
         labels.push_back(LineOf(reference.Text(3, label, labelColour, x, y, false), {EgaRgb(labelColour)}));
     EXPECT_TRUE(session.WaitFor("the automap's labels", Reads(labels))) << Misread(session.Image(), labels);
-    Keep(session.Image(), edition + "-automap");
+    KeepFrame(session.Image(), edition + "-automap");
 }
 
 // Gravlund 3-D: its menu's main and new-game pages, which stay until the next key. Its "Loading"
@@ -248,7 +240,7 @@ TEST(ReadableText, Gravlund3DMenuRowsReadAsTheirWords)
     ASSERT_TRUE(session.Press("Return"));
     ASSERT_TRUE(session.WaitFor("the main page", [ink = reference.Text(4, "NEW GAME", 12, 120, 63, false)](
                                                      const WindowImage& i) { return ShowsText(i, ink); }));
-    Keep(session.Image(), "Gravlund3D-menu");
+    KeepFrame(session.Image(), "Gravlund3D-menu");
     std::vector<Line> menu;
     const std::pair<int, const char*> rows[] = {{0, "NEW GAME"}, {1, "LOAD GAME"}, {3, "OPTIONS"}, {7, "QUIT"}};
     for (const auto& [row, label] : rows)

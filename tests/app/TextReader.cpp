@@ -1,11 +1,13 @@
 #include "tests/app/TextReader.h"
 
+#include "tests/support/GlTestWindow.h"
 #include "tests/support/TempFolder.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 
 namespace {
@@ -194,4 +196,23 @@ bool ReadsAs(const std::string& read, const std::string& expected)
 {
     const std::string haystack = " " + WordsOf(read) + " ";
     return haystack.find(" " + WordsOf(expected) + " ") != std::string::npos;
+}
+
+WindowImage ImageOf(const GlTestWindow& window)
+{
+    const std::vector<uint8_t> rgb = window.ReadFrame();
+    WindowImage image;
+    image.width = window.Width();
+    image.height = window.Height();
+    image.pixels.resize(static_cast<size_t>(image.width) * image.height);
+    for (size_t i = 0; i < image.pixels.size(); i++)
+        image.pixels[i] = static_cast<uint32_t>(rgb[3 * i]) << 16 | static_cast<uint32_t>(rgb[3 * i + 1]) << 8 |
+                          rgb[3 * i + 2];
+    return image;
+}
+
+void KeepFrame(const WindowImage& image, const std::string& name)
+{
+    if (const char* folder = std::getenv("HOLLOWDEEP_TEXT_FRAMES"))
+        image.WritePpm(std::string(folder) + "/" + name + ".ppm");
 }

@@ -2,6 +2,8 @@
 #include "tests/app/ExpectedScreen.h"
 #include "tests/app/X11Client.h"
 
+class GlTestWindow;
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -30,3 +32,9 @@ struct TextReader {
 std::string WordsOf(const std::string& text);
 // Whether the words of `expected` stand in `read` in that order, side by side.
 bool ReadsAs(const std::string& read, const std::string& expected);
+
+// A frame of a window drawn in this process, as the X server would hold it.
+WindowImage ImageOf(const GlTestWindow& window);
+// With HOLLOWDEEP_TEXT_FRAMES naming a folder, a frame read is kept there as `name`.ppm (the
+// README's screenshots come from them).
+void KeepFrame(const WindowImage& image, const std::string& name);

@@ -2,6 +2,8 @@
 // form that fits their slot, and compact fonts for lines set closer than the usual face.
 #include "tools/forge/FittedGraphicsWriter.h"
 
+#include "tests/forge/SmallGraphicsLayout.h"
+
 #include "data/HuffmanTable.h"
 #include "tools/forge/GraphicsArchiveWriter.h"
 #include "tools/forge/HuffmanEncoder.h"
@@ -15,39 +17,6 @@
 #include <string>
 
 namespace {
-
-// The generator's small layout (fonts 3-4, pictures 5-10, masked pictures 11-12, ...) with
-// slots of 3000 bytes except where `slots` says otherwise, and a dictionary in which 0 is
-// cheap and every other byte costs 9 bits.
-struct Layout {
-    explicit Layout(const std::map<uint16_t, int32_t>& slots)
-    {
-        std::array<uint64_t, 256> counts;
-        counts.fill(1);
-        counts[0] = 1000;
-        dictionary = HuffmanEncoder::BuildDictionary(counts);
-        layout = GraphicsArchiveWriter::SmallLayout();
-        int32_t at = 0;
-        for (uint16_t c = 0; c <= 30; c++) {
-            offsets.push_back(at);
-            at += slots.count(c) ? slots.at(c) : 3000;
-        }
-        offsets.push_back(at);
-        layout.chunkOffsets = &offsets;
-        layout.huffmanDictionary = dictionary.data();
-    }
-    std::vector<uint8_t> Expand(const FittedGraphicsWriter::Result& r, uint16_t chunk) const
-    {
-        const uint8_t* at = r.file.data() + offsets[chunk];
-        const uint32_t size = static_cast<uint32_t>(at[0] | at[1] << 8 | at[2] << 16 | at[3] << 24);
-        const auto data = HuffmanTable(dictionary.data())
-                              .Expand(at + 4, static_cast<uint32_t>(offsets[chunk + 1] - offsets[chunk] - 4), size);
-        return std::vector<uint8_t>(data->GetChunk(), data->GetChunk() + size);
-    }
-    HuffmanDictionary dictionary;
-    std::vector<int32_t> offsets;
-    GraphicsArchiveLayout layout;
-};
 
 // A picture of stripes, whose bytes cost much, or of one colour, whose bytes cost little.
 IndexedImage Striped(uint32_t width, uint32_t height)
@@ -63,7 +32,7 @@ IndexedImage Plain(uint32_t width, uint32_t height, uint8_t colour)
 
 TEST(DesignedContent, APictureTakesTheFirstOfItsFormsThatFitsAtItsOwnSize)
 {
-    const Layout small(std::map<uint16_t, int32_t>{{6, 300}});
+    const SmallLayout small(std::map<uint16_t, int32_t>{{6, 300}});
     FittedGraphicsWriter::SmallPictures own;
     own.designed[6] = {Striped(96, 40), Plain(48, 24, 1)};
     own.designed[11] = {Plain(40, 8, 9)}; // a masked picture
@@ -88,7 +57,7 @@ TEST(DesignedContent, APictureTakesTheFirstOfItsFormsThatFitsAtItsOwnSize)
 // rows high and as wide as their ink and a column, so that "YOU:" takes 21 pixels.
 TEST(DesignedContent, ACompactFontHasCapitalsFiveRowsHigh)
 {
-    const Layout small(std::map<uint16_t, int32_t>{});
+    const SmallLayout small(std::map<uint16_t, int32_t>{});
     FittedGraphicsWriter::SmallPictures own;
     own.compactFonts.insert(4);
     const FittedGraphicsWriter::Result r = FittedGraphicsWriter::Write(small.layout, own);

@@ -1,5 +1,7 @@
 #include "tools/forge/FittedGraphicsWriter.h"
 
+#include "tests/forge/SmallGraphicsLayout.h"
+
 #include "data/EgaPlanar.h"
 #include "data/HuffmanTable.h"
 #include "platform/ByteReader.h"
@@ -17,31 +19,6 @@
 #include <string>
 
 namespace {
-
-// The generator's small layout (fonts 3-4, pictures 5-10, masked 11-12, sprites 13-16, tiles
-// 17-27, level texts 28-30) with slots of `room` bytes, except where `slots` says otherwise,
-// and a dictionary in which 0 is cheap and every other byte costs 9 bits.
-struct SmallLayout {
-    explicit SmallLayout(const std::map<uint16_t, int32_t>& slots, int32_t room = 3000)
-    {
-        std::array<uint64_t, 256> counts;
-        counts.fill(1);
-        counts[0] = 1000;
-        dictionary = HuffmanEncoder::BuildDictionary(counts);
-        layout = GraphicsArchiveWriter::SmallLayout();
-        int32_t at = 0;
-        for (uint16_t c = 0; c <= 30; c++) {
-            offsets.push_back(at);
-            at += slots.count(c) ? slots.at(c) : room;
-        }
-        offsets.push_back(at);
-        layout.chunkOffsets = &offsets;
-        layout.huffmanDictionary = dictionary.data();
-    }
-    HuffmanDictionary dictionary;
-    std::vector<int32_t> offsets;
-    GraphicsArchiveLayout layout;
-};
 
 TEST(FittedGraphicsWriter, GivesRoomyChunksTheRichestContentAndTightOnesLess)
 {
@@ -73,17 +50,6 @@ TEST(FittedGraphicsWriter, FailsLoudlyWhenNotEvenThePlainestContentFits)
                 << e.what();
         }
     }
-}
-
-// The expanded bytes of a sized chunk of the written file.
-std::vector<uint8_t> Expand(const SmallLayout& small, const FittedGraphicsWriter::Result& r, uint16_t chunk)
-{
-    const uint8_t* at = r.file.data() + small.offsets[chunk];
-    const uint32_t size = static_cast<uint32_t>(at[0] | at[1] << 8 | at[2] << 16 | at[3] << 24);
-    const auto chunkData = HuffmanTable(small.dictionary.data())
-                               .Expand(at + 4, static_cast<uint32_t>(small.offsets[chunk + 1] - small.offsets[chunk] - 4),
-                                       size);
-    return std::vector<uint8_t>(chunkData->GetChunk(), chunkData->GetChunk() + size);
 }
 
 // Rows of a glyph as '#' and '.', one word per row.
@@ -130,7 +96,7 @@ TEST(FittedGraphicsWriter, FontsHoldTheLegibleFaceForEveryCharacterTheGamesWrite
     const FittedGraphicsWriter::Result r = FittedGraphicsWriter::Write(small.layout);
     ASSERT_EQ(r.fontHeights, (std::vector<uint16_t>{9, 8})) << "font 3 for 9-pixel lines, font 4 for 8";
     for (uint16_t chunk : {uint16_t{3}, uint16_t{4}}) {
-        const std::vector<uint8_t> font = Expand(small, r, chunk);
+        const std::vector<uint8_t> font = small.Expand(r, chunk);
         const uint16_t height = static_cast<uint16_t>(font[0] | font[1] << 8);
         ASSERT_EQ(height, r.fontHeights[chunk - 3u]);
         std::string missing;
@@ -159,7 +125,7 @@ TEST(FittedGraphicsWriter, PicturesWithRoomShowTheirChunkNumberInDigits)
     for (uint16_t chunk : {uint16_t{5}, uint16_t{10}}) {
         ASSERT_EQ(r.sizes[chunk].width, 64);
         ASSERT_EQ(r.sizes[chunk].height, 64);
-        const std::vector<uint8_t> planes = Expand(small, r, chunk);
+        const std::vector<uint8_t> planes = small.Expand(r, chunk);
         // The colour of each pixel from the four planes of 64 x 64 / 8 bytes each.
         const auto colour = [&](int x, int y) {
             int value = 0;
@@ -205,7 +171,7 @@ TEST(FittedGraphicsWriter, MenuCursorIsAnArrowAtTheCursorsSize)
         ASSERT_EQ(r.sizes[c.chunk].width, 32) << "chunk " << c.chunk;
         ASSERT_EQ(r.sizes[c.chunk].height, c.height) << "chunk " << c.chunk;
         EXPECT_EQ(r.sizes[c.chunk == 7 ? 10 : 7].width, 64) << "other pictures keep their size";
-        const std::vector<uint8_t> planes = Expand(small, r, c.chunk);
+        const std::vector<uint8_t> planes = small.Expand(r, c.chunk);
         ASSERT_EQ(planes.size(), 4u * 4 * c.height);
         const auto colour = [&](int x, int y) {
             int value = 0;
@@ -266,7 +232,7 @@ TEST(FittedGraphicsWriter, RadarNeedleIsADotAtTheNeedlesSize)
         ASSERT_EQ(r.sizes[14].width, 8);
         ASSERT_EQ(r.sizes[14].height, 5);
         EXPECT_EQ(r.sizes[13].width, 64) << "other sprites keep their size";
-        const std::vector<uint8_t> planes = Expand(small, r, 14);
+        const std::vector<uint8_t> planes = small.Expand(r, 14);
         ASSERT_EQ(planes.size(), 5u * 5);
         // The mask plane first (a set bit is see-through), then the four colour planes.
         std::string art;
@@ -313,7 +279,7 @@ TEST(FittedGraphicsWriter, PlacedPicturesKeepToTheirRoom)
 
     // The picture's colours from its four planes.
     const auto colours = [&](uint16_t chunk) {
-        const std::vector<uint8_t> planes = Expand(small, r, chunk);
+        const std::vector<uint8_t> planes = small.Expand(r, chunk);
         const int width = r.sizes[chunk].width;
         const int height = r.sizes[chunk].height;
         const size_t plane = static_cast<size_t>(width / 8) * height;
