@@ -5,6 +5,7 @@
 // go by themselves stay as long as the test needs them. The menu's questions, which stay until
 // the next key, are read from the real program.
 #include "tests/app/GameReference.h"
+#include "tests/app/InProcessGame.h"
 #include "tests/app/PlayedGame.h"
 #include "tests/app/TextReader.h"
 
@@ -18,9 +19,7 @@
 #include "platform/PlayerInput.h"
 #include "platform/Settings.h"
 #include "render/RendererOpenGL.h"
-#include "tests/support/GlTestWindow.h"
 #include "tests/support/TempFolder.h"
-#include "tests/support/engine/FakeSystem.h"
 #include "tools/forge/Gravlund3DPictures.h"
 #include "tools/forge/LegibleText.h"
 
@@ -34,8 +33,6 @@
 
 namespace {
 
-uint32_t ticks = 0;
-uint32_t FakeTicks() { return ticks; }
 
 // What OCR reads of a text, and the failure message when it is not the text's words.
 testing::AssertionResult Reads(const WindowImage& image, const TextInk& text, const std::string& words,
@@ -80,37 +77,18 @@ void WriteHighScores(const std::filesystem::path& folder, const std::vector<Scor
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-class Gravlund3DScreen : public testing::Test {
+class Gravlund3DScreen : public testing::Test, protected InProcessGame {
 protected:
-    Gravlund3DScreen() : previousClock(Clock::SetSource(&FakeTicks)), reference(GameId::Gravlund3D, dataFolder.Path())
-    {
-        ticks = 100000;
-    }
+    // The program's own window size.
+    Gravlund3DScreen() : InProcessGame(800, 600), reference(GameId::Gravlund3D, dataFolder.Path()) {}
+    // The game goes before the folder it plays from.
     ~Gravlund3DScreen() override
     {
         active.reset();
         game.reset();
-        Clock::SetSource(previousClock);
     }
 
-    void Start()
-    {
-        system = std::make_unique<FakeSystem>(configFolder.Path());
-        game = FindGameEdition(GameId::Gravlund3D)->CreateGame(reference.Folder(), configFolder.Path(), &window.Renderer());
-        ASSERT_TRUE(game);
-        active = std::make_unique<ActiveGame>(*game, *system, input, settings);
-    }
-
-    // Frames as the frame loop runs them, 16 ms of the fake clock each.
-    void Frames(int count)
-    {
-        for (int frame = 0; frame < count; frame++) {
-            ticks += 16;
-            window.BeginFrame();
-            ASSERT_FALSE(active->Think()) << "the game quit";
-            active->Draw(window.Renderer());
-        }
-    }
+    void Start() { InProcessGame::Start(GameId::Gravlund3D, reference.Folder()); }
 
     // A new game on level `level`, once its banner has shown for a quarter of its time.
     void NewGameOn(uint8_t level)
@@ -122,16 +100,8 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Frames(30));
     }
 
-    Clock::Source previousClock;
-    GlTestWindow window{800, 600};
-    TempFolder configFolder;
     TempFolder dataFolder;
     GameReference reference;
-    std::unique_ptr<FakeSystem> system;
-    std::unique_ptr<IGame> game;
-    PlayerInput input;
-    Settings settings;
-    std::unique_ptr<ActiveGame> active;
 };
 
 } // namespace
@@ -163,7 +133,7 @@ TEST_F(Gravlund3DScreen, TheHighScoreTableReadsAsItsHeadingsAndRows)
     // The pages change every five seconds, each dissolving in over its first; the table is
     // the third.
     ASSERT_NO_FATAL_FAILURE(Frames(2));
-    ticks += 11000;
+    TestClock::Advance(11000);
     ASSERT_NO_FATAL_FAILURE(Frames(2));
     ASSERT_EQ(active->GetState(), ActiveGameState::IntroTitle);
     const uint32_t t = active->GetActualMs() % 15000;

@@ -6,6 +6,7 @@
 // keeps the monsters from changing the status bar; the large window gives the help page's
 // half-width pixels room.
 #include "tests/app/GameReference.h"
+#include "tests/app/InProcessGame.h"
 #include "tests/app/GeneratedCaptions.h"
 #include "tests/app/TextReader.h"
 
@@ -28,13 +29,10 @@
 #include "engine/PlayerInventory.h"
 #include "engine/PlayerScore.h"
 #include "games/GameEditions.h"
-#include "platform/Clock.h"
 #include "platform/PlayerInput.h"
 #include "platform/Settings.h"
 #include "render/RendererOpenGL.h"
-#include "tests/support/GlTestWindow.h"
 #include "tests/support/TempFolder.h"
-#include "tests/support/engine/FakeSystem.h"
 
 #include <SDL_keycode.h>
 #include <gtest/gtest.h>
@@ -47,9 +45,6 @@
 #include <ostream>
 
 namespace {
-
-uint32_t ticks = 0;
-uint32_t FakeTicks() { return ticks; }
 
 // The banner's text colour.
 constexpr int32_t BannerInk = 8;
@@ -71,44 +66,14 @@ constexpr BannerCase Gravlund3DCase{GameId::Gravlund3D, "Gravlund3D"};
 
 std::string CaseName(const testing::TestParamInfo<BannerCase>& info) { return info.param.name; }
 
-class BannerText : public testing::TestWithParam<BannerCase> {
+class BannerText : public testing::TestWithParam<BannerCase>, protected InProcessGame {
 protected:
-    BannerText() : previousClock(Clock::SetSource(&FakeTicks)) { ticks = 100000; }
-    ~BannerText() override
-    {
-        active.reset();
-        game.reset();
-        Clock::SetSource(previousClock);
-    }
+    // Larger than the program's usual window, so that the glyphs are large for OCR.
+    BannerText() : InProcessGame(1728, 1080) {}
 
     // The edition's game object over the reference's folder and a running game of it, drawn on
     // the window.
-    void Start(GameReference& reference)
-    {
-        system = std::make_unique<FakeSystem>(configFolder.Path());
-        game = FindGameEdition(GetParam().id)->CreateGame(reference.Folder(), configFolder.Path(), &window.Renderer());
-        ASSERT_TRUE(game);
-        active = std::make_unique<ActiveGame>(*game, *system, input, settings);
-    }
-
-    // Frames as the frame loop runs them, 16 ms of the fake clock each.
-    void Frames(int count)
-    {
-        for (int frame = 0; frame < count; frame++) {
-            ticks += 16;
-            window.BeginFrame();
-            ASSERT_FALSE(active->Think()) << "the game quit";
-            active->Draw(window.Renderer());
-        }
-    }
-
-    // Pressed before a frame, released after it.
-    void Tap(int32_t keycode)
-    {
-        input.SetKeyState(keycode, true);
-        Frames(1);
-        input.SetKeyState(keycode, false);
-    }
+    void Start(GameReference& reference) { InProcessGame::Start(GetParam().id, reference.Folder()); }
 
     WindowImage Image(const std::string& what) const
     {
@@ -116,16 +81,6 @@ protected:
         KeepFrame(image, std::string(GetParam().name) + "-" + what);
         return image;
     }
-
-    Clock::Source previousClock;
-    // Larger than the program's usual window, so that the glyphs are large for OCR.
-    GlTestWindow window{1728, 1080};
-    TempFolder configFolder;
-    std::unique_ptr<FakeSystem> system;
-    std::unique_ptr<IGame> game;
-    PlayerInput input;
-    Settings settings;
-    std::unique_ptr<ActiveGame> active;
 };
 
 class HelpText : public BannerText {};
