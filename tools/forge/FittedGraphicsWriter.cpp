@@ -367,6 +367,14 @@ FittedGraphicsWriter::Result FittedGraphicsWriter::Write(const GraphicsArchiveLa
     const uint16_t spriteCount = static_cast<uint16_t>(spriteEnd - layout.firstSprite);
     static const Size pictureSizes[] = {{64, 64}, {64, 32}, {32, 32}, {32, 16}, {16, 16}, {16, 8}, {8, 8}, {8, 4},
                                         {8, 2},   {8, 1}};
+    // Takes `content` of `size` for chunk c when it fits the chunk's slot.
+    const auto take = [&](uint16_t c, Size size, std::vector<uint8_t>& content) {
+        if (!fit.Fits(c, content))
+            return false;
+        result.sizes[c] = size;
+        contents[c] = std::move(content);
+        return true;
+    };
     for (uint16_t c = 0; c < count; c++) {
         const Kind kind = KindOf(layout, c);
         if (fit.Slot(c) < 0)
@@ -380,11 +388,8 @@ FittedGraphicsWriter::Result FittedGraphicsWriter::Write(const GraphicsArchiveLa
             if (const auto own = small.designed.find(c); own != small.designed.end() && kind != Kind::Sprite) {
                 for (const IndexedImage& image : own->second) {
                     std::vector<uint8_t> content = image.ToPlanes(masked);
-                    if (fit.Fits(c, content)) {
-                        result.sizes[c] = Size{static_cast<uint16_t>(image.width), static_cast<uint16_t>(image.height)};
-                        contents[c] = std::move(content);
+                    if (take(c, Size{static_cast<uint16_t>(image.width), static_cast<uint16_t>(image.height)}, content))
                         break;
-                    }
                 }
                 if (contents[c].empty())
                     NoFit(c, "designed picture of " +
@@ -429,9 +434,7 @@ FittedGraphicsWriter::Result FittedGraphicsWriter::Write(const GraphicsArchiveLa
                     for (Form form : {Form::Framed, Form::Plain})
                         forms.push_back(PictureContent(c, size, masked, form));
                     for (std::vector<uint8_t>& content : forms) {
-                        if (!content.empty() && fit.Fits(c, content)) {
-                            result.sizes[c] = size;
-                            contents[c] = std::move(content);
+                        if (!content.empty() && take(c, size, content)) {
                             done = true;
                             break;
                         }
@@ -453,9 +456,7 @@ FittedGraphicsWriter::Result FittedGraphicsWriter::Write(const GraphicsArchiveLa
                     std::vector<uint8_t> content = PictureContent(c, chosen, masked, form);
                     if (content.empty() && (chosen.width > 0 && chosen.height > 0))
                         continue; // no room for the number
-                    if (fit.Fits(c, content)) {
-                        result.sizes[c] = chosen;
-                        contents[c] = std::move(content);
+                    if (take(c, chosen, content)) {
                         done = true;
                         break;
                     }
