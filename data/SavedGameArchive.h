@@ -215,7 +215,7 @@ public:
     // there, so that a damaged count never allocates past the file.
     bool U16Values(std::vector<uint16_t>& values, size_t count)
     {
-        if (!in.Ensure(count > SIZE_MAX / 2 ? SIZE_MAX : 2 * count))
+        if (!in.EnsureValues(count, 2))
             return false;
         values.resize(count);
         return in.U16LEValues(values.data(), count);

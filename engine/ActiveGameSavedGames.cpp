@@ -157,7 +157,6 @@ struct LoadedParts {
             damage = index >= maps.GetNumberOfLevels() ? Damage::LevelNotInGame : Damage::ImpossibleLevelSize;
             return false;
         }
-        damage = Damage::ThingsDoNotFit;
         level = std::make_unique<Level>(std::move(*planes));
         const Level& placedInto = *level;
         const bool placed = level->LoadActorsFromSavedGame(

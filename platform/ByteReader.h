@@ -36,6 +36,11 @@ public:
         ranShort = true;
         return false;
     }
+    // Whether `count` values of `width` bytes each remain, with Ensure's account.
+    bool EnsureValues(size_t count, size_t width)
+    {
+        return Ensure(count > SIZE_MAX / width ? SIZE_MAX : count * width);
+    }
     // Whether a read (or Ensure) ever asked for more bytes than remained.
     bool RanShort() const { return ranShort; }
 
@@ -57,10 +62,8 @@ public:
     // `count` little-endian 16-bit values; nothing is read unless all of them are there.
     bool U16LEValues(uint16_t* out, size_t count)
     {
-        if (count > Remaining() / 2) {
-            ranShort = true;
+        if (!EnsureValues(count, 2))
             return false;
-        }
         const uint8_t* in = data + position;
         // On a little-endian machine the values are the bytes as they stand.
         if constexpr (std::endian::native == std::endian::little) {

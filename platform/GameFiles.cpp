@@ -129,10 +129,10 @@ bool WriteAll(int descriptor, const std::vector<uint8_t>& bytes)
 // What stands in the way of replacing a file, as GetReplaceRefusal tells it.
 enum class Obstacle { None, LinkLoop, Unexaminable, NotAFile, ReadOnly };
 
-Obstacle FindObstacle(const std::filesystem::path& path, std::string& examineError)
+// Also gives the file a write lands in, `target`, where there is one.
+Obstacle FindObstacle(const std::filesystem::path& path, std::filesystem::path& target, std::string& examineError)
 {
     namespace fs = std::filesystem;
-    fs::path target;
     if (!FollowLinks(path, target))
         return Obstacle::LinkLoop;
     std::error_code ec;
@@ -176,8 +176,9 @@ std::string DescribeWriteError(int error)
 
 std::string GetReplaceRefusal(const std::filesystem::path& path)
 {
+    std::filesystem::path target;
     std::string examineError;
-    switch (FindObstacle(path, examineError)) {
+    switch (FindObstacle(path, target, examineError)) {
     case Obstacle::None:
         return {};
     case Obstacle::LinkLoop:
@@ -208,8 +209,9 @@ bool WriteFileReplacing(const std::filesystem::path& path, const std::vector<uin
             *whyNot = std::move(why);
         return false;
     };
+    fs::path target;
     std::string examineError;
-    switch (FindObstacle(path, examineError)) {
+    switch (FindObstacle(path, target, examineError)) {
     case Obstacle::None:
         break;
     case Obstacle::ReadOnly:
@@ -219,9 +221,6 @@ bool WriteFileReplacing(const std::filesystem::path& path, const std::vector<uin
     case Obstacle::NotAFile:
         return fail({});
     }
-    fs::path target;
-    if (!FollowLinks(path, target))
-        return fail({});
     // The new file gets the old one's permissions; a first file gets the usual ones.
     struct stat old {};
     const bool replacing = ::stat(target.c_str(), &old) == 0;

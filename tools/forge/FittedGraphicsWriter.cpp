@@ -34,14 +34,9 @@ IndexedImage FramedImage(uint32_t width, uint32_t height, uint8_t fill, uint8_t 
     });
 }
 
-IndexedImage FilledImage(uint32_t width, uint32_t height, uint8_t fill)
-{
-    return IndexedImage::Make(width, height, [fill](uint32_t, uint32_t) { return fill; });
-}
-
 // Colours that tell chunks apart: the fill follows the chunk number, never 0 so that a
 // picture is never blank, and the border differs from the fill.
-uint8_t FillColour(uint32_t index) { return static_cast<uint8_t>(1 + index % 15); }
+uint8_t FillColour(uint32_t index) { return FittedGraphicsWriter::ChunkColour(index); }
 uint8_t BorderColour(uint32_t index) { return static_cast<uint8_t>(FillColour(index) == 15 ? 0 : 15); }
 uint8_t StripeColour(uint32_t index) { return static_cast<uint8_t>((FillColour(index) + 8) % 16); }
 
@@ -52,7 +47,7 @@ enum class Form { NumberedFramed, NumberedPlain, Framed, Plain };
 std::vector<uint8_t> PictureContent(uint16_t c, Size size, bool masked, Form form)
 {
     IndexedImage image = form == Form::Plain || form == Form::NumberedPlain
-                             ? FilledImage(size.width, size.height, FillColour(c))
+                             ? IndexedImage::Filled(size.width, size.height, FillColour(c))
                              : FramedImage(size.width, size.height, FillColour(c), BorderColour(c), StripeColour(c),
                                            masked);
     if ((form == Form::NumberedFramed || form == Form::NumberedPlain) &&
@@ -70,7 +65,7 @@ std::vector<uint8_t> StackedNumberContent(uint16_t c, Size size, bool masked)
     // A digit's ink: columns 0-4 and rows 1-7 of the face.
     if (size.width < 5 || size.height < 2 + 8 * digits.size())
         return {};
-    IndexedImage image = FilledImage(size.width, size.height, FillColour(c));
+    IndexedImage image = IndexedImage::Filled(size.width, size.height, FillColour(c));
     for (size_t i = 0; i < digits.size(); i++)
         LegibleText::Draw(image, digits.substr(i, 1), (size.width - 5) / 2, static_cast<int>(1 + 8 * i),
                           LegibleText::Contrast(FillColour(c)), true, 1);
@@ -170,13 +165,7 @@ LegibleText::Glyph CompactCellGlyph(uint8_t code, uint16_t height)
         return cell;
     if (drawn >= 'A' && drawn <= 'Z')
         cell.width = small.width;
-    int left = 8, right = -1;
-    for (uint8_t row : small.rows)
-        for (int column = 0; column < 8; column++)
-            if (row & (0x80 >> column)) {
-                left = std::min(left, column);
-                right = std::max(right, column);
-            }
+    const auto [left, right] = LegibleText::InkOf(small);
     const int shift = right < left ? 0 : (cell.width - (right - left + 1)) / 2 - left;
     std::fill(cell.rows.begin(), cell.rows.end(), 0);
     for (size_t row = 0; row < small.rows.size() && row < cell.rows.size(); row++)
@@ -237,7 +226,7 @@ IndexedImage DigitTile(int digit)
     if (digit == 0)
         glyph.rows = {0x70, 0x88, 0x88, 0x88, 0x88, 0x88, 0x70, 0};
     const int shift = digit == 1 ? 3 : 0;
-    IndexedImage image = FilledImage(8, 8, 0);
+    IndexedImage image = IndexedImage::Filled(8, 8, 0);
     for (uint32_t y = 1; y < 8; y++)
         for (int x = shift; x < 8; x++)
             if (glyph.rows[y - 1] & (0x80 >> (x - shift)))
@@ -262,7 +251,7 @@ std::vector<uint8_t> TilesContent(uint16_t count, uint32_t side, bool masked, ui
             if (level == 0 && side == 16)
                 LegibleText::DrawNumber(image, label, FillColour(number));
         } else
-            image = FilledImage(side, side, FillColour(number));
+            image = IndexedImage::Filled(side, side, FillColour(number));
         const std::vector<uint8_t> planes = image.ToPlanes(masked);
         out.insert(out.end(), planes.begin(), planes.end());
     }
@@ -496,7 +485,7 @@ FittedGraphicsWriter::Result FittedGraphicsWriter::Write(const GraphicsArchiveLa
             // others as high as the 8-pixel lines of the menus that use them.
             const std::vector<uint16_t> heights =
                 c == 3 ? std::vector<uint16_t>{9, 8, 7} : std::vector<uint16_t>{8, 7};
-            const bool compact = small.compactFonts.count(c) != 0;
+            const bool compact = small.compactFonts.contains(c);
             for (uint16_t height : heights)
                 for (int level : {0, 1, 2}) {
                     if (done)

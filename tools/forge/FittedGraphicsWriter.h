@@ -65,6 +65,9 @@ public:
 
     // First chunk after the sprites.
     static uint16_t SpriteEnd(const GraphicsArchiveLayout& layout);
+    // The colour a generated picture of chunk `chunk` is filled with, and shows inside its
+    // top-left corner, so that a test can tell which chunk a picture on the screen is.
+    static uint8_t ChunkColour(uint32_t chunk) { return static_cast<uint8_t>(1 + chunk % 15); }
     // Lines of the level text of `level` when it holds `count` lines: line 0 is flagged.
     static std::string LevelText(uint16_t level, uint16_t count);
 };

@@ -98,19 +98,28 @@ FittedShapeWriter::Result FittedShapeWriter::WriteStrip(uint32_t fileSize, uint1
 {
     // Centred on the screen through its origin, as the other pictures, though the games draw
     // it at a place of their own.
+    Result result = Pack(Strip(width, height, text), fileSize);
+    if (result.file.empty())
+        throw std::runtime_error("the strip \"" + text + "\" does not fit an SHP file of " + std::to_string(fileSize) +
+                                 " bytes");
+    return result;
+}
+
+FittedShapeWriter::Result FittedShapeWriter::Pack(const IndexedImage& image, uint32_t fileSize)
+{
     Result result;
-    result.width = width;
-    result.height = height;
-    result.originX = static_cast<int16_t>(160 - width / 2);
-    result.originY = static_cast<int16_t>(100 - height / 2);
+    result.width = static_cast<uint16_t>(image.width);
+    result.height = static_cast<uint16_t>(image.height);
+    result.originX = static_cast<int16_t>((320 - static_cast<int>(image.width)) / 2 / 8 * 8);
+    result.originY = static_cast<int16_t>((200 - static_cast<int>(image.height)) / 2);
     IlbmOptions options;
     options.originX = result.originX;
     options.originY = result.originY;
-    result.file = Container(IlbmWriter::Write(Strip(width, height, text), options));
+    result.file = Container(IlbmWriter::Write(image, options));
     if (result.file.size() > fileSize)
-        throw std::runtime_error("the strip \"" + text + "\" does not fit an SHP file of " + std::to_string(fileSize) +
-                                 " bytes");
-    result.file.resize(fileSize, 0);
+        result.file.clear();
+    else
+        result.file.resize(fileSize, 0);
     return result;
 }
 
@@ -119,19 +128,9 @@ FittedShapeWriter::Result FittedShapeWriter::Write(uint32_t index, uint32_t file
 {
     static const uint16_t sizes[][2] = {{320, 200}, {160, 100}, {80, 48}, {64, 32}, {32, 16}, {16, 8}, {8, 8}};
     for (const auto& size : sizes) {
-        Result result;
-        result.width = size[0];
-        result.height = size[1];
-        result.originX = static_cast<int16_t>((320 - size[0]) / 2 / 8 * 8);
-        result.originY = static_cast<int16_t>((200 - size[1]) / 2);
-        IlbmOptions options;
-        options.originX = result.originX;
-        options.originY = result.originY;
-        result.file = Container(IlbmWriter::Write(Picture(index, size[0], size[1], caption), options));
-        if (result.file.size() <= fileSize) {
-            result.file.resize(fileSize, 0);
+        Result result = Pack(Picture(index, size[0], size[1], caption), fileSize);
+        if (!result.file.empty())
             return result;
-        }
     }
     throw std::runtime_error("no picture fits an SHP file of " + std::to_string(fileSize) + " bytes");
 }

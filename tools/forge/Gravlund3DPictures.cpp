@@ -45,12 +45,7 @@ constexpr uint32_t GaugeWidth = 40;
 constexpr uint32_t GaugeHeight = 56;
 
 // The colour every generated picture shows inside its top-left corner: its chunk number's.
-uint8_t ChunkColour(uint16_t chunk) { return static_cast<uint8_t>(1 + chunk % 15); }
-
-IndexedImage Blank(uint32_t width, uint32_t height, uint8_t colour)
-{
-    return IndexedImage::Make(width, height, [colour](uint32_t, uint32_t) { return colour; });
-}
+uint8_t ChunkColour(uint16_t chunk) { return FittedGraphicsWriter::ChunkColour(chunk); }
 
 // Pixels x0 <= x < x1, y0 <= y < y1, clipped.
 void Fill(IndexedImage& image, int x0, int y0, int x1, int y1, uint8_t colour)
@@ -101,11 +96,7 @@ void FontText(IndexedImage& image, const std::string& text, int x, int y, uint8_
 void LetterAt(IndexedImage& image, char letter, int x, int y, uint8_t colour)
 {
     const LegibleText::Glyph glyph = LegibleText::FontGlyph(static_cast<uint8_t>(letter), 7);
-    int left = 8;
-    for (uint8_t row : glyph.rows)
-        for (int column = 0; column < 8; column++)
-            if (row & (0x80 >> column))
-                left = std::min(left, column);
+    const int left = LegibleText::InkOf(glyph).left;
     for (size_t row = 0; row < glyph.rows.size(); row++)
         for (int column = 0; column < 8; column++)
             if (glyph.rows[row] & (0x80 >> column))
@@ -123,14 +114,7 @@ int TightWidth(const std::string& text)
             width += 3;
             continue;
         }
-        const LegibleText::Glyph glyph = LegibleText::FontGlyph(static_cast<uint8_t>(c), 7);
-        int left = 8, right = -1;
-        for (uint8_t row : glyph.rows)
-            for (int column = 0; column < 8; column++)
-                if (row & (0x80 >> column)) {
-                    left = std::min(left, column);
-                    right = std::max(right, column);
-                }
+        const auto [left, right] = LegibleText::InkOf(LegibleText::FontGlyph(static_cast<uint8_t>(c), 7));
         width += right - left + 2;
     }
     return width - 1;
@@ -179,7 +163,7 @@ std::vector<IndexedImage> Header(const HeaderLetters& header)
     const uint8_t plate = ChunkColour(header.chunk);
     std::vector<IndexedImage> forms;
     for (uint8_t ink : {LegibleText::Contrast(plate), static_cast<uint8_t>(plate ^ 8)}) {
-        IndexedImage image = Blank(64, 12, plate);
+        IndexedImage image = IndexedImage::Filled(64, 12, plate);
         for (const auto& [letter, x] : header.letters) {
             if (letter == 'I')
                 Fill(image, x, 4, x + 1, 9, ink); // one column: its strip is 3 pixels wide
@@ -194,7 +178,7 @@ std::vector<IndexedImage> Header(const HeaderLetters& header)
 // Rattleball's court title between the two scores, above the court's top line.
 std::vector<IndexedImage> Court()
 {
-    IndexedImage image = Blank(48, 12, 0);
+    IndexedImage image = IndexedImage::Filled(48, 12, 0);
     ChunkCorner(image, CourtPicture);
     Tight(image, "RATTLEBALL", (48 - TightWidth("RATTLEBALL")) / 2 + 1, 4, 12);
     return {image};
@@ -204,7 +188,7 @@ std::vector<IndexedImage> Court()
 // game's subtitle, what the picture is and where it comes from, in a frame of its colour.
 std::vector<IndexedImage> NamedPage(uint16_t chunk, const std::string& edition, const std::string& role)
 {
-    IndexedImage image = Blank(320, 200, 0);
+    IndexedImage image = IndexedImage::Filled(320, 200, 0);
     ChunkFrame(image, chunk);
     Outline(image, 8, 8, 312, 192, 1, 8);
     LegibleText::DrawCentred(image, edition, 160, 52, 14, true, 2);
@@ -221,7 +205,7 @@ std::vector<IndexedImage> NamedPage(uint16_t chunk, const std::string& edition, 
 // in the pages' red.
 std::vector<IndexedImage> MenuBackdrop(const std::string& edition)
 {
-    IndexedImage image = Blank(320, 200, 0);
+    IndexedImage image = IndexedImage::Filled(320, 200, 0);
     Fill(image, 0, 0, 320, 8, ChunkColour(MenuBackground));
     Fill(image, 0, 192, 320, 200, ChunkColour(MenuBackground));
     LegibleText::DrawCentred(image, edition, 160, 14, 14, true, 1);
@@ -235,7 +219,7 @@ std::vector<IndexedImage> MenuBackdrop(const std::string& edition)
 // with the columns' headings and a rule under them.
 std::vector<IndexedImage> HighScorePage()
 {
-    IndexedImage image = Blank(320, 200, 0);
+    IndexedImage image = IndexedImage::Filled(320, 200, 0);
     ChunkFrame(image, HighScorePicture);
     LegibleText::DrawCentred(image, "HIGH SCORES", 160, 14, 14, true, 2);
     Fill(image, 48, 48, 280, 184, 15);
@@ -250,7 +234,7 @@ std::vector<IndexedImage> HighScorePage()
 // captions of the rows of item, key and scroll icons and of the score in light grey.
 std::vector<IndexedImage> Bar()
 {
-    IndexedImage image = Blank(320, 56, 0);
+    IndexedImage image = IndexedImage::Filled(320, 56, 0);
     ChunkFrame(image, BarPicture);
     // The game's columns, 144 pixels down the screen: level number centred on x 12 and the
     // status line on x 144 from row 4; item rows from x 56 and key, scroll and score rows from
@@ -273,7 +257,7 @@ std::vector<IndexedImage> Bar()
 // gauge (filling up to row 136 from row 80), whose place is outlined.
 std::vector<IndexedImage> Panel()
 {
-    IndexedImage image = Blank(PanelWidth, 144, 0);
+    IndexedImage image = IndexedImage::Filled(PanelWidth, 144, 0);
     ChunkFrame(image, PanelPicture);
     // The health caption sits between the frame and the gauge; the shot gauge's place is
     // outlined so that it is found before it fills.
@@ -286,7 +270,7 @@ std::vector<IndexedImage> Panel()
 // A gauge's picture: its inner part in `fill`, marked every 8 rows in `marks`.
 IndexedImage Gauge(uint16_t chunk, uint8_t fill, uint8_t marks)
 {
-    IndexedImage image = Blank(GaugeWidth, GaugeHeight, fill);
+    IndexedImage image = IndexedImage::Filled(GaugeWidth, GaugeHeight, fill);
     ChunkFrame(image, chunk);
     for (int y = 8; y < static_cast<int>(GaugeHeight) - 2; y += 8)
         Fill(image, 2, y, 8, y + 1, marks);
@@ -300,21 +284,20 @@ std::vector<IndexedImage> Compass(uint16_t sector)
     static const char* const names[16] = {"N", "NNE", "NE", "ENE", "E", "ESE", "SE", "SSE",
                                           "S", "SSW", "SW", "WSW", "W", "WNW", "NW", "NNW"};
     const uint16_t chunk = static_cast<uint16_t>(FirstCompass + sector);
-    IndexedImage image = Blank(56, 56, 0);
+    IndexedImage image = IndexedImage::Filled(56, 56, 0);
     ChunkFrame(image, chunk);
     const double cx = 27.5, cy = 24.5, radius = 16.0;
-    for (int step = 0; step < 360; step++) {
-        const double a = step * 3.14159265358979 / 180.0;
-        Fill(image, static_cast<int>(cx + radius * std::sin(a)), static_cast<int>(cy - radius * std::cos(a)),
-             static_cast<int>(cx + radius * std::sin(a)) + 1, static_cast<int>(cy - radius * std::cos(a)) + 1, 8);
-    }
+    const auto dot = [&](double r, double angle, uint8_t colour) {
+        const int x = static_cast<int>(cx + r * std::sin(angle));
+        const int y = static_cast<int>(cy - r * std::cos(angle));
+        Fill(image, x, y, x + 1, y + 1, colour);
+    };
+    for (int step = 0; step < 360; step++)
+        dot(radius, step * 3.14159265358979 / 180.0, 8);
     SmallCentred(image, "N", 28, 2, 7);
     const double heading = sector * 22.5 * 3.14159265358979 / 180.0;
-    for (double r = 0; r <= radius - 2; r += 0.25) {
-        const int x = static_cast<int>(cx + r * std::sin(heading));
-        const int y = static_cast<int>(cy - r * std::cos(heading));
-        Fill(image, x, y, x + 1, y + 1, 14);
-    }
+    for (double r = 0; r <= radius - 2; r += 0.25)
+        dot(r, heading, 14);
     SmallCentred(image, names[sector], 28, 45, 15);
     return {image};
 }
@@ -323,7 +306,7 @@ std::vector<IndexedImage> Compass(uint16_t sector)
 // x 132 at y 76: a white sheet from (57, 52) under a blue caption.
 std::vector<IndexedImage> Banner()
 {
-    IndexedImage image = Blank(152, 40, 15);
+    IndexedImage image = IndexedImage::Filled(152, 40, 15);
     ChunkFrame(image, BannerPicture);
     SmallCentred(image, "NOW ENTERING", 76, 7, 1);
     return {image};
@@ -333,7 +316,7 @@ std::vector<IndexedImage> Banner()
 // so that only the box on it shows; as wide as the page's footers reach (to x 250).
 std::vector<IndexedImage> QuestionBackdrop()
 {
-    IndexedImage image = Blank(176, 104, 0);
+    IndexedImage image = IndexedImage::Filled(176, 104, 0);
     ChunkCorner(image, BoxPicture);
     return {image};
 }

@@ -27,6 +27,12 @@ struct IndexedImage {
         return image;
     }
 
+    // An image of one colour.
+    static IndexedImage Filled(uint32_t width, uint32_t height, uint8_t colour)
+    {
+        return Make(width, height, [colour](uint32_t, uint32_t) { return colour; });
+    }
+
     // The recognisable content of item `index`: every pixel's colour follows from the index
     // and its position, so a test can check each texel (and so the image's edges) and tell
     // any two items apart. Masked images also get see-through pixels in a pattern.

@@ -77,6 +77,18 @@ int NumberTop(const IndexedImage& image, int rows)
 
 } // namespace
 
+InkColumns InkOf(const Glyph& glyph)
+{
+    InkColumns ink;
+    for (uint8_t row : glyph.rows)
+        for (int column = 0; column < 8; column++)
+            if (row & (0x80 >> column)) {
+                ink.left = std::min(ink.left, column);
+                ink.right = std::max(ink.right, column);
+            }
+    return ink;
+}
+
 Glyph CompactGlyph(uint8_t code)
 {
     // Capitals 5 rows high, rows from the top, '#' for ink, a glyph as wide as its rows and a

@@ -17,6 +17,13 @@ struct Glyph {
     std::vector<uint8_t> rows;
 };
 
+// The leftmost and rightmost columns a glyph inks; right < left for a glyph without ink.
+struct InkColumns {
+    int left = 8;
+    int right = -1;
+};
+InkColumns InkOf(const Glyph& glyph);
+
 // The glyph of `code` for a font `height` rows high: the 10-pixel face for heights of 8 and
 // more (its row 0, which only accents use, left out; letters that reach lower moved up so
 // that their descenders stay), the 7-pixel face below. Codes 129-138 are the digits 0-9
