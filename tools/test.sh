@@ -11,7 +11,8 @@ export SDL_AUDIODRIVER=dummy HOLLOWDEEP_NO_MESSAGE_BOX=1 LIBGL_ALWAYS_SOFTWARE=1
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
 # LeakSanitizer's scan of dynamic thread-local storage can crash on the stale entries that
 # libraries loaded and unloaded by Mesa leave behind; thread-local storage is not scanned.
-export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0:use_tls=0"
+lsan_flags="print_suppressions=0:use_tls=0"
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:$lsan_flags"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 xvfb="xvfb-run -a -s \"-screen 0 1920x1080x24\""
 # Sanitizers want little optimisation and stack traces want only line tables: -O1 -g1 builds
@@ -42,7 +43,7 @@ if [ "$(id -u)" -eq 0 ] && grep -q '[^[:space:]]' tests/permission-tests.txt 2>/
     [ -n "$program" ] || continue
     path=$(find "$PWD/build-test" -type f -name "$program" | head -n1)
     install -m 0755 "$path" "$copies/$program"
-    (cd "$copies" && LSAN_OPTIONS="suppressions=$copies/lsan.supp:print_suppressions=0:use_tls=0" \
+    (cd "$copies" && LSAN_OPTIONS="suppressions=$copies/lsan.supp:$lsan_flags" \
       "${as_nobody[@]}" "./$program" --gtest_filter="$filter") | tee build-test/permission.log
     if grep -q '^\[  SKIPPED \]' build-test/permission.log; then
       echo "Permission tests skipped as nobody." >&2

@@ -75,6 +75,19 @@ protected:
     // the window.
     void Start(GameReference& reference) { InProcessGame::Start(GetParam().id, reference.Folder()); }
 
+    // A new game at `difficulty`, played until level 0 is in play, then `frames` more (70 for
+    // its fade to be over).
+    void PlayLevel0(GameReference& reference, int32_t difficulty, int frames = 70)
+    {
+        ASSERT_NO_FATAL_FAILURE(Start(reference));
+        active->GetProgress().difficulty = difficulty;
+        active->NewGame();
+        for (int frame = 0; frame < 400 && active->GetState() != ActiveGameState::Playing; frame++)
+            ASSERT_NO_FATAL_FAILURE(Frames(1));
+        ASSERT_EQ(active->GetState(), ActiveGameState::Playing);
+        ASSERT_NO_FATAL_FAILURE(Frames(frames));
+    }
+
     WindowImage Image(const std::string& what) const
     {
         const WindowImage image = ImageOf(window);
@@ -138,13 +151,7 @@ TEST_P(HelpText, TheHelpPageReadsAsItsWords)
     ASSERT_EQ(TextReader::Problem(), "");
     TempFolder dataFolder;
     GameReference reference(GetParam().id, dataFolder.Path());
-    ASSERT_NO_FATAL_FAILURE(Start(reference));
-    active->GetProgress().difficulty = 1;
-    active->NewGame();
-    for (int frame = 0; frame < 400 && active->GetState() != ActiveGameState::Playing; frame++)
-        ASSERT_NO_FATAL_FAILURE(Frames(1));
-    ASSERT_EQ(active->GetState(), ActiveGameState::Playing);
-    ASSERT_NO_FATAL_FAILURE(Frames(2));
+    ASSERT_NO_FATAL_FAILURE(PlayLevel0(reference, 1, 2));
     ASSERT_NO_FATAL_FAILURE(Tap(SDLK_F1));
     ASSERT_NO_FATAL_FAILURE(Frames(2));
     ASSERT_EQ(active->GetState(), ActiveGameState::HelpPage);
@@ -180,18 +187,6 @@ namespace {
 // ending, the intro's questions and pages and Ossel's help pages, with the keys they name.
 class GeneratedScreenText : public BannerText {
 protected:
-    // A new game at `difficulty`, played until level 0 has faded in.
-    void PlayLevel0(GameReference& reference, int32_t difficulty)
-    {
-        ASSERT_NO_FATAL_FAILURE(Start(reference));
-        active->GetProgress().difficulty = difficulty;
-        active->NewGame();
-        for (int frame = 0; frame < 400 && active->GetState() != ActiveGameState::Playing; frame++)
-            ASSERT_NO_FATAL_FAILURE(Frames(1));
-        ASSERT_EQ(active->GetState(), ActiveGameState::Playing);
-        ASSERT_NO_FATAL_FAILURE(Frames(70));
-    }
-
     bool Ossel() const { return GetParam().id == GameId::OsselV124 || GetParam().id == GameId::OsselV113; }
 };
 
