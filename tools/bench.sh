@@ -4,8 +4,8 @@
 # beside a baseline measured in the same run. Those that draw get a virtual screen of their own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/install-deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DHOLLOWDEEP_BENCHMARKS=ON
+tools/install-deps.sh bench
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DHOLLOWDEEP_TESTS=ON -DHOLLOWDEEP_BENCHMARKS=ON
 cmake --build build -j"$(nproc)" --target bench_all
 names=("$@")
 if [ ${#names[@]} -eq 0 ]; then

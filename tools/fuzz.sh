@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-600}"; shift || true
-tools/install-deps.sh
+tools/install-deps.sh test
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHOLLOWDEEP_FUZZ=ON
 cmake --build build-fuzz -j"$(nproc)" --target fuzz_all
 targets=("$@")

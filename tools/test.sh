@@ -5,7 +5,7 @@
 # permissions decide once more as the user nobody.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/install-deps.sh
+tools/install-deps.sh test
 jobs="$(nproc)"
 export SDL_AUDIODRIVER=dummy HOLLOWDEEP_NO_MESSAGE_BOX=1 LIBGL_ALWAYS_SOFTWARE=1
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0"
