@@ -20,8 +20,9 @@ ReadFileResult ReadWholeFile(const std::filesystem::path& path, uint64_t maxByte
 
 // Why a write to `path` must not replace what is there, for the log: empty when it may (nothing
 // there, or a regular file, directly or at the end of symbolic links); otherwise, for example,
-// a FIFO or a device node, which a rename would swap for a plain file, or a file that is not
-// writable: without a single write bit it counts as read-only even for the superuser.
+// a FIFO or a device node, which a rename would swap for a plain file, a file that is not
+// writable (without a single write bit it counts as read-only even for the superuser), or one
+// on a file system mounted read-only.
 std::string GetReplaceRefusal(const std::filesystem::path& path);
 
 // Makes a write past the file-size limit (ulimit -f) fail as on a full disk instead of the
@@ -33,8 +34,8 @@ void IgnoreFileSizeLimitSignal();
 // link, so the link stays) and renames it over that file, keeping its permissions, so a
 // failed write never leaves the player with a damaged or empty file. Writes nothing where
 // GetReplaceRefusal objects. Returns false on any failure, with the reason in the player's
-// words in `whyNot` when that is given ("the disk is full", "the file is read-only"); the
-// reason is empty where what stands at the path is no file to replace.
+// words in `whyNot` when that is given ("the disk is full", "the disk is read-only", "the file
+// is read-only"); the reason is empty where what stands at the path is no file to replace.
 bool WriteFileReplacing(const std::filesystem::path& path, const std::vector<uint8_t>& bytes,
                         std::string* whyNot = nullptr);
 
