@@ -270,6 +270,17 @@ ReadFileResult ReadFileStart(const std::filesystem::path& path, uint64_t byteCou
     return ReadFileBytes(path, byteCount, ReadMode::Start, out);
 }
 
+std::string CutShortInPlayersWords(const std::string& fileName, const std::string& whatSays)
+{
+    return fileName + " is shorter than " + whatSays + ": the file is cut short or damaged";
+}
+
+FailureReport CutShortArchive(const std::string& fileName, uint64_t wantedBytes)
+{
+    return {"Failed to read " + std::to_string(wantedBytes) + " bytes from " + fileName,
+            CutShortInPlayersWords(fileName, "its tables say")};
+}
+
 std::filesystem::path CurrentFolder()
 {
     std::error_code ec;

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/FailureReport.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -44,6 +46,15 @@ bool WriteFileReplacing(const std::filesystem::path& path, const std::vector<uin
 // allocated. Missing when no regular file is there, Unreadable when it cannot be opened or
 // read. Never throws.
 ReadFileResult ReadFileStart(const std::filesystem::path& path, uint64_t byteCount, std::vector<uint8_t>& out);
+
+// A game data file that holds fewer bytes than something says it must (`whatSays`: "its
+// tables say", "its header says"), in the player's words: which file, and that it is cut
+// short or damaged.
+std::string CutShortInPlayersWords(const std::string& fileName, const std::string& whatSays);
+
+// An archive shorter than the size its layout's tables give it: the reader's account for the
+// log ("Failed to read 512 bytes from EGAGRAPH.THR") and the player's words for the error box.
+FailureReport CutShortArchive(const std::string& fileName, uint64_t wantedBytes);
 
 // The working folder, or "." when the system cannot tell it.
 std::filesystem::path CurrentFolder();
