@@ -52,7 +52,7 @@ void AudioArchive::Prepare(const std::vector<uint8_t>& bytes)
 {
     const uint32_t wanted = WantedSize();
     if (bytes.size() < wanted)
-        Log::Instance().FatalError("Failed to read " + std::to_string(wanted) + " bytes from " + layout.fileName);
+        Log::Instance().FatalError(CutShortArchive(layout.fileName, wanted));
     fileContents = std::make_unique<DataChunk>(wanted);
     std::copy_n(bytes.data(), wanted, fileContents->GetChunk());
 

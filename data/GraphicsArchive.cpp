@@ -70,7 +70,7 @@ void GraphicsArchive::Prepare(uint32_t size)
 {
     Log& log = Log::Instance();
     if (fileData.size() < size)
-        log.FatalError("Failed to read " + std::to_string(size) + " bytes from " + layout.fileName);
+        log.FatalError(CutShortArchive(layout.fileName, size));
 
     const int pictureCount = std::max(0, layout.firstMaskedPicture - layout.firstPicture);
     const std::unique_ptr<DataChunk> pictureChunk = ExpandChunk(0);

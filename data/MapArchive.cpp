@@ -35,7 +35,7 @@ MapArchive::MapArchive(const MapArchiveLayout& layout, const std::filesystem::pa
     if (ReadFileStart(path, size, fileData) != ReadFileResult::Ok)
         Log::Instance().FatalError("Failed to open " + path.string());
     if (fileData.size() < size)
-        Log::Instance().FatalError("Failed to read " + std::to_string(size) + " bytes from " + layout.fileName);
+        Log::Instance().FatalError(CutShortArchive(layout.fileName, size));
 }
 
 MapArchive::MapArchive(const MapArchiveLayout& layout, std::vector<uint8_t> bytes)
@@ -46,7 +46,7 @@ MapArchive::MapArchive(const MapArchiveLayout& layout, std::vector<uint8_t> byte
     if (fileData.size() > size)
         fileData.resize(size);
     if (fileData.size() < size)
-        Log::Instance().FatalError("Failed to read " + std::to_string(size) + " bytes from " + layout.fileName);
+        Log::Instance().FatalError(CutShortArchive(layout.fileName, size));
 }
 
 MapArchive::~MapArchive() = default;

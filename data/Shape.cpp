@@ -5,6 +5,7 @@
 #include "data/LzhExpand.h"
 #include "platform/ByteReader.h"
 #include "platform/GameFiles.h"
+#include "platform/Log.h"
 #include "render/IRenderer.h"
 #include "render/Picture.h"
 #include "render/TextureAtlas.h"
@@ -15,9 +16,20 @@
 namespace {
 constexpr uint16_t lzhMethod = 2;
 constexpr size_t headerSize = 14;
+
+// A container cut short is still shown from what it holds; the log gives the reader's account
+// and, for the console, the player's words naming the file.
+void LogCutShort(const std::string& name, const std::string& account)
+{
+    const FailureReport report("Failed to read shape " + name + ": " + account,
+                               CutShortInPlayersWords(std::filesystem::path(name).filename().string(),
+                                                      "its header says"));
+    Log::Instance().Append(report.detail);
+    Log::Instance().Append("WARNING: " + report.forPlayer);
+}
 }
 
-std::unique_ptr<DataChunk> ExpandCmp1(const uint8_t* data, size_t size)
+std::unique_ptr<DataChunk> ExpandCmp1(const uint8_t* data, size_t size, const std::string& name)
 {
     ByteReader reader(data, size);
     uint8_t magic[4] = {};
@@ -28,12 +40,16 @@ std::unique_ptr<DataChunk> ExpandCmp1(const uint8_t* data, size_t size)
         return nullptr;
     if (!reader.U16LE(method) || method != lzhMethod)
         return nullptr;
-    reader.U32LE(expandedSize);
-    reader.U32LE(packedSize);
+    if (!reader.U32LE(expandedSize) || !reader.U32LE(packedSize))
+        LogCutShort(name, "the file ends inside its header, after " + std::to_string(size) + " of its " +
+                              std::to_string(headerSize) + " bytes");
     if (expandedSize > maxCmp1ExpandedSize)
         return nullptr;
     // A file shorter than its packed size gives what it has; the rest reads as zero bits.
     const uint32_t present = static_cast<uint32_t>(std::min<size_t>(packedSize, reader.Remaining()));
+    if (present < packedSize)
+        LogCutShort(name, "the file holds " + std::to_string(present) + " of the " + std::to_string(packedSize) +
+                              " packed bytes its header gives");
     static const uint8_t noBytes[1] = {};
     const uint8_t* packed = present ? data + reader.Position() : noBytes;
     auto expanded = std::make_unique<DataChunk>(expandedSize);
@@ -46,7 +62,7 @@ std::unique_ptr<DataChunk> ReadCmp1File(const std::filesystem::path& path)
     std::vector<uint8_t> bytes;
     if (ReadFileStart(path, headerSize + maxCmp1PackedSize, bytes) != ReadFileResult::Ok)
         return nullptr;
-    return ExpandCmp1(bytes.data(), bytes.size());
+    return ExpandCmp1(bytes.data(), bytes.size(), path.string());
 }
 
 Shape::Shape(IRenderer* renderer) : renderer(renderer) {}
@@ -60,7 +76,7 @@ bool Shape::LoadFromFile(const std::filesystem::path& path)
 
 bool Shape::LoadFromBytes(const uint8_t* data, size_t size, const std::string& name)
 {
-    return LoadFromContent(ExpandCmp1(data, size), name);
+    return LoadFromContent(ExpandCmp1(data, size, name), name);
 }
 
 bool Shape::LoadFromContent(const std::unique_ptr<DataChunk>& content, const std::string& name)

@@ -48,6 +48,7 @@ constexpr uint32_t maxCmp1PackedSize = 2u << 20;
 
 // The expanded content of a CMP1 file, or null when it cannot be opened, is not "CMP1" with
 // method 2, or claims to expand to more than maxCmp1ExpandedSize bytes. Packed data that the
-// file holds only in part is expanded from what is there.
+// file holds only in part is expanded from what is there, and the log says the file (`name`
+// in messages) is cut short.
 std::unique_ptr<DataChunk> ReadCmp1File(const std::filesystem::path& path);
-std::unique_ptr<DataChunk> ExpandCmp1(const uint8_t* data, size_t size);
+std::unique_ptr<DataChunk> ExpandCmp1(const uint8_t* data, size_t size, const std::string& name);

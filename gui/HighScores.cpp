@@ -165,7 +165,7 @@ HighScores::ConfigRead HighScores::ReadConfigFile(const std::filesystem::path& f
     return ConfigRead::Read;
 }
 
-bool HighScores::SaveConfigFile(const std::filesystem::path& folder) const
+bool HighScores::SaveConfigFile(const std::filesystem::path& folder, std::string* whyNot) const
 {
     std::vector<uint8_t> bytes{'G', '3', 'D', 0};
     AppendU16LE(bytes, configVersion);
@@ -177,5 +177,5 @@ bool HighScores::SaveConfigFile(const std::filesystem::path& folder) const
     }
     bytes.insert(bytes.end(), keptBytes.begin(), keptBytes.end());
 
-    return WriteFileReplacing(folder / configFileName, bytes);
+    return WriteFileReplacing(folder / configFileName, bytes, whyNot);
 }

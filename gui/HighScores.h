@@ -52,7 +52,9 @@ public:
     };
     ConfigRead ReadConfigFile(const std::filesystem::path& folder);
     bool LoadConfigFile(const std::filesystem::path& folder) { return ReadConfigFile(folder) == ConfigRead::Read; }
-    bool SaveConfigFile(const std::filesystem::path& folder) const;
+    // Writes the folder's CONFIG.G3D; false when it cannot, with the reason in the player's
+    // words in `whyNot` when that is given (see WriteFileReplacing).
+    bool SaveConfigFile(const std::filesystem::path& folder, std::string* whyNot = nullptr) const;
 
     const std::array<HighScoreEntry, entryCount>& GetEntries() const { return entries; }
     const std::array<uint8_t, keptByteCount>& GetKeptBytes() const { return keptBytes; }

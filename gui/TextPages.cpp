@@ -1,6 +1,14 @@
 #include "gui/TextPages.h"
 
+#include <algorithm>
+
 namespace {
+// Blanks and the DOS end-of-file mark (26) that may stand after a text's last page mark.
+bool HoldsOnlyFiller(const std::string& text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t' || c == 26; });
+}
+
 const TextPages::Page& DefaultPage()
 {
     static const TextPages::Page page{
@@ -38,6 +46,9 @@ TextPages::TextPages(const std::string& text)
             line.text.push_back(c);
         }
     }
+    endsInsidePage = !HoldsOnlyFiller(line.text) || std::any_of(collecting.begin(), collecting.end(), [](const Line& l) {
+                         return !HoldsOnlyFiller(l.text);
+                     });
 }
 
 TextPages TextPages::GetDefaultPages()

@@ -21,6 +21,9 @@ public:
     static TextPages GetDefaultPages();
 
     size_t GetNumberOfPages() const { return pages.size(); }
+    // Whether text stood after the last page mark, and was left out: a text without its last
+    // page mark is cut short or damaged. Blanks and the DOS end-of-file mark do not count.
+    bool EndsInsidePage() const { return endsInsidePage; }
     // An index past the last page gives page 0; a set without pages gives the built-in page,
     // so the help screen always has something to show.
     const Page& GetPage(uint8_t index) const;
@@ -29,4 +32,5 @@ private:
     TextPages() = default;
 
     std::vector<Page> pages;
+    bool endsInsidePage = false;
 };

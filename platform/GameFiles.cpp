@@ -127,7 +127,7 @@ bool WriteAll(int descriptor, const std::vector<uint8_t>& bytes)
 }
 
 // What stands in the way of replacing a file, as GetReplaceRefusal tells it.
-enum class Obstacle { None, LinkLoop, Unexaminable, NotAFile, ReadOnly };
+enum class Obstacle { None, LinkLoop, Unexaminable, NotAFile, ReadOnly, ReadOnlyDisk };
 
 // Also gives the file a write lands in, `target`, where there is one.
 Obstacle FindObstacle(const std::filesystem::path& path, std::filesystem::path& target, std::string& examineError)
@@ -149,8 +149,11 @@ Obstacle FindObstacle(const std::filesystem::path& path, std::filesystem::path& 
     // superuser's writes pass any permission, so a file without a single write bit is
     // read-only whoever runs the program.
     constexpr fs::perms anyWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
-    if ((status.permissions() & anyWrite) == fs::perms::none || ::access(target.c_str(), W_OK) != 0)
+    if ((status.permissions() & anyWrite) == fs::perms::none)
         return Obstacle::ReadOnly;
+    // A file with write bits on a file system mounted read-only is not the file's fault.
+    if (::access(target.c_str(), W_OK) != 0)
+        return errno == EROFS ? Obstacle::ReadOnlyDisk : Obstacle::ReadOnly;
     return Obstacle::None;
 }
 
@@ -189,6 +192,8 @@ std::string GetReplaceRefusal(const std::filesystem::path& path)
         return "it is not a regular file";
     case Obstacle::ReadOnly:
         return "it is not writable";
+    case Obstacle::ReadOnlyDisk:
+        return "its disk is read-only";
     }
     return {};
 }
@@ -216,6 +221,8 @@ bool WriteFileReplacing(const std::filesystem::path& path, const std::vector<uin
         break;
     case Obstacle::ReadOnly:
         return fail("the file is read-only");
+    case Obstacle::ReadOnlyDisk:
+        return fail(DescribeWriteError(EROFS));
     case Obstacle::Unexaminable:
     case Obstacle::LinkLoop:
     case Obstacle::NotAFile:
@@ -261,6 +268,17 @@ bool WriteFileReplacing(const std::filesystem::path& path, const std::vector<uin
 ReadFileResult ReadFileStart(const std::filesystem::path& path, uint64_t byteCount, std::vector<uint8_t>& out)
 {
     return ReadFileBytes(path, byteCount, ReadMode::Start, out);
+}
+
+std::string CutShortInPlayersWords(const std::string& fileName, const std::string& whatSays)
+{
+    return fileName + " is shorter than " + whatSays + ": the file is cut short or damaged";
+}
+
+FailureReport CutShortArchive(const std::string& fileName, uint64_t wantedBytes)
+{
+    return {"Failed to read " + std::to_string(wantedBytes) + " bytes from " + fileName,
+            CutShortInPlayersWords(fileName, "its tables say")};
 }
 
 std::filesystem::path CurrentFolder()

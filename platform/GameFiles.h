@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/FailureReport.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -20,8 +22,9 @@ ReadFileResult ReadWholeFile(const std::filesystem::path& path, uint64_t maxByte
 
 // Why a write to `path` must not replace what is there, for the log: empty when it may (nothing
 // there, or a regular file, directly or at the end of symbolic links); otherwise, for example,
-// a FIFO or a device node, which a rename would swap for a plain file, or a file that is not
-// writable: without a single write bit it counts as read-only even for the superuser.
+// a FIFO or a device node, which a rename would swap for a plain file, a file that is not
+// writable (without a single write bit it counts as read-only even for the superuser), or one
+// on a file system mounted read-only.
 std::string GetReplaceRefusal(const std::filesystem::path& path);
 
 // Makes a write past the file-size limit (ulimit -f) fail as on a full disk instead of the
@@ -33,8 +36,8 @@ void IgnoreFileSizeLimitSignal();
 // link, so the link stays) and renames it over that file, keeping its permissions, so a
 // failed write never leaves the player with a damaged or empty file. Writes nothing where
 // GetReplaceRefusal objects. Returns false on any failure, with the reason in the player's
-// words in `whyNot` when that is given ("the disk is full", "the file is read-only"); the
-// reason is empty where what stands at the path is no file to replace.
+// words in `whyNot` when that is given ("the disk is full", "the disk is read-only", "the file
+// is read-only"); the reason is empty where what stands at the path is no file to replace.
 bool WriteFileReplacing(const std::filesystem::path& path, const std::vector<uint8_t>& bytes,
                         std::string* whyNot = nullptr);
 
@@ -43,6 +46,15 @@ bool WriteFileReplacing(const std::filesystem::path& path, const std::vector<uin
 // allocated. Missing when no regular file is there, Unreadable when it cannot be opened or
 // read. Never throws.
 ReadFileResult ReadFileStart(const std::filesystem::path& path, uint64_t byteCount, std::vector<uint8_t>& out);
+
+// A game data file that holds fewer bytes than something says it must (`whatSays`: "its
+// tables say", "its header says"), in the player's words: which file, and that it is cut
+// short or damaged.
+std::string CutShortInPlayersWords(const std::string& fileName, const std::string& whatSays);
+
+// An archive shorter than the size its layout's tables give it: the reader's account for the
+// log ("Failed to read 512 bytes from EGAGRAPH.THR") and the player's words for the error box.
+FailureReport CutShortArchive(const std::string& fileName, uint64_t wantedBytes);
 
 // The working folder, or "." when the system cannot tell it.
 std::filesystem::path CurrentFolder();

@@ -37,12 +37,12 @@ void Log::Append(const std::string& message)
     }
 }
 
-void Log::FatalError(const std::string& message)
+void Log::FatalError(const FailureReport& failure)
 {
-    Append("FATAL ERROR: " + message);
+    Append("FATAL ERROR: " + failure.detail);
     if (fatalHandler)
-        fatalHandler(message);
-    ShowErrorMessageBox("Hollowdeep", message);
+        fatalHandler(failure);
+    ShowErrorMessageBox("Hollowdeep", failure.forPlayer);
     // _Exit: no static destructors run while the audio thread may still be using them.
     std::_Exit(1);
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/FailureReport.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -10,7 +12,7 @@ class Log {
 public:
     // Called by FatalError after the message is logged; tests install one that throws
     // so they can read the message instead of the process exiting.
-    using FatalHandler = void (*)(const std::string& message);
+    using FatalHandler = void (*)(const FailureReport& failure);
 
     static Log& Instance();
 
@@ -20,7 +22,9 @@ public:
     // Forgets the messages held in memory (the file keeps them); for programs that run
     // millions of inputs through the readers, such as the fuzz targets.
     void ClearMessages() { messages.clear(); }
-    [[noreturn]] void FatalError(const std::string& message);
+    // Logs the detail after "FATAL ERROR: ", shows the player's words in the error box (or on
+    // standard error) and ends the process with exit code 1. A plain text is both.
+    [[noreturn]] void FatalError(const FailureReport& failure);
 
     // Returns the handler that was installed before; nullptr restores the default.
     static FatalHandler SetFatalHandler(FatalHandler handler);

@@ -26,14 +26,31 @@ GameGravlund3D::GameGravlund3D(const GameEdition& edition, std::filesystem::path
       configurationFolder(std::move(configurationFolder)), highScores(std::make_unique<HighScores>())
 {
     LoadHighScores();
+    entriesAtStart = highScores->GetEntries();
 }
 
 GameGravlund3D::~GameGravlund3D()
 {
-    if (mayWriteConfig)
-        highScores->SaveConfigFile(configurationFolder);
+    SaveHighScores();
     // The intro view borrows the high scores: what was made on request goes before them.
     ReleaseMadeObjects();
+}
+
+void GameGravlund3D::SaveHighScores() const
+{
+    // A file not to be written was named in the log when it was read.
+    if (!mayWriteConfig)
+        return;
+    std::string whyNot;
+    if (highScores->SaveConfigFile(configurationFolder, &whyNot) || highScores->GetEntries() == entriesAtStart)
+        return;
+    // A score earned in this run is lost with the file: never without a word.
+    const std::filesystem::path path = configurationFolder / HighScores::configFileName;
+    if (whyNot.empty())
+        whyNot = GetReplaceRefusal(path);
+    Log::Instance().Append("WARNING: " + path.string() +
+                           " was not written, so the new high scores of this run are lost: " +
+                           (whyNot.empty() ? std::string("it cannot be written") : whyNot));
 }
 
 void GameGravlund3D::LoadHighScores()

@@ -1,11 +1,11 @@
 #pragma once
 #include "engine/GameBase.h"
 #include "games/gravlund3d/Gravlund3DPages.h"
+#include "gui/HighScores.h"
 
+#include <array>
 #include <filesystem>
 #include <memory>
-
-class HighScores;
 
 // The game object of Gravlund 3-D. Besides what the other games have it owns the
 // high-score table, read from CONFIG.G3D when it is made and written back to the
@@ -19,7 +19,8 @@ public:
     // row outlives the object.
     GameGravlund3D(const GameEdition& edition, std::filesystem::path gameFolder,
                    std::filesystem::path configurationFolder, IRenderer* renderer);
-    // Writes the table to the configuration folder before anything else goes.
+    // Writes the table to the configuration folder before anything else goes; when the table
+    // changed in this run and cannot be written, the log says so and why.
     ~GameGravlund3D() override;
 
     std::unique_ptr<IMenu> CreateMenu(Settings& settings, PlayerInput& input, std::vector<std::string>& savedGameNames,
@@ -43,6 +44,7 @@ protected:
 
 private:
     void LoadHighScores();
+    void SaveHighScores() const;
     // False when a refused file is read-only or could not be moved aside, and must not be
     // written over.
     bool KeepRefusedConfigAside();
@@ -51,6 +53,8 @@ private:
 
     const std::filesystem::path configurationFolder;
     std::unique_ptr<HighScores> highScores;
+    // The table as this run found it, to tell at exit whether it holds anything new.
+    std::array<HighScoreEntry, HighScores::entryCount> entriesAtStart;
     bool mayWriteConfig = true;
     std::unique_ptr<Gravlund3DPages> pages;
 };

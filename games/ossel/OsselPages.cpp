@@ -3,6 +3,7 @@
 #include "data/GraphicsArchive.h"
 #include "gui/GuiKeys.h"
 #include "platform/GameFiles.h"
+#include "platform/Log.h"
 #include "platform/PlayerInput.h"
 #include "render/IRenderer.h"
 
@@ -86,11 +87,17 @@ const TextPages& OsselPages::LoadHelpPages()
     // Read as raw bytes: the pages drop the carriage returns themselves. The read is
     // bounded, and one that stops part-way keeps what it got.
     std::vector<uint8_t> bytes;
-    const ReadFileResult result = ReadFileStart(ResolveGameFile(gameFolder, "HELP.TXT"), MaxHelpFileBytes, bytes);
-    if (result == ReadFileResult::Ok)
+    const std::filesystem::path path = ResolveGameFile(gameFolder, "HELP.TXT");
+    const ReadFileResult result = ReadFileStart(path, MaxHelpFileBytes, bytes);
+    if (result == ReadFileResult::Ok) {
         helpPages = std::make_unique<TextPages>(std::string(bytes.begin(), bytes.end()));
-    else
+        // Its last page would go missing without a word; a file past the bound is not cut.
+        if (helpPages->EndsInsidePage() && bytes.size() < MaxHelpFileBytes)
+            Log::Instance().Append("WARNING: " + path.filename().string() +
+                                   " ends inside a page, which is left out: the file is cut short or damaged");
+    } else {
         helpPages = std::make_unique<TextPages>(TextPages::GetDefaultPages());
+    }
     return *helpPages;
 }
 

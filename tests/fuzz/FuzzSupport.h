@@ -11,7 +11,7 @@ struct FuzzFatal : std::runtime_error {
     explicit FuzzFatal(const std::string& message) : std::runtime_error(message) {}
 };
 
-[[noreturn]] inline void ThrowFuzzFatal(const std::string& message) { throw FuzzFatal(message); }
+[[noreturn]] inline void ThrowFuzzFatal(const FailureReport& failure) { throw FuzzFatal(failure.detail); }
 
 // Runs `body` with fatal errors caught; the in-memory log is cleared so it does not grow
 // over millions of inputs.

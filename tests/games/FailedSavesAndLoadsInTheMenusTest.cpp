@@ -18,6 +18,7 @@
 #include "tests/support/BytePatch.h"
 #include "tests/support/FatalErrorTrap.h"
 #include "tests/support/LogMessages.h"
+#include "tests/support/OwnFileSystem.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestClock.h"
 
@@ -37,7 +38,6 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
-#include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -475,28 +475,6 @@ TEST_F(FailedSavesAndLoadsInTheMenus, TheBoxKeepsToTheScreenWhateverThePathsLeng
 
 namespace {
 
-// A child process's way to the disk the test wants: a small file system of its own over the
-// saved-games folder, seen by that process alone. False where the system allows no mount
-// namespace; the caller then has nothing to test.
-bool MountOwnFileSystem(const std::filesystem::path& at, unsigned long flags, const char* options)
-{
-    const uid_t uid = geteuid();
-    const gid_t gid = getegid();
-    if (uid != 0) {
-        // An unprivileged user becomes the superuser of a namespace of its own.
-        if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
-            return false;
-        std::ofstream("/proc/self/setgroups") << "deny";
-        std::ofstream("/proc/self/uid_map") << "0 " << uid << " 1";
-        std::ofstream("/proc/self/gid_map") << "0 " << gid << " 1";
-    } else if (unshare(CLONE_NEWNS) != 0) {
-        return false;
-    }
-    // Nothing of the child's mounts may reach the rest of the system.
-    return mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
-           mount("hollowdeep-test", at.c_str(), "tmpfs", flags, options) == 0;
-}
-
 // Fills the file system at `folder` to its last byte.
 void Fill(const std::filesystem::path& folder)
 {
@@ -519,8 +497,8 @@ bool BecomeNobody()
 }
 
 // A save the system refuses, on Ossel's save page with a name typed as the player types it:
-// the box says why (a full disk, a read-only disk, the file-size limit, a read-only file, a
-// folder the player may not write in), and so does the log. Each refusal is made for real in
+// the box says why (a full disk, a read-only disk for a new file and for one written over, the
+// file-size limit, a read-only file, a folder the player may not write in), and so does the log. Each refusal is made for real in
 // a child process of its own, so that the disk and the limits of the test stay as they were.
 TEST_F(FailedSavesAndLoadsInTheMenus, AFailedSaveSaysWhyTheSystemRefusedIt)
 {
@@ -545,6 +523,15 @@ TEST_F(FailedSavesAndLoadsInTheMenus, AFailedSaveSaysWhyTheSystemRefusedIt)
         {"a full disk", [&] { return MountOwnFileSystem(folder, 0, "size=16k") && (Fill(folder), true); },
          "the disk is full"},
         {"a read-only disk", [&] { return MountOwnFileSystem(folder, MS_RDONLY, "size=16k"); },
+         "the disk is read-only"},
+        // The saved game there has every write bit: the disk refuses, not the file.
+        {"an overwrite on a read-only disk",
+         [&] {
+             if (!MountOwnFileSystem(folder, 0, "size=16k"))
+                 return false;
+             std::ofstream(folder / "SAVE.sav") << "old";
+             return RemountReadOnly(folder);
+         },
          "the disk is read-only"},
         {"the file-size limit",
          [] {

@@ -218,7 +218,10 @@ TEST_F(Gravlund3DConfig, AReadOnlyFileIsLeftAsItIsWhoeverRunsTheProgram)
          damaged,
          {"WARNING: CONFIG.G3D has an unsupported version (expected: 1, found: 2)",
           "WARNING: The refused " + path.string() + " is left as it is and not written at exit: it is not writable"}},
-        {"read", ConfigWithEntry("mine", 9000), {}},
+        {"read",
+         ConfigWithEntry("mine", 9000),
+         {"WARNING: " + path.string() +
+          " was not written, so the new high scores of this run are lost: the file is read-only"}},
     };
     gameFolder.Write("CONFIG.G3D", ConfigWithEntry("shipped", 8000));
     for (const Case& c : cases) {
@@ -240,6 +243,59 @@ TEST_F(Gravlund3DConfig, AReadOnlyFileIsLeftAsItIsWhoeverRunsTheProgram)
         EXPECT_EQ(files, std::vector<std::string>{"CONFIG.G3D"});
         fs::permissions(path, readOnly | fs::perms::owner_write);
         fs::remove(path);
+    }
+}
+
+// A table that cannot be written at exit costs the player only what this run added to it: the
+// log then names the file and why, and says nothing when the run added nothing. Whatever stands
+// at CONFIG.G3D stays as it is.
+TEST_F(Gravlund3DConfig, ANewScoreThatCannotBeWrittenIsToldInTheLog)
+{
+    namespace fs = std::filesystem;
+    const fs::path path = configFolder.Path() / "CONFIG.G3D";
+    const std::string lost = "WARNING: " + path.string() + " was not written, so the new high scores of this run are lost: ";
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    struct Case {
+        const char* what;
+        bool folderInTheWay; // a folder named CONFIG.G3D, else a read-only file
+        bool newScore;
+        std::vector<std::string> logged; // when the game object goes
+    };
+    const Case cases[] = {
+        {"a read-only file, a new score", false, true, {lost + "the file is read-only"}},
+        {"a read-only file, no new score", false, false, {}},
+        {"a folder in the way, a new score", true, true, {lost + "it is not a regular file"}},
+        {"a folder in the way, no new score", true, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.folderInTheWay) {
+            fs::create_directory(path);
+        } else {
+            configFolder.Write("CONFIG.G3D", ConfigWithEntry("mine", 9000));
+            fs::permissions(path, readOnly);
+        }
+        size_t count = 0;
+        {
+            GameGravlund3D game(Edition(GameId::Gravlund3D), gameFolder.Path(), configFolder.Path(), nullptr);
+            if (c.newScore) {
+                ASSERT_TRUE(game.GetHighScores().AddScore(99999, 5));
+                game.GetHighScores().AddCharacter("me");
+                game.GetHighScores().StopEditing();
+            }
+            count = MessageCount();
+        }
+        EXPECT_EQ(MessagesSince(count), c.logged);
+        if (c.folderInTheWay) {
+            EXPECT_TRUE(fs::is_directory(path));
+            EXPECT_TRUE(fs::is_empty(path));
+        } else {
+            EXPECT_EQ(fs::status(path).permissions(), readOnly);
+            EXPECT_EQ(ReadFileBytes(path), ConfigWithEntry("mine", 9000));
+            fs::permissions(path, readOnly | fs::perms::owner_write);
+        }
+        fs::remove(path);
+        EXPECT_TRUE(fs::is_empty(configFolder.Path()));
     }
 }
 
@@ -273,7 +329,11 @@ TEST_F(Gravlund3DConfigPermissionTest, AnUnreadableOrReadOnlyFileIsLeftAsItIs)
         {"read-only and damaged", damaged, fs::perms::owner_read,
          {"WARNING: CONFIG.G3D has an unsupported version (expected: 1, found: 2)",
           "WARNING: The refused " + path.string() + " is left as it is and not written at exit: it is not writable"}},
-        {"read-only", ConfigWithEntry("mine", 9000), fs::perms::owner_read, {}},
+        {"read-only",
+         ConfigWithEntry("mine", 9000),
+         fs::perms::owner_read,
+         {"WARNING: " + path.string() +
+          " was not written, so the new high scores of this run are lost: the file is read-only"}},
     };
     gameFolder.Write("CONFIG.G3D", ConfigWithEntry("shipped", 8000));
     for (const Case& c : cases) {

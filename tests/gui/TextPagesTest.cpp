@@ -80,3 +80,24 @@ TEST(TextPagesTest, HelpTextLongerThan64KiBIsPagedWhole)
     EXPECT_EQ(pages.GetPage(static_cast<uint8_t>(pageCount - 1))[0].text, "Page " + std::to_string(pageCount - 1));
 }
 }
+
+// Text after the last page mark is left out; when it is more than blanks, line ends and the
+// DOS end-of-file mark, the text lost its end: the help screen's reader says so.
+TEST(TextPagesTest, TellsWhetherItEndsInsideAPage)
+{
+    const struct {
+        const char* text;
+        bool endsInsidePage;
+    } cases[] = {
+        {"^A\r\nb\r\n@\r\n", false},
+        {"^A\r\nb\r\n@", false},
+        {"^A\r\nb\r\n@\r\n\r\n \t\r\n\x1a", false},
+        {"", false},
+        {"^A\r\nb\r\n@\r\n^B\r\nhalf a li", true},   // cut inside a line
+        {"^A\r\nb\r\n@\r\n^B\r\nc\r\n", true},       // cut before the page mark
+        {"^A\r\nb\r\n@\r\n^\r\n\r\n", false},        // a marked empty line holds no text
+        {"no page ends here\n", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TextPages(c.text).EndsInsidePage(), c.endsInsidePage) << testing::PrintToString(std::string(c.text));
+}

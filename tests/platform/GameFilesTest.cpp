@@ -1,9 +1,13 @@
 #include "platform/GameFiles.h"
+#include "tests/support/OwnFileSystem.h"
 #include "tests/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 TEST(GameFilesTest, ResolvesNamesWhateverTheirCase)
@@ -158,4 +162,80 @@ TEST(GameFilesTest, AFileWithoutWriteBitsIsNotReplacedWhoeverRuns)
     EXPECT_TRUE(WriteFileReplacing(file, std::vector<uint8_t>{'n'}));
     EXPECT_EQ(ReadFileText(file), "n");
     EXPECT_EQ(PermissionsOf(file), readOnly | fs::perms::owner_write);
+}
+
+namespace {
+// Runs `check` in a child process of its own and returns what it wrote to its pipe: the
+// mismatches it found, or "no way there" when the child could not make its conditions.
+template <typename Check> std::string InChildProcess(Check check)
+{
+    int ends[2];
+    if (pipe(ends) != 0)
+        return "no pipe";
+    const pid_t child = fork();
+    if (child == 0) {
+        close(ends[0]);
+        const std::string found = check();
+        [[maybe_unused]] const ssize_t written = write(ends[1], found.data(), found.size());
+        _exit(0);
+    }
+    close(ends[1]);
+    std::string found;
+    char buffer[256];
+    for (ssize_t got; (got = read(ends[0], buffer, sizeof buffer)) > 0;)
+        found.append(buffer, static_cast<size_t>(got));
+    close(ends[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        found += "the child did not end normally";
+    return found;
+}
+}
+
+// On a file system mounted read-only, a new file and one written over are refused alike: the
+// disk is read-only, whatever write bits the file has. A file without any write bit is still
+// the file's own refusal. Made for real in a child process with a small file system of its own.
+TEST(GameFilesTest, AReadOnlyDiskIsToldAsTheDiskNotTheFile)
+{
+    namespace fs = std::filesystem;
+    TempFolder folder;
+    const fs::path disk = folder.Path() / "disk";
+    fs::create_directory(disk);
+    const std::string found = InChildProcess([&disk]() -> std::string {
+        if (!MountOwnFileSystem(disk, 0, "size=16k"))
+            return "no way there";
+        const fs::path written = disk / "written";
+        const fs::path noBits = disk / "no-bits";
+        std::ofstream(written) << "old";
+        std::ofstream(noBits) << "old";
+        fs::permissions(written, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+        fs::permissions(noBits, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        if (!RemountReadOnly(disk))
+            return "no way there";
+        const struct {
+            fs::path path;
+            const char* refusal; // GetReplaceRefusal's, for the log
+            const char* whyNot;  // the player's words
+        } cases[] = {
+            {disk / "new", "", "the disk is read-only"},
+            {written, "its disk is read-only", "the disk is read-only"},
+            {noBits, "it is not writable", "the file is read-only"},
+        };
+        std::string mismatches;
+        for (const auto& c : cases) {
+            const std::string refusal = GetReplaceRefusal(c.path);
+            std::string whyNot;
+            const bool wrote = WriteFileReplacing(c.path, std::vector<uint8_t>{'n'}, &whyNot);
+            if (refusal != c.refusal || wrote || whyNot != c.whyNot)
+                mismatches += c.path.filename().string() + ": refusal \"" + refusal + "\", why not \"" + whyNot +
+                              "\"" + (wrote ? ", written" : "") + "; ";
+        }
+        if (ReadFileText(written) != "old" || ReadFileText(noBits) != "old" || fs::exists(disk / "new"))
+            mismatches += "a file changed";
+        return mismatches;
+    });
+    if (found == "no way there")
+        GTEST_SKIP() << "the system allows no file system of a test's own here";
+    EXPECT_EQ(found, "");
 }

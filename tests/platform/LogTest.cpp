@@ -30,6 +30,28 @@ TEST(LogTest, FatalErrorLogsPrefixAndReachesTheHandler)
     EXPECT_EQ(Log::Instance().GetMessages().back(), "FATAL ERROR: disk on fire");
 }
 
+// A fatal error told twice: the log keeps the program's account, the box (standard error
+// without one) shows only the player's words, and a handler gets both.
+TEST(LogTest, AFatalErrorShowsThePlayersWordsAndLogsTheDetail)
+{
+    const FailureReport told("Failed to read 512 bytes from EGAGRAPH.TST",
+                             "EGAGRAPH.TST is shorter than its tables say: the file is cut short or damaged");
+    const FailureReport caught = CatchFatalReport([&] { Log::Instance().FatalError(told); });
+    EXPECT_EQ(caught.detail, told.detail);
+    EXPECT_EQ(caught.forPlayer, told.forPlayer);
+    EXPECT_EQ(Log::Instance().GetMessages().back(), "FATAL ERROR: " + told.detail);
+
+    TempFolder folder;
+    const auto path = folder.Path() / "Hollowdeep_log.txt";
+    const auto end = [&] {
+        Log::Instance().StartFile(path);
+        Log::Instance().FatalError(told);
+    };
+    EXPECT_EXIT(end(), testing::ExitedWithCode(1),
+                "^Hollowdeep: EGAGRAPH.TST is shorter than its tables say: the file is cut short or damaged\n$");
+    EXPECT_EQ(ReadFileText(path), "=== Hollowdeep Log file ===\nFATAL ERROR: " + told.detail + "\n");
+}
+
 TEST(LogTest, FatalErrorEndsTheProcessWithCodeOne)
 {
     EXPECT_EXIT(Log::Instance().FatalError("gone"), testing::ExitedWithCode(1), "");

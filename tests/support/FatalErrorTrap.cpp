@@ -1,7 +1,7 @@
 #include "tests/support/FatalErrorTrap.h"
 
 namespace {
-[[noreturn]] void ThrowFatal(const std::string& message) { throw FatalErrorException(message); }
+[[noreturn]] void ThrowFatal(const FailureReport& failure) { throw FatalErrorException(failure); }
 }
 
 FatalErrorTrap::FatalErrorTrap() : previous(Log::SetFatalHandler(&ThrowFatal)) {}
