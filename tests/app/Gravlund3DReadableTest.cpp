@@ -253,7 +253,7 @@ TEST_F(Gravlund3DScreen, TheNewHighScoreRowShowsItsCursorBeforeAnyKey)
     // start and one at the end of each second.
     constexpr int32_t RowInk = 1;
     const auto frameIn = [&](uint32_t second, uint32_t ms) {
-        TestClock::Advance(second * 1000 + ms - TestClock::Now());
+        TestClock::Advance(second * 1000 + ms - 16 - TestClock::Now()); // a frame takes 16 ms
         Frames(1);
         return ImageOf(window);
     };
