@@ -8,7 +8,6 @@
 #include "data/GraphicsArchive.h"
 #include "engine/IGame.h"
 #include "render/IRenderer.h"
-#include "render/Picture.h"
 
 #include <gtest/gtest.h>
 
@@ -76,40 +75,40 @@ TEST(Gravlund3DEndToEndTest, MenuStartExitGateRattleballSaveQuitAndLoad)
     const std::optional<WindowImage> saved = game.SteadyView();
     ASSERT_TRUE(saved);
 
-    // Rattleball from the menu: the court with both paddles in the middle; the ball served;
-    // the player's paddle to the right end; Escape back to the main page.
+    // Rattleball from the menu: the court with the player's paddle in the middle and the
+    // computer's; the ball served; the player's paddle to the right end; Escape back to the
+    // main page.
     // With a game running the main page's fifth row returns to it.
     ASSERT_TRUE(session.Press("Escape"));
     ASSERT_TRUE(session.WaitFor("the main page", MainRowSelected(reference, "NEW GAME", 0)));
     const TextInk returnRow = reference.Text(4, "RETURN TO GAME", 4, 120, 63 + 8 * 4, false);
     EXPECT_TRUE(ShowsText(session.Image(), returnRow));
     ASSERT_TRUE(session.PressUntil("Down", "\"RATTLEBALL\" selected", MainRowSelected(reference, "RATTLEBALL", 6)));
-    const Picture* paddle = graphics.GetSprite(163);
-    ASSERT_NE(paddle, nullptr);
-    // The menu draws its page over the cleared screen.
-    const auto court = [&](int playerPaddleX) {
-        return std::make_shared<ExpectedScreen>(reference.Paint(
-            [&](IRenderer& r) {
-                r.Render2DPicture(graphics.GetPicture(20), 0, 0);
-                r.Render2DBar(77, 60, 154, 1, 12);
-                r.Render2DBar(77, 143, 154, 1, 12);
-                r.Render2DPicture(graphics.GetPicture(17), 130, 48);
-                r.Render2DPicture(paddle, 148, 66);
-                r.Render2DPicture(paddle, static_cast<int16_t>(playerPaddleX), 135);
-            },
-            true));
-    };
-    const auto still = court(148);
+    // The menu draws its page over the cleared screen: the court's lines and its title.
+    const auto court = std::make_shared<ExpectedScreen>(reference.Paint(
+        [&](IRenderer& r) {
+            r.Render2DPicture(graphics.GetPicture(20), 0, 0);
+            r.Render2DBar(77, 60, 154, 1, 12);
+            r.Render2DBar(77, 143, 154, 1, 12);
+            r.Render2DPicture(graphics.GetPicture(17), 130, 48);
+        },
+        true));
     const LogicalRect courtArea{77, 48, 231, 144};
+    // A paddle shows yellow on its two rows from its left edge x to x + 9; the ball white.
+    const uint32_t yellow = EgaRgb(14);
+    const auto paddleAt = [yellow](const WindowImage& i, int x, int y) {
+        return IsNearColour(LogicalPixel(i, x, y), yellow) && IsNearColour(LogicalPixel(i, x + 9, y + 1), yellow) &&
+               !IsNearColour(LogicalPixel(i, x - 1, y), yellow) && !IsNearColour(LogicalPixel(i, x + 10, y), yellow);
+    };
     ASSERT_TRUE(session.Press("Return"));
-    ASSERT_TRUE(session.WaitFor("the court", [&](const WindowImage& i) { return still->Match(i, courtArea) >= 0.9; }));
-    ASSERT_TRUE(session.WaitFor("the ball in play", [&](const WindowImage& i) {
-        return still->Match(i, {80, 70, 228, 130}) < 0.99;
+    // The computer's paddle follows the ball once it is served; the player's stays.
+    ASSERT_TRUE(session.WaitFor("the court with both paddles", [&](const WindowImage& i) {
+        return court->Match(i, courtArea) >= 0.9 && paddleAt(i, 148, 135) && LogicalRegionHas(i, {77, 66, 229, 68}, yellow);
     }));
-    const auto right = court(219);
-    const LogicalRect paddleArea{219, 135, 219.0 + paddle->GetImageWidth(), 135.0 + paddle->GetImageHeight()};
+    ASSERT_TRUE(session.WaitFor("the ball in play",
+                                [&](const WindowImage& i) { return LogicalRegionHas(i, {76, 61, 234, 143}, EgaRgb(15)); }));
     ASSERT_TRUE(session.HoldUntil({"Right"}, "the paddle at the right end",
-                                  [&](const WindowImage& i) { return right->Match(i, paddleArea) >= 0.8; }));
+                                  [&](const WindowImage& i) { return paddleAt(i, 219, 135); }));
     ASSERT_TRUE(session.Press("Escape"));
     ASSERT_TRUE(session.WaitFor("the main page", MainRowSelected(reference, "RATTLEBALL", 6)));
 

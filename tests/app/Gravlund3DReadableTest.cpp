@@ -9,19 +9,26 @@
 #include "tests/app/PlayedGame.h"
 #include "tests/app/TextReader.h"
 
+#include "data/GraphicsArchive.h"
 #include "engine/ActiveGame.h"
 #include "engine/IGame.h"
 #include "engine/PlayerInventory.h"
 #include "engine/PlayerScore.h"
+#include "engine/Level.h"
 #include "games/GameEditions.h"
+#include "gui/IMenu.h"
 #include "platform/ByteReader.h"
 #include "platform/Clock.h"
 #include "platform/PlayerInput.h"
+#include "platform/Random.h"
 #include "platform/Settings.h"
+#include "render/Font.h"
 #include "render/RendererOpenGL.h"
 #include "tests/support/TempFolder.h"
 #include "tools/forge/Gravlund3DPictures.h"
 #include "tools/forge/LegibleText.h"
+
+#include <SDL_keycode.h>
 
 #include <gtest/gtest.h>
 
@@ -77,6 +84,26 @@ void WriteHighScores(const std::filesystem::path& folder, const std::vector<Scor
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
+// The logical pixels of one colour inside an area of a frame, as a box (right and bottom
+// included); empty when there are none.
+struct InkBox {
+    int left = 1000, top = 1000, right = -1, bottom = -1;
+    bool Empty() const { return right < left; }
+};
+InkBox InkIn(const WindowImage& image, const LogicalRect& area, uint32_t rgb)
+{
+    InkBox box;
+    for (int y = static_cast<int>(area.top); y < static_cast<int>(area.bottom); y++)
+        for (int x = static_cast<int>(area.left); x < static_cast<int>(area.right); x++)
+            if (IsNearColour(LogicalPixel(image, x, y), rgb)) {
+                box.left = std::min(box.left, x);
+                box.top = std::min(box.top, y);
+                box.right = std::max(box.right, x);
+                box.bottom = std::max(box.bottom, y);
+            }
+    return box;
+}
+
 class Gravlund3DScreen : public testing::Test, protected InProcessGame {
 protected:
     // The program's own window size.
@@ -89,6 +116,24 @@ protected:
     }
 
     void Start() { InProcessGame::Start(GameId::Gravlund3D, reference.Folder()); }
+
+    // From the title, whose Return opens the menu, to its main page, past the first showing's
+    // loading box.
+    void OpenMenuFromTheTitle()
+    {
+        ASSERT_NO_FATAL_FAILURE(Start());
+        ASSERT_NO_FATAL_FAILURE(Frames(3));
+        ASSERT_NO_FATAL_FAILURE(Tap(SDLK_RETURN));
+        ASSERT_NO_FATAL_FAILURE(Frames(40));
+        ASSERT_TRUE(active->GetMenu()->IsActive());
+    }
+
+    // One frame `ms` after the last.
+    void FrameAfter(uint32_t ms)
+    {
+        TestClock::Advance(ms - 16);
+        Frames(1);
+    }
 
     // A new game on level `level`, once its banner has shown for a quarter of its time.
     void NewGameOn(uint8_t level)
@@ -164,6 +209,123 @@ TEST_F(Gravlund3DScreen, TheHighScoreTableReadsAsItsHeadingsAndRows)
                           std::to_string(entry.score), TextReader::Characters::Digits))
             << "row " << row << "'s score";
     }
+}
+
+// The game won through its ending on the last level, any key opens the high-score page with the
+// new row at its top: before any key is typed, its empty name shows the cursor "|" at the
+// name's place in every even second of the clock and not in the odd ones; after a letter, the
+// cursor stands after it.
+TEST_F(Gravlund3DScreen, TheNewHighScoreRowShowsItsCursorBeforeAnyKey)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenMenuFromTheTitle());
+    // "NEW GAME", "BEGIN EASY GAME": level 0.
+    ASSERT_NO_FATAL_FAILURE(Tap(SDLK_RETURN));
+    ASSERT_NO_FATAL_FAILURE(Tap(SDLK_RETURN));
+    for (int frame = 0; frame < 400 && active->GetState() != ActiveGameState::Playing; frame++)
+        ASSERT_NO_FATAL_FAILURE(Frames(1));
+    ASSERT_EQ(active->GetState(), ActiveGameState::Playing);
+    ASSERT_NO_FATAL_FAILURE(Frames(2));
+    // The warp to the last level (the cheat key held), whose goal item stands straight ahead.
+    input.SetKeyState(SDLK_F10, true);
+    ASSERT_NO_FATAL_FAILURE(Tap(SDLK_w));
+    input.SetKeyState(SDLK_F10, false);
+    ASSERT_EQ(active->GetState(), ActiveGameState::WarpPrompt);
+    for (const int32_t key : {int32_t{SDLK_2}, int32_t{SDLK_0}, int32_t{SDLK_RETURN}})
+        ASSERT_NO_FATAL_FAILURE(Tap(key));
+    for (int frame = 0; frame < 400 && !(active->GetState() == ActiveGameState::Playing && active->GetLevel() &&
+                                         active->GetLevel()->GetLevelIndex() == 19);
+         frame++)
+        ASSERT_NO_FATAL_FAILURE(Frames(1));
+    ASSERT_EQ(active->GetLevel()->GetLevelIndex(), 19);
+    input.SetKeyState(SDLK_UP, true);
+    for (int frame = 0; frame < 3000 && !(active->GetState() == ActiveGameState::EndingSequence &&
+                                          active->GetProgress().endingStep == 12);
+         frame++)
+        ASSERT_NO_FATAL_FAILURE(Frames(1));
+    input.SetKeyState(SDLK_UP, false);
+    ASSERT_EQ(active->GetState(), ActiveGameState::EndingSequence);
+    ASSERT_NO_FATAL_FAILURE(Frames(3));
+    ASSERT_FALSE(active->GetMenu()->IsActive()) << "the ending picture waits for a key";
+    ASSERT_NO_FATAL_FAILURE(Tap(SDLK_SPACE));
+    ASSERT_TRUE(active->GetMenu()->IsActive());
+
+    // The row's name at x 60 from y 68 in dark blue, its numbers right of it; a frame at the
+    // start and one at the end of each second.
+    constexpr int32_t RowInk = 1;
+    const auto frameIn = [&](uint32_t second, uint32_t ms) {
+        TestClock::Advance(second * 1000 + ms - 16 - TestClock::Now()); // a frame takes 16 ms
+        Frames(1);
+        return ImageOf(window);
+    };
+    const uint32_t first = TestClock::Now() / 1000 + 1;
+    for (uint32_t second = first; second < first + 4; second++) {
+        for (const uint32_t ms : {20u, 980u}) {
+            SCOPED_TRACE(::testing::Message() << "at " << second << "." << ms << " s");
+            const WindowImage image = frameIn(second, ms);
+            const bool even = second % 2 == 0;
+            if (even && ms == 20)
+                KeepFrame(image, "Gravlund3D-800-high-score-cursor");
+            EXPECT_TRUE(LogicalRegionHas(image, {150, 68, 264, 77}, EgaRgb(RowInk))) << "the row's numbers";
+            EXPECT_EQ(LogicalRegionHas(image, {60, 68, 63, 77}, EgaRgb(RowInk)), even) << "the cursor";
+        }
+    }
+    ASSERT_NO_FATAL_FAILURE(Tap(SDLK_q));
+    const uint32_t next = TestClock::Now() / 1000 + 1;
+    const uint32_t even = next + next % 2;
+    const double after = 60 + reference.Game().GetGraphicsArchive()->GetFont(3)->GetCharacterWidth('Q');
+    EXPECT_TRUE(LogicalRegionHas(frameIn(even, 500), {after, 68, after + 3, 77}, EgaRgb(RowInk)))
+        << "the cursor after the name";
+    const WindowImage odd = frameIn(even + 1, 500);
+    EXPECT_TRUE(ShowsText(odd, reference.Text(3, "Q", RowInk, 60, 68, false)));
+    EXPECT_FALSE(LogicalRegionHas(odd, {after, 68, after + 3, 77}, EgaRgb(RowInk)));
+}
+
+// Rattleball played by eye at the program's window size: a player who only looks at the court
+// (the white ball and his own yellow paddle) and keeps his paddle under the ball returns the
+// serve and the ball the computer sends back. A frame of the rally is kept for the README.
+TEST_F(Gravlund3DScreen, RattleballCanBePlayedByEye)
+{
+    Random::Seed(1); // the serves' directions
+    ASSERT_NO_FATAL_FAILURE(OpenMenuFromTheTitle());
+    for (int row = 0; row < 6; row++)
+        ASSERT_NO_FATAL_FAILURE(Tap(SDLK_DOWN));
+    ASSERT_NO_FATAL_FAILURE(Tap(SDLK_RETURN)); // "RATTLEBALL"
+    const LogicalRect court{76, 61, 234, 143};
+    const LogicalRect playerRows{77, 135, 229, 137};
+    int returns = 0;
+    int missed = 0;
+    bool kept = false;
+    std::optional<int> lastY;
+    bool goingDown = false;
+    for (int frame = 0; frame < 300 && returns < 2; frame++) {
+        const WindowImage image = ImageOf(window);
+        const InkBox ball = InkIn(image, court, EgaRgb(15));
+        const InkBox paddle = InkIn(image, playerRows, EgaRgb(14));
+        ASSERT_FALSE(paddle.Empty());
+        if (ball.Empty()) {
+            // Hidden between a point and the next serve.
+            missed += lastY && *lastY > 120;
+            lastY.reset();
+        } else {
+            if (lastY && ball.top != *lastY) {
+                const bool down = ball.top > *lastY;
+                returns += goingDown && !down && ball.top > 120;
+                goingDown = down;
+            }
+            lastY = ball.top;
+            if (returns > 0 && !goingDown && !kept && ball.top < 100) {
+                KeepFrame(image, "Gravlund3D-800-rattleball");
+                kept = true;
+            }
+        }
+        // The paddle's middle toward the ball's.
+        const int gap = ball.Empty() ? 0 : (ball.left + ball.right) - (paddle.left + paddle.right);
+        input.SetKeyState(SDLK_LEFT, gap < -4);
+        input.SetKeyState(SDLK_RIGHT, gap > 4);
+        ASSERT_NO_FATAL_FAILURE(FrameAfter(40));
+    }
+    EXPECT_EQ(returns, 2);
+    EXPECT_EQ(missed, 0) << "balls that passed the player's paddle";
 }
 
 // In play on level 11 with a score: the score in white digit tiles on the bar's black, the

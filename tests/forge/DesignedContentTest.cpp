@@ -53,6 +53,41 @@ TEST(DesignedContent, APictureTakesTheFirstOfItsFormsThatFitsAtItsOwnSize)
     }
 }
 
+// A sprite drawn for its place keeps its size and its see-through pixels, and the sprite table
+// holds that size; the games read entries 1 and 2 of a three-sprite table as 8 x 5 whatever the
+// table says, so a sprite designed there must be that size.
+TEST(DesignedContent, ASpriteKeepsItsSizeAndEntriesReadAs8By5MustBeThatSize)
+{
+    const IndexedImage bar = IndexedImage::Make(16, 2, [](uint32_t x, uint32_t) {
+        return x < 10 ? uint8_t{14} : IndexedImage::transparent;
+    });
+    const IndexedImage dot = IndexedImage::Make(8, 5, [](uint32_t x, uint32_t y) {
+        return x < 5 && y < 3 ? uint8_t{15} : IndexedImage::transparent;
+    });
+    SmallLayout small(std::map<uint16_t, int32_t>{});
+    FittedGraphicsWriter::SmallPictures own;
+    own.designed[13] = {bar};
+    const FittedGraphicsWriter::Result four = FittedGraphicsWriter::Write(small.layout, own);
+    EXPECT_EQ(small.Expand(four, 13), bar.ToPlanes(true));
+    const std::vector<uint8_t> table = small.Expand(four, 2);
+    ASSERT_EQ(table.size(), 4u * 16);
+    EXPECT_EQ(std::vector<uint8_t>(table.begin(), table.begin() + 4), (std::vector<uint8_t>{2, 0, 2, 0}));
+
+    // Sprites 14-16: a three-sprite table.
+    small.layout.firstSprite = 14;
+    own.designed = {{15, {dot}}};
+    const FittedGraphicsWriter::Result three = FittedGraphicsWriter::Write(small.layout, own);
+    EXPECT_EQ(small.Expand(three, 15), dot.ToPlanes(true));
+    own.designed = {{15, {bar}}};
+    try {
+        FittedGraphicsWriter::Write(small.layout, own);
+        ADD_FAILURE() << "a 16 x 2 sprite was taken where the games read 8 x 5";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("chunk 15 (designed sprite of 16 x 2) is read as 8 x 5"), std::string::npos)
+            << e.what();
+    }
+}
+
 // A compact font keeps the usual face's height and cells for all but the capitals, which are 5
 // rows high and as wide as their ink and a column, so that "YOU:" takes 21 pixels.
 TEST(DesignedContent, ACompactFontHasCapitalsFiveRowsHigh)

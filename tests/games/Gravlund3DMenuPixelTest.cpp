@@ -1,6 +1,6 @@
 // The first game's menu look on a real GL context, read back: the widgets' markers, colours,
-// outlines and headers, and the menu's loading box, question boxes and Saving notice, drawn
-// from the generator's Gravlund 3-D graphics file. Its pictures and tiles are filled with
+// outlines and headers, the menu's loading box, question boxes and Saving notice, and the
+// Rattleball court, drawn from the generator's Gravlund 3-D graphics file. Its pictures and tiles are filled with
 // EGA colour 1 + (chunk or tile number) mod 15, so each one shows which it is.
 #include "games/gravlund3d/GuiElementBindKeyGrv3D.h"
 #include "games/gravlund3d/GuiElementBoolSelectionGrv3D.h"
@@ -9,6 +9,7 @@
 #include "games/gravlund3d/GuiElementSaveSlotEditableGrv3D.h"
 #include "games/gravlund3d/GuiElementSaveSlotStaticGrv3D.h"
 #include "games/gravlund3d/GuiPageFrameGrv3D.h"
+#include "games/gravlund3d/Rattleball.h"
 #include "gui/GuiKeys.h"
 #include "platform/ConsoleVariableEnum.h"
 #include "platform/KeyBindings.h"
@@ -21,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -431,5 +433,126 @@ TEST_F(Gravlund3DMenuBoxPixelTest, OverwriteWarningInPlaceOfThePage)
     EXPECT_GT(CountInk(120, 52, 200, 60, 4), 20);  // "Warning!"
     EXPECT_GT(CountInk(120, 82, 200, 90, 12), 20); // the saved game's name
     EXPECT_EQ(CountOther(64, 50, 320, 122, 4) - CountInk(64, 50, 320, 122, 12), 0);
+}
+
+// Rattleball's court on the screen: both paddles and the ball are drawn where the game has them,
+// within the court, and the ball touches a paddle exactly where the game counts a hit.
+class RattleballPixelTest : public Gravlund3DMenuPixelTest {
+protected:
+    RattleballPixelTest() : game(&kit.input, kit.audioPlayer.get(), kit.graphics.get(), &clock, &texts)
+    {
+        Frame(0); // the first frame only takes the time
+    }
+
+    bool Frame(uint32_t ms)
+    {
+        clock += ms;
+        kit.frames.Next({});
+        return game.ProcessInput().kind == GuiEventBack;
+    }
+
+    void DrawCourt()
+    {
+        Begin();
+        game.Draw(window.Renderer());
+        End();
+    }
+
+    // The logical pixels of a colour among rows [y0, y1) of the court's width, as a box;
+    // empty (right < left) when there are none.
+    struct Box {
+        int left = 1000, top = 1000, right = -1, bottom = -1; // inclusive
+        bool Empty() const { return right < left; }
+        bool operator==(const Box&) const = default;
+    };
+    Box InkBox(int32_t colour, int y0, int y1) const
+    {
+        Box box;
+        for (int y = y0; y < y1; y++)
+            for (int x = 60; x < 250; x++)
+                if (IsInk(At(x, y), colour)) {
+                    box.left = std::min(box.left, x);
+                    box.top = std::min(box.top, y);
+                    box.right = std::max(box.right, x);
+                    box.bottom = std::max(box.bottom, y);
+                }
+        return box;
+    }
+    // Whether two boxes meet: side by side, one above the other, or over each other.
+    static bool Touch(const Box& a, const Box& b)
+    {
+        return a.left <= b.right + 1 && b.left <= a.right + 1 && a.top <= b.bottom + 1 && b.top <= a.bottom + 1;
+    }
+
+    static constexpr int32_t Yellow = 14; // the paddles
+    static constexpr int32_t White = 15;  // the ball
+    uint32_t clock = 50000;
+    Rattleball game;
+};
+
+TEST_F(RattleballPixelTest, PaddlesAndBallLieAtTheirPlacesWithinTheCourt)
+{
+    const struct {
+        float player, computer;
+        float ballX, ballY;
+    } places[] = {{148, 148, 152, 99.5f}, {77, 219, 76, 62}, {219, 77, 228, 137}};
+    for (const auto& place : places) {
+        SCOPED_TRACE(::testing::Message() << "paddles " << place.player << ", " << place.computer);
+        game.SetRally(place.ballX, place.ballY, 0, 2, place.player, place.computer);
+        DrawCourt();
+        const int player = static_cast<int>(place.player);
+        const int computer = static_cast<int>(place.computer);
+        const int ballX = static_cast<int>(place.ballX);
+        const int ballY = static_cast<int>(place.ballY);
+        EXPECT_EQ(InkBox(Yellow, 61, 100), (Box{computer, 66, computer + 9, 67}));
+        EXPECT_EQ(InkBox(Yellow, 100, 143), (Box{player, 135, player + 9, 136}));
+        EXPECT_EQ(InkBox(White, 55, 150), (Box{ballX, ballY, ballX + 4, ballY + 2}));
+        // Nothing of either lies above or below the court's lines.
+        EXPECT_EQ(CountInk(60, 0, 250, 61, Yellow) + CountInk(60, 143, 250, 200, Yellow), 0);
+        EXPECT_EQ(CountInk(60, 0, 250, 61, White) + CountInk(60, 143, 250, 200, White), 0);
+    }
+    // Between serves the ball is hidden.
+    game.SetRally(150, 136.9f, 0, 2, 200, 148);
+    Frame(16);
+    ASSERT_TRUE(game.IsPaused());
+    DrawCourt();
+    EXPECT_TRUE(InkBox(White, 55, 150).Empty());
+}
+
+TEST_F(RattleballPixelTest, TheBallTouchesAPaddleExactlyWhereTheGameCountsAHit)
+{
+    // The ball coming down to the player's paddle and up to the computer's, from the row before
+    // the paddle's band through its three rows, at every left edge from 7 pixels left of the
+    // paddle's to 12 right of it. One frame of 1 ms: the hit is told by the ball's turn, and the court drawn
+    // after it shows where the game had both.
+    constexpr float Paddle = 148;
+    int hits = 0;
+    for (const bool down : {true, false}) {
+        const std::array<float, 4> rows = down ? std::array<float, 4>{131.5f, 132.5f, 133.5f, 134.5f}
+                                               : std::array<float, 4>{69.5f, 68.5f, 67.5f, 66.5f};
+        for (const float y : rows) {
+            for (int offset = -7; offset <= 12; offset++) {
+                SCOPED_TRACE(::testing::Message() << (down ? "down at " : "up at ") << y << ", ball "
+                                                  << offset << " from the paddle");
+                const float x = Paddle + static_cast<float>(offset) + 0.5f;
+                // A frame before lets the computer's paddle take its step, so that it stays
+                // still in the frame tested.
+                game.SetRally(x, y, 0, down ? 2 : -2, Paddle, Paddle);
+                Frame(20);
+                game.SetRally(x, y, 0, down ? 2 : -2, Paddle, Paddle);
+                Frame(1);
+                const bool hit = (game.GetBallDy() < 0) == down;
+                hits += hit;
+                DrawCourt();
+                const Box paddle = down ? InkBox(Yellow, 100, 143) : InkBox(Yellow, 61, 100);
+                const Box ball = InkBox(White, 55, 150);
+                ASSERT_FALSE(paddle.Empty());
+                ASSERT_FALSE(ball.Empty());
+                EXPECT_EQ(Touch(paddle, ball), hit);
+            }
+        }
+    }
+    // Hits on 16 places of the 20 in each of the three rows of each band.
+    EXPECT_EQ(hits, 2 * 3 * 16);
 }
 }

@@ -1,11 +1,16 @@
 // Rattleball, the first game's paddle-and-ball minigame, driven frame by frame with a clock
-// the test sets, its sounds heard through the sound system.
+// the test sets, its sounds heard through the sound system; and played in the running game on
+// the program's clock.
+#include "games/gravlund3d/MenuLookGrv3D.h"
 #include "games/gravlund3d/Rattleball.h"
 #include "gui/GuiKeys.h"
 #include "platform/Random.h"
 #include "render/TextDrawList.h"
+#include "tests/games/EditionRun.h"
 #include "tests/games/Gravlund3DMenuKit.h"
 #include "tests/support/RecordingRenderer.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TestClock.h"
 
 #include <gtest/gtest.h>
 
@@ -387,5 +392,55 @@ TEST_F(RattleballTest, DrawsCourtScoresPaddlesAndTheBallInPlay)
         {"Render2DPicture", {150, 100}, kit.graphics->GetSprite(164)},
     };
     EXPECT_EQ(DrawCalls(renderer), playing);
+}
+
+// The computer's score as the page last drew it: the digits at (218, 52).
+std::string ComputerScoreShown(const RecordingRenderer& renderer)
+{
+    std::string digits;
+    for (const RecordingRenderer::Call* call : renderer.CallsNamed("RenderText"))
+        for (const GlyphItem& glyph : call->glyphs)
+            if (glyph.y == 52 && glyph.x >= 218)
+                digits.push_back(static_cast<char>(glyph.character));
+    return digits;
+}
+
+// The game in the running program, from the title through the menu's "RATTLEBALL", its clock
+// the menu's time of each drawing. A player who stands still at the court's left end, where no
+// serve reaches his paddle, loses a point every serve pause (1 s) and crossing of the ball from
+// the serve point to his line (37.5 pixels at 0.035 a millisecond): every 2.07 s, 7 points in
+// over 14 s.
+TEST(RattleballInTheRunningGame, AStillPlayerLosesAPointPerServePauseAndCrossing)
+{
+    TestClock clock;
+    TempFolder configFolder;
+    EditionRun run(GameId::Gravlund3D, configFolder.Path());
+    run.Frames(3);
+    run.Tap(Return); // the title opens the menu
+    run.Frames(40);  // past its loading box
+    ASSERT_NO_FATAL_FAILURE(run.Choose("RATTLEBALL", MenuLookGrv3D::GetLabelColour(true), 10));
+    const uint32_t opened = TestClock::Now();
+    // To the left end before the first serve, then still.
+    run.Input().SetKeyState(Left, true);
+    run.Frames(40);
+    run.Input().SetKeyState(Left, false);
+    ASSERT_EQ(ComputerScoreShown(run.renderer), "0");
+
+    std::vector<uint32_t> pointTimes;
+    std::string shown = "0";
+    while (pointTimes.size() < 7 && TestClock::Now() - opened < 30000) {
+        run.Frame();
+        const std::string now = ComputerScoreShown(run.renderer);
+        if (now != shown) {
+            shown = now;
+            pointTimes.push_back(TestClock::Now() - opened);
+            EXPECT_EQ(now, std::to_string(pointTimes.size()));
+        }
+    }
+    ASSERT_EQ(pointTimes.size(), 7u);
+    EXPECT_NEAR(pointTimes[0], 2071, 50) << "the first serve a second after the page opened";
+    for (size_t i = 1; i < pointTimes.size(); i++)
+        EXPECT_NEAR(pointTimes[i] - pointTimes[i - 1], 2071, 25) << "point " << i + 1;
+    EXPECT_GT(pointTimes[6], 14000u);
 }
 }

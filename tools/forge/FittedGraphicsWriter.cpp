@@ -374,8 +374,14 @@ FittedGraphicsWriter::Result FittedGraphicsWriter::Write(const GraphicsArchiveLa
         case Kind::MaskedPicture:
         case Kind::Sprite: {
             const bool masked = kind != Kind::Picture;
-            if (const auto own = small.designed.find(c); own != small.designed.end() && kind != Kind::Sprite) {
+            // A sprite table of exactly 3 entries is read as 8 x 5 for entries 1 and 2.
+            const bool fixedSprite = kind == Kind::Sprite && spriteCount == 3 && c - layout.firstSprite >= 1;
+            if (const auto own = small.designed.find(c); own != small.designed.end()) {
                 for (const IndexedImage& image : own->second) {
+                    if (fixedSprite && (image.width != 8 || image.height != 5))
+                        throw std::runtime_error("chunk " + std::to_string(c) + " (designed sprite of " +
+                                                 std::to_string(image.width) + " x " + std::to_string(image.height) +
+                                                 ") is read as 8 x 5");
                     std::vector<uint8_t> content = image.ToPlanes(masked);
                     if (take(c, Size{static_cast<uint16_t>(image.width), static_cast<uint16_t>(image.height)}, content))
                         break;
@@ -435,8 +441,6 @@ FittedGraphicsWriter::Result FittedGraphicsWriter::Write(const GraphicsArchiveLa
                     NoFit(c, "placed picture");
                 break;
             }
-            // A sprite table of exactly 3 entries is read as 8 x 5 for entries 1 and 2.
-            const bool fixedSprite = kind == Kind::Sprite && spriteCount == 3 && c - layout.firstSprite >= 1;
             bool done = false;
             // The largest size that fits in any form, in the richest form that fits it.
             for (const Size& size : pictureSizes) {

@@ -41,9 +41,10 @@ public:
     struct SmallPictures {
         uint16_t menuCursor = 0;  // a picture
         uint16_t radarNeedle = 0; // a sprite
-        // Pictures and masked pictures an edition draws itself for the places its game shows
-        // them, by chunk, each in forms from the richest down: the first that fits its slot
-        // is taken. Their widths are multiples of 8.
+        // Pictures, masked pictures and sprites an edition draws itself for the places its game
+        // shows them, by chunk, each in forms from the richest down: the first that fits its
+        // slot is taken. Their widths are multiples of 8; entries 1 and 2 of a three-sprite
+        // table are 8 x 5, the size the games read them at.
         std::map<uint16_t, std::vector<IndexedImage>> designed{};
         // Font chunks whose glyphs are compact ones (LegibleText::CompactGlyph), centred in the
         // cells of their own height's face: for lines set closer than that face's letters.

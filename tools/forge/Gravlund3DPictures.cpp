@@ -32,6 +32,8 @@ constexpr uint16_t EmptyHealth = 39;
 constexpr uint16_t FullHealth = 40;
 constexpr uint16_t FirstCompass = 41; // 16 pictures, one per 22.5 degrees clockwise from north
 constexpr uint16_t CourtPicture = 17;
+constexpr uint16_t PaddleSprite = 163;
+constexpr uint16_t BallSprite = 164;
 constexpr uint16_t BannerPicture = 159;
 constexpr uint16_t BoxPicture = 160; // a masked picture
 constexpr uint16_t MenuFont = 4;
@@ -184,6 +186,36 @@ std::vector<IndexedImage> Court()
     return {image};
 }
 
+// Rattleball's paddles and ball, sized so that on the screen the ball touches a paddle exactly
+// when the game counts a hit: the game takes the ball's left edge from 5 pixels left of the
+// paddle's to 10 right of it, where a ball 5 pixels wide meets a paddle 10 wide side by side
+// or over it, and the ball's top 1 to 3 rows above the player's paddle (a ball 3 rows high) or
+// 0 to 2 rows below the computer's paddle's top (a paddle 2 rows high). The sprites are wider
+// than what they show, on see-through pixels: the sprite table keeps widths in bytes, and the
+// game reads the ball, the second of three sprites, as 8 x 5. A paddle shows its chunk's
+// yellow, the ball its chunk's white.
+constexpr uint32_t PaddleWidth = 10;
+constexpr uint32_t PaddleHeight = 2;
+constexpr uint32_t BallWidth = 5;
+constexpr uint32_t BallHeight = 3;
+
+std::vector<IndexedImage> Paddle()
+{
+    return {IndexedImage::Make(16, PaddleHeight, [](uint32_t x, uint32_t) {
+        return x < PaddleWidth ? ChunkColour(PaddleSprite) : IndexedImage::transparent;
+    })};
+}
+
+// A ball with its corners cut.
+std::vector<IndexedImage> Ball()
+{
+    return {IndexedImage::Make(8, 5, [](uint32_t x, uint32_t y) {
+        const bool inside = x < BallWidth && y < BallHeight;
+        const bool corner = (x == 0 || x == BallWidth - 1) && (y == 0 || y == BallHeight - 1);
+        return inside && !corner ? ChunkColour(BallSprite) : IndexedImage::transparent;
+    })};
+}
+
 // A full-screen page naming the edition and its role: the edition's name twice as large, the
 // game's subtitle, what the picture is and where it comes from, in a frame of its colour.
 std::vector<IndexedImage> NamedPage(uint16_t chunk, const std::string& edition, const std::string& role)
@@ -329,6 +361,8 @@ void AddTo(FittedGraphicsWriter::SmallPictures& small, const std::string& editio
     for (const HeaderLetters& header : Headers())
         designed[header.chunk] = Header(header);
     designed[CourtPicture] = Court();
+    designed[PaddleSprite] = Paddle();
+    designed[BallSprite] = Ball();
     designed[MenuBackground] = MenuBackdrop(edition);
     designed[TitlePicture] = NamedPage(TitlePicture, edition, "Title picture");
     designed[SecondPicture] = NamedPage(SecondPicture, edition, "Second intro picture");

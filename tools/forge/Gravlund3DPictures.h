@@ -7,8 +7,8 @@
 // The pictures of a generated Gravlund 3-D that its game draws at places of their own, drawn
 // for those places so that a person can read the screens: the status bar and its panel with
 // captions, gauges and a compass, the menu's background, page headers and question box, the
-// level banner, the high-score table's page with its headings, and the title, second and
-// ending pictures that name the edition and their role. Each keeps the colour of its chunk
+// level banner, the high-score table's page with its headings, Rattleball's paddles and ball,
+// and the title, second and ending pictures that name the edition and their role. Each keeps the colour of its chunk
 // number at its top left (a frame, a band, a plate or a corner of that colour), as every
 // generated picture does. Font 4, which the menu writes every 7 or 8 pixels, has compact
 // letters 5 rows high (LegibleText::CompactGlyph).
