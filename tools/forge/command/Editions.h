@@ -8,6 +8,7 @@
 #include "platform/GameId.h"
 #include "tools/forge/EditionFolderWriter.h"
 #include "tools/forge/Gravlund3DPictures.h"
+#include "tools/forge/PagePictures.h"
 
 #include <map>
 #include <stdexcept>
@@ -85,9 +86,12 @@ inline EditionFiles GetEditionFiles(const GameEdition& edition)
                            edition.content->radarNeedleSprite};
     files.smallPictures.placed = PlacedPictures(edition.id);
     files.stripPictures = StripPictures(graphicsName.substr(graphicsName.find('.') + 1));
-    // Gravlund 3-D draws many pictures at places of their own: they are drawn for them.
+    // Gravlund 3-D draws many pictures at places of their own: they are drawn for them. The
+    // others get the automap's backdrop walls.
     if (edition.id == GameId::Gravlund3D)
         Gravlund3DPictures::AddTo(files.smallPictures, edition.name);
+    else
+        PagePictures::AddBackdrops(files.smallPictures, *edition.map);
     return files;
 }
 
