@@ -18,9 +18,10 @@ ShapeFile LoadShapeFile(const std::filesystem::path& path)
 IntroFiles IntroFilesOf(GameId id)
 {
     if (id == GameId::OsselV124 || id == GameId::OsselV113)
-        return {"SHP07.OSL", "SHP06.OSL", "SHP08.OSL", "SHP09.OSL", "SHP04.OSL"};
+        return {"SHP07.OSL", "SHP06.OSL", "SHP08.OSL", "SHP09.OSL", "SHP04.OSL", "SHP12.OSL"};
     const std::string extension = id == GameId::Wyrmfallow ? ".WYF" : ".THR";
-    return {"SHP10" + extension, "SHP9" + extension, "SHP11" + extension, "SHP12" + extension, "SHP7" + extension};
+    return {"SHP10" + extension, "SHP9" + extension,  "SHP11" + extension,
+            "SHP12" + extension, "SHP7" + extension, "SHP14" + extension};
 }
 
 LogicalRect CaptionArea(const FittedShapeWriter::CaptionLine& line, int x, int y)

@@ -30,6 +30,7 @@ struct IntroFiles {
     std::string novice;     // at (16, 192)
     std::string warrior;    // at (16, 192)
     std::string last;       // at (0, 0)
+    std::string firstPage;  // the first page after the title, at its own position
 };
 IntroFiles IntroFilesOf(GameId id);
 

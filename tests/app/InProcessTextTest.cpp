@@ -20,6 +20,7 @@
 #include "tools/forge/EditionFolderWriter.h"
 #include "tools/forge/FittedShapeWriter.h"
 #include "tools/forge/LegibleText.h"
+#include "tools/forge/PagePictures.h"
 #include "tools/forge/command/Editions.h"
 
 #include "engine/ActiveGame.h"
@@ -33,6 +34,7 @@
 #include "platform/Settings.h"
 #include "render/RendererOpenGL.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestClock.h"
 
 #include <SDL_keycode.h>
 #include <gtest/gtest.h>
@@ -411,6 +413,69 @@ TEST_P(GeneratedScreenText, TheIntroNamesTheKeysItTakesAndTheChosenDifficulty)
     EXPECT_EQ(MisreadCaption(Image("last"), lastLines, 0, 0), "");
     ASSERT_NO_FATAL_FAILURE(Tap(SDLK_RETURN));
     EXPECT_EQ(active->GetState(), ActiveGameState::EnteringLevel);
+}
+
+// The intro's first picture, the title, drawn at (20, 72), names the edition and says that it
+// goes on by itself after 5 seconds or with Enter, each line read by OCR (the edition's version
+// read as digits, which OCR otherwise takes for letters); after its 5 seconds the first intro
+// page follows by itself, and Enter there goes on to the difficulty question.
+TEST_P(GeneratedScreenText, TheTitleNamesTheEditionAndHowItGoesOn)
+{
+    ASSERT_EQ(TextReader::Problem(), "");
+    TempFolder dataFolder;
+    GameReference reference(GetParam().id, dataFolder.Path());
+    ASSERT_NO_FATAL_FAILURE(Start(reference));
+    ASSERT_NO_FATAL_FAILURE(Frames(2));
+    ASSERT_EQ(active->GetState(), ActiveGameState::IntroTitle);
+    const EditionFiles files = GetEditionFiles(GetParam().id);
+    ASSERT_EQ(files.titlePictures.size(), 1u);
+    const auto& [name, room] = *files.titlePictures.begin();
+    const PagePictures::Title title =
+        PagePictures::WriteTitle(files.sizedFiles.at(name), room, EditionFolderWriter::Caption(files, name));
+    const ShapeFile shape = LoadShapeFile(reference.Folder() / name);
+    ASSERT_EQ(shape.width, title.file.width) << name;
+    ASSERT_EQ(shape.height, title.file.height) << name;
+    ASSERT_LE(20 + shape.width, 320) << name;
+    ASSERT_LE(72 + shape.height, 200) << name;
+    ASSERT_GE(title.lines.size(), 4u) << name;
+    const WindowImage image = Image("title");
+
+    // The edition's name in capitals: the game's words, then its version.
+    const FittedShapeWriter::CaptionLine& edition = title.lines[0];
+    ASSERT_EQ(WordsOf(edition.text), WordsOf(files.name));
+    const size_t v = edition.text.rfind(" V");
+    ASSERT_NE(v, std::string::npos);
+    FittedShapeWriter::CaptionLine game = edition;
+    game.text = edition.text.substr(0, v);
+    const FittedShapeWriter::CaptionLine version{
+        edition.text.substr(v + 2), edition.large, 1,
+        edition.x + LegibleText::Width(edition.text.substr(0, v + 2), edition.large, 1), edition.y};
+    EXPECT_EQ(MisreadCaption(image, {game}, 20, 72), "");
+    const std::string digits = TextReader::Read(image, CaptionArea(version, 20, 72), {EgaRgb(15)}, 1.0,
+                                                TextReader::Characters::Digits);
+    std::string expected = version.text;
+    expected.erase(std::remove(expected.begin(), expected.end(), '.'), expected.end());
+    EXPECT_EQ(WordsOf(digits), expected) << "the version " << version.text;
+    // Its role and the ways it goes on.
+    const std::vector<FittedShapeWriter::CaptionLine> role(title.lines.begin() + 1, title.lines.begin() + 4);
+    EXPECT_EQ(role[0].text, "Title picture");
+    EXPECT_EQ(role[1].text, "Goes on by itself in five seconds");
+    EXPECT_EQ(role[2].text, "or press Enter to start");
+    EXPECT_EQ(MisreadCaption(image, role, 20, 72), "");
+
+    TestClock::Advance(5000);
+    ASSERT_NO_FATAL_FAILURE(Frames(2));
+    ASSERT_EQ(active->GetState(), ActiveGameState::IntroTitle);
+    const std::string page = IntroFilesOf(GetParam().id).firstPage;
+    const ShapeFile first = LoadShapeFile(reference.Folder() / page);
+    std::vector<FittedShapeWriter::CaptionLine> pageLines = CaptionRoleLines(files, page, first);
+    ASSERT_FALSE(pageLines.empty()) << page;
+    // OCR takes the page's number for a letter: the words before it are read.
+    ASSERT_EQ(pageLines.front().text, "Intro page 1");
+    pageLines.front().text = "Intro page";
+    EXPECT_EQ(MisreadCaption(Image("first-page"), pageLines, first.x, first.y), "");
+    ASSERT_NO_FATAL_FAILURE(Tap(SDLK_RETURN));
+    EXPECT_EQ(active->GetState(), ActiveGameState::IntroChooseDifficulty);
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, GeneratedHelpText,

@@ -133,4 +133,45 @@ TEST(FittedMapWriterTest, TheWestColumnIsTheTablesWestWall)
     EXPECT_THROW(FittedMapWriter::Write(layout, codes), std::runtime_error);
 }
 
+// Where a game's table names backdrop walls, each level takes those of the colours its ground
+// calls for: the west column's rows 0-4 behind the automap's labels, its other rows and the
+// hall's east wall (but the side door) behind the values; other walls are left as they were.
+// A colour the table lacks, or a backdrop that is no plain wall, fails loudly.
+TEST(FittedMapWriterTest, BackdropWallsStandWhereTheAutomapsStatisticsDo)
+{
+    MapArchiveLayout layout = Layout(20000);
+    // Grounds: red (labels light red), blue, yellow (values dark grey), green.
+    const int32_t grounds[] = {4, 1, 14, 2};
+    for (size_t level = 0; level < 4; level++)
+        layout.levelInfos[level].groundColour = grounds[level];
+    for (uint16_t picture : {5, 6, 7, 8})
+        layout.wallInfos.push_back({{picture}, {picture}, 1});
+    ActorCodeTable codes = Codes(10);
+    codes.backdropWalls = {{15, 4}, {11, 5}, {1, 6}, {0, 7}};
+    // Label wall and value wall by level.
+    const std::pair<uint16_t, uint16_t> expected[] = {{7, 6}, {4, 7}, {4, 4}, {4, 6}};
+    const FittedMapWriter::Result plain = FittedMapWriter::Write(layout, Codes(10));
+    const FittedMapWriter::Result written = FittedMapWriter::Write(layout, codes);
+    for (size_t level = 0; level < 4; level++) {
+        const FittedMapWriter::Plan& plan = written.levels.at(level);
+        const auto at = [&](const FittedMapWriter::Plan& p, uint16_t x, uint16_t y) {
+            return p.wallPlane[size_t{y} * p.width + x];
+        };
+        for (uint16_t y = 0; y < plan.height; y++) {
+            for (uint16_t x = 0; x < plan.width; x++) {
+                uint16_t want = at(plain.levels.at(level), x, y);
+                if (x == 0)
+                    want = y <= 4 ? expected[level].first : expected[level].second;
+                else if (x == plan.sideDoor.x && y >= 1 && y <= 12 && y != plan.sideDoor.y)
+                    want = expected[level].second;
+                EXPECT_EQ(at(plan, x, y), want) << "level " << level << " (" << x << ", " << y << ")";
+            }
+        }
+    }
+    codes.backdropWalls.erase(0);
+    EXPECT_THROW(FittedMapWriter::Write(layout, codes), std::runtime_error) << "no black wall for the red ground";
+    codes.backdropWalls[0] = 3; // a door
+    EXPECT_THROW(FittedMapWriter::Write(layout, codes), std::runtime_error);
+}
+
 } // namespace

@@ -94,7 +94,8 @@ const ActorCodeTable& ActorCodeTable::Ossel()
         7,
         false,
         false,
-        6 /* light cyan north and south, light green west and east */};
+        0,
+        {{15, 34 /* picture 299 */}, {11, 49 /* 235 */}, {1, 59 /* 255 */}, {0, 37 /* 211 */}}};
     return table;
 }
 
@@ -182,7 +183,8 @@ const ActorCodeTable& ActorCodeTable::Wyrmfallow()
         7,
         false,
         false,
-        14 /* light cyan */};
+        0,
+        {{15, 29 /* picture 269 */}, {11, 25 /* 265 */}, {1, 19 /* 255 */}, {0, 32 /* 271 */}}};
     return table;
 }
 
@@ -252,7 +254,8 @@ const ActorCodeTable& ActorCodeTable::Thornreach()
         7,
         false,
         false,
-        10 /* light magenta */};
+        0,
+        {{15, 27 /* picture 269 */}, {11, 25 /* 265 */}, {1, 12 /* 240 */}, {0, 28 /* 271 */}}};
     return table;
 }
 

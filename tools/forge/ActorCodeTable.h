@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -46,8 +47,15 @@ struct ActorCodeTable {
                                 // value - 181), not from the floor below it: gates stand on wall 0
     // The plain wall of the levels' west column, under the automap's statistics when it shows
     // the start (in red and white, or their stand-ins on red and white ground): one whose
-    // picture is of none of their colours. 0: the first plain wall, as elsewhere.
+    // picture is of none of their colours. 0: the first plain wall, as elsewhere. Backdrop
+    // walls, where named, take its place.
     uint16_t westWall = 0;
+    // Plain walls drawn in one colour each (PagePictures), by that colour: white (15), light
+    // cyan (11), blue (1), each its picture's own chunk colour, and black (0). Where a table
+    // names them they take the levels' west column and the hall's east wall, in place of
+    // `westWall` and the first plain wall: the automap opened at the start shows its
+    // statistics over them, each level's in the colours its ground calls for.
+    std::map<uint8_t, uint16_t> backdropWalls = {};
 
     // The table of the game whose map file is `mapFileName` ("GAMEMAPS.OSL" and so on), or
     // null for a map file of no known game.

@@ -5,6 +5,7 @@
 #include "tools/forge/FittedMapWriter.h"
 #include "tools/forge/FittedShapeWriter.h"
 #include "tools/forge/IlbmWriter.h"
+#include "tools/forge/PagePictures.h"
 
 #include <fstream>
 #include <iterator>
@@ -109,6 +110,10 @@ void EditionFolderWriter::Write(const EditionFiles& edition, const std::filesyst
             const std::string text = role == edition.pictureRoles.end() ? name : role->second;
             WriteFile(folder / name,
                       FittedShapeWriter::WriteStrip(size, strip->second.width, strip->second.height, text).file);
+            continue;
+        }
+        if (const auto title = edition.titlePictures.find(name); title != edition.titlePictures.end()) {
+            WriteFile(folder / name, PagePictures::WriteTitle(size, title->second, Caption(edition, name)).file.file);
             continue;
         }
         WriteFile(folder / name, FittedShapeWriter::Write(index, size, Caption(edition, name)).file);

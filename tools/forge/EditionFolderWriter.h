@@ -26,6 +26,9 @@ struct EditionFiles {
     // Pictures of which the games show only a strip, by file name: made at the strip's size,
     // showing their role alone.
     std::map<std::string, FittedGraphicsWriter::Size> stripPictures;
+    // Title pictures, by file name, with the room the games draw them in: a black box no
+    // larger than that with their caption (PagePictures::WriteTitle).
+    std::map<std::string, FittedGraphicsWriter::Size> titlePictures;
     FittedGraphicsWriter::SmallPictures smallPictures; // its menu cursor, radar needle and the
                                                        // pictures whose place bounds their size
 };

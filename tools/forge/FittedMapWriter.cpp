@@ -1,6 +1,7 @@
 #include "tools/forge/FittedMapWriter.h"
 
 #include "tools/forge/MapArchiveWriter.h"
+#include "tools/forge/PagePictures.h"
 
 #include <algorithm>
 #include <map>
@@ -27,6 +28,11 @@ constexpr Tile exitDoorTile{4, 0};
 constexpr Tile exitGateTile{4, 1};
 constexpr Tile spriteTile{3, 2};
 constexpr Tile obstacleTile{2, 6};
+// The automap opens on the start with the middle of row start - 4 at its top, 16 pixels a
+// tile: the statistics' labels (y 12 to 39) stand on the west column's rows up to start - 2,
+// the play time (y 48 to 56) on the rows below, and the values, right of the labels, reach
+// the hall's east wall.
+constexpr uint16_t lastLabelRow = startTile.y - 2;
 // Backing up or strafing at the start must end nothing: the side door east of the start
 // opens on the middle of a corridor whose far ends hold the gate and the ending.
 constexpr Tile sideDoorTile{hallEast, 6};
@@ -54,6 +60,16 @@ std::map<int32_t, uint16_t> FirstWallOfEachType(const MapArchiveLayout& layout)
     for (size_t value = 0; value < layout.wallInfos.size(); value++)
         first.emplace(layout.wallInfos[value].wallType, static_cast<uint16_t>(value));
     return first;
+}
+
+// The table's backdrop wall of `colour`, which must be a plain wall.
+uint16_t BackdropWall(const MapArchiveLayout& layout, const ActorCodeTable& codes, uint8_t colour)
+{
+    const auto found = codes.backdropWalls.find(colour);
+    if (found == codes.backdropWalls.end() || found->second >= layout.wallInfos.size() ||
+        layout.wallInfos[found->second].wallType != 1)
+        throw std::runtime_error(layout.fileName + " has no plain backdrop wall of colour " + std::to_string(colour));
+    return found->second;
 }
 
 struct Planes {
@@ -138,6 +154,16 @@ FittedMapWriter::Plan FittedMapWriter::MakeLevel(const MapArchiveLayout& layout,
         planes.Wall(sideDoorTile) = hallArea;
     }
     planes.Wall(galleryOpening) = galleryArea;
+    if (!codes.backdropWalls.empty()) {
+        const int32_t ground = level < layout.levelInfos.size() ? layout.levelInfos[level].groundColour : 0;
+        const uint16_t labels = BackdropWall(layout, codes, PagePictures::LabelBackdrop(ground));
+        const uint16_t values = BackdropWall(layout, codes, PagePictures::ValueBackdrop(ground));
+        for (uint16_t y = 0; y < side; y++)
+            planes.Wall({0, y}) = y <= lastLabelRow ? labels : values;
+        for (uint16_t y = 1; y <= corridorEnd; y++)
+            if (y != sideDoorTile.y)
+                planes.Wall({hallEast, y}) = values;
+    }
 
     // The hall: the start, the way out straight ahead, a picture in sight and an obstacle to
     // the west; the side corridor's gate at its north end and the ending at its south end.

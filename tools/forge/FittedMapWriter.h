@@ -11,7 +11,10 @@
 // between the headers, every level holding the object codes of its game (ActorCodeTable).
 //
 // Every level is 32 x 32 tiles, walled round (the west column with the game's own west wall
-// where its code table names one), in four parts (x east, y south):
+// where its code table names one), in four parts (x east, y south). Where the table names
+// backdrop walls, the west column (rows 0-4 behind the automap's labels, the rest behind its
+// play time) and the hall's east wall (behind its values) are those of the colours the
+// level's ground calls for (PagePictures).
 //
 //   hall     x 1-5, y 1-7, open floor (wall value 0); no monsters. Backing up or strafing at
 //            the start ends nothing: the ending and the side exit lie where a player goes on

@@ -53,7 +53,6 @@ public:
     // Throws std::runtime_error when it does not fit.
     static Result WriteStrip(uint32_t fileSize, uint16_t width, uint16_t height, const std::string& text);
 
-private:
     // `image` in an SHP file padded to `fileSize` bytes, centred on the screen through its
     // origin; an empty file when it takes more.
     static Result Pack(const IndexedImage& image, uint32_t fileSize);

@@ -8,6 +8,7 @@
 #include "platform/GameId.h"
 #include "tools/forge/EditionFolderWriter.h"
 #include "tools/forge/Gravlund3DPictures.h"
+#include "tools/forge/PagePictures.h"
 
 #include <map>
 #include <stdexcept>
@@ -23,8 +24,9 @@ inline std::map<std::string, std::string> PictureRoles(const std::string& extens
     };
     // The keys each intro page takes: Enter goes on from the title and its pages, from the
     // chosen difficulty and from the last picture; N and W answer the difficulty question.
+    // The title also gives way to the pages by itself after 5 seconds.
     std::map<std::string, std::string> roles{
-        {file(first ? 5 : 8), "Title picture\nPress Enter to start"},
+        {file(first ? 5 : 8), "Title picture\nGoes on by itself in five seconds\nor press Enter to start"},
         {file(first ? 7 : 10), "Novice or Warrior?\nPress N for Novice or W for Warrior"},
         {file(first ? 6 : 9), "Difficulty page\nYour choice shows below\nPress Enter to go on"},
         {file(first ? 8 : 11), "You chose Novice"},
@@ -43,6 +45,13 @@ inline std::map<std::string, FittedGraphicsWriter::Size> StripPictures(const std
     const std::string dot = "." + extension;
     const FittedGraphicsWriter::Size strip{304, 8};
     return {{(first ? "SHP08" : "SHP11") + dot, strip}, {(first ? "SHP09" : "SHP12") + dot, strip}};
+}
+
+// The title picture, drawn at (20, 72): its room reaches to the screen's right and bottom
+// edges.
+inline std::map<std::string, FittedGraphicsWriter::Size> TitlePictures(const std::string& extension)
+{
+    return {{(extension == "OSL" ? "SHP05." : "SHP8.") + extension, {296, 128}}};
 }
 
 // The pictures of Ossel's, Wyrmfallow's and Thornreach's status bars and their ending picture,
@@ -85,9 +94,14 @@ inline EditionFiles GetEditionFiles(const GameEdition& edition)
                            edition.content->radarNeedleSprite};
     files.smallPictures.placed = PlacedPictures(edition.id);
     files.stripPictures = StripPictures(graphicsName.substr(graphicsName.find('.') + 1));
-    // Gravlund 3-D draws many pictures at places of their own: they are drawn for them.
-    if (edition.id == GameId::Gravlund3D)
+    // Gravlund 3-D draws many pictures at places of their own: they are drawn for them. The
+    // others get their title pictures and the automap's backdrop walls.
+    if (edition.id == GameId::Gravlund3D) {
         Gravlund3DPictures::AddTo(files.smallPictures, edition.name);
+    } else {
+        files.titlePictures = TitlePictures(graphicsName.substr(graphicsName.find('.') + 1));
+        PagePictures::AddBackdrops(files.smallPictures, *edition.map);
+    }
     return files;
 }
 
