@@ -9,6 +9,7 @@
 #include "games/gravlund3d/Gravlund3DMenu.h"
 #include "games/gravlund3d/MenuLookGrv3D.h"
 #include "gui/ExtraMenu.h"
+#include "gui/GuiElementBase.h"
 #include "gui/GuiKeys.h"
 #include "platform/ByteReader.h"
 #include "platform/GameFiles.h"
@@ -377,6 +378,93 @@ TEST_F(FailedSavesAndLoadsInTheMenus, DamagedSavedGamesAreToldInThePlayersWords)
     EXPECT_EQ(std::count(logged.begin(), logged.end(), "Loading map 0 from saved game"), 1);
     for (const std::string& line : logged)
         EXPECT_EQ(line.find("from start"), std::string::npos) << line;
+}
+
+namespace {
+
+// Writes `bytes` as the saved game `name` of the run's game.
+void WriteSave(EditionRun& run, const std::string& name, const std::vector<uint8_t>& bytes)
+{
+    const std::filesystem::path path = run.Active().GetSavedGamesFolder() / (name + ".sav");
+    ASSERT_TRUE(WriteFileReplacing(path, bytes)) << path;
+}
+
+}
+
+// A file that ends inside a part its version holds, the timer (in every version) or the score
+// (from 0.4), has lost it and is refused as cut short; a version 0.3 file, which ends after
+// its timer, loads. From the title's load page of Ossel and Wyrmfallow; the title goes on.
+TEST_F(FailedSavesAndLoadsInTheMenus, ASaveCutInItsTimerOrScoreIsRefused)
+{
+    const std::string noTimer = "Failed to read timer from saved game";
+    const std::string noScore = "Failed to read score from saved game";
+    struct Case {
+        const char* name;
+        const char* file;
+        bool version03;
+        size_t cut; // bytes taken from the end
+        const std::string& detail;
+    };
+    const Case cases[] = {
+        {"without a timer", "C1", false, 16, noTimer},
+        {"cut inside the timer", "C2", false, 10, noTimer},
+        {"cut inside the score", "C3", false, 2, noScore},
+        {"one byte short", "C4", false, 1, noScore},
+        {"a version 0.3 file cut inside its timer", "C5", true, 5, noTimer},
+    };
+    for (const GameId id : {GameId::OsselV124, GameId::Wyrmfallow}) {
+        SCOPED_TRACE(static_cast<int>(id));
+        TempFolder folder;
+        std::filesystem::path saves;
+        {
+            EditionRun first(id, folder.Path());
+            first.Active().StartLevel(0);
+            first.Active().GetScore() = PlayerScore(4321);
+            ASSERT_TRUE(first.Active().SaveGame("GOOD"));
+            saves = first.Active().GetSavedGamesFolder();
+            const std::vector<uint8_t> good = ReadFileBytes(saves / "GOOD.sav");
+            // Version 0.3: neither fog of war nor score.
+            const size_t tiles = size_t{LoadU16LE(&good[40])} * LoadU16LE(&good[42]);
+            std::vector<uint8_t> v03(good.begin(), good.end() - static_cast<std::ptrdiff_t>(16 + tiles));
+            v03.insert(v03.end(), good.end() - 16, good.end() - 4);
+            v03[12] = 3;
+            ASSERT_NO_FATAL_FAILURE(WriteSave(first, "V03", v03));
+            for (const Case& c : cases) {
+                std::vector<uint8_t> bytes = c.version03 ? v03 : good;
+                bytes.resize(bytes.size() - c.cut);
+                ASSERT_NO_FATAL_FAILURE(WriteSave(first, c.file, bytes));
+            }
+        }
+
+        MenuRun run(id, folder.Path());
+        auto& menu = dynamic_cast<ExtraMenu&>(*run.Active().GetMenu());
+        const int32_t selected = GetElementTextColour(true, true);
+        ASSERT_NO_FATAL_FAILURE(OpenOsselsLoadPage(run, menu));
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            const std::filesystem::path file = saves / (std::string(c.file) + ".sav");
+            const size_t count = MessageCount();
+            ASSERT_NO_FATAL_FAILURE(run.Choose(c.file, selected));
+            const std::string told = OfFile(CutShort, file);
+            EXPECT_EQ(menu.GetFailureTitle(), "Game Not Loaded");
+            EXPECT_EQ(WithoutSpaces(menu.GetFailureLines()), WithoutSpaces({told}));
+            const std::vector<std::string> logged = MessagesSince(count);
+            ASSERT_GE(logged.size(), 3u);
+            EXPECT_EQ(logged.front(), "Loading saved game " + file.string());
+            EXPECT_EQ(logged[logged.size() - 2], "WARNING: " + OfFile(c.detail, file));
+            EXPECT_EQ(logged.back(), "WARNING: " + told);
+            EXPECT_EQ(run.Active().GetState(), State::IntroTitle);
+            EXPECT_EQ(run.Active().GetLevel(), nullptr);
+            run.Tap(' '); // closes the box
+            ASSERT_EQ(menu.GetMenu().GetCurrentPageId(), ExtraMenu::LoadPage);
+        }
+
+        ASSERT_NO_FATAL_FAILURE(run.Choose("V03", selected));
+        EXPECT_FALSE(run.MenuShown());
+        ASSERT_NE(run.Active().GetLevel(), nullptr);
+        EXPECT_EQ(run.Active().GetState(), State::Playing);
+        EXPECT_EQ(run.Active().GetScore().GetScore(), 0u) << "the score stays as it was";
+    }
 }
 
 namespace {
