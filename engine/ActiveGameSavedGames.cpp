@@ -84,9 +84,23 @@ FailureReport Refusal(const std::string& detail, Damage damage, const std::strin
     return {detail + file, PlayerWords(damage) + file};
 }
 
-// Positions and directions of a loaded actor are checked before anything uses them: a place
-// outside the level (or not a number) is a damaged saved game, a direction past the last
-// one is taken as no direction. Returns what is wrong, or null.
+// Play keeps an angle within 0 to 360 by one correction per turn (Actor::SetAngle), so only a
+// very fast turn of the mouse leaves one outside, by a few turns; a damaged file may hold any
+// finite value, which overflows where the view and the radar make sines and screen places of
+// it. Such an angle is brought into range facing the same way: the remainder of a division
+// by 360 is exact.
+float AngleInPlayRange(float angle)
+{
+    if (angle >= 0.0f && angle <= 360.0f)
+        return angle;
+    const float turned = std::fmod(angle, 360.0f);
+    return turned < 0.0f ? turned + 360.0f : turned;
+}
+
+// Positions, directions and angles of a loaded actor are checked before anything uses them: a
+// place outside the level (or not a number) or an angle that is not a number is a damaged
+// saved game, a direction past the last one is taken as no direction, and any other angle is
+// brought into the range play keeps. Returns what is wrong, or null.
 const char* CheckLoadedActor(Actor& actor, const Level& level)
 {
     if (static_cast<uint8_t>(actor.GetDirection()) > static_cast<uint8_t>(Direction::None))
@@ -100,6 +114,7 @@ const char* CheckLoadedActor(Actor& actor, const Level& level)
         return " lies outside the level";
     if (!std::isfinite(actor.GetAngle()))
         return " faces no angle";
+    actor.SetAngle(AngleInPlayRange(actor.GetAngle()));
     return nullptr;
 }
 

@@ -40,8 +40,8 @@ struct SavedGameHeader {
 // `level` (a pointer to it), the `timer` and the `score` (const when writing), and reads
 // or writes the level's planes and actors with `SyncLevel(archive, refusal)`, which on
 // reading makes the level and checks what it places. Reading is false, with what is wrong
-// in `refusal`, for a damaged level part; the parts read so far are then only fit to be
-// dropped.
+// in `refusal`, for a damaged level part or a file that ends inside its timer or score; the
+// parts read so far are then only fit to be dropped.
 template <typename Archive, typename Parts>
 bool SyncSavedGameParts(Archive& archive, Parts& parts, SavedGameVersion version, std::string& refusal)
 {
@@ -57,9 +57,15 @@ bool SyncSavedGameParts(Archive& archive, Parts& parts, SavedGameVersion version
         refusal = "Failed to read fog of war map from saved game";
         return false;
     }
-    // A short timer or score is read as far as it goes; what is missing counts as 0.
-    parts.timer.Sync(archive);
-    if (version.HasScore())
-        archive.U32(parts.score);
+    // A file that ends inside the timer or the score has lost them: a time and a score of 0
+    // would be taken for the player's own.
+    if (!parts.timer.Sync(archive)) {
+        refusal = "Failed to read timer from saved game";
+        return false;
+    }
+    if (version.HasScore() && !archive.U32(parts.score)) {
+        refusal = "Failed to read score from saved game";
+        return false;
+    }
     return true;
 }

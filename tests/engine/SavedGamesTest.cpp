@@ -566,6 +566,8 @@ TEST_F(SavedGamesTest, DamagedFilesAreRefusedWithTheirMessageAndChangeNothing)
          "Damaged saved game: the non-blocking actor of slot 0 lies outside the level"},
         {"the fog cut short", [wh](auto& f) { f.resize(f.size() - 16 - wh / 2); },
          "Failed to read fog of war map from saved game"},
+        {"the timer cut short", [](auto& f) { f.erase(f.end() - 10, f.end()); }, "Failed to read timer from saved game"},
+        {"the score cut short", [](auto& f) { f.erase(f.end() - 2, f.end()); }, "Failed to read score from saved game"},
     };
     const Level* before = active->GetLevel();
     active->GetScore() = PlayerScore(31);
@@ -611,17 +613,15 @@ TEST_F(SavedGamesTest, LoadedDirectionsStatesAndFramesThatDoNotExistAreMadeSafe)
     noFrame.AnimationStep(1000000);
 }
 
-TEST_F(SavedGamesTest, ShortTimerAndScoreCountAsZeroAndADifficultyOutOfRangeIsHard)
+TEST_F(SavedGamesTest, ADifficultyOutOfRangeIsHard)
 {
     PlayInHall();
     std::vector<uint8_t> file = SaveBytes();
     PutU32LE(file, 14, 7);
-    file.resize(file.size() - 10); // two bytes of the timer's total and the score
-    active->GetScore() = PlayerScore(5);
-    active->LoadSavedGameFile(config.Write("short.sav", file));
+    active->SetLevel(nullptr);
+    active->LoadSavedGameFile(config.Write("hard.sav", file));
     ASSERT_NE(active->GetLevel(), nullptr);
     EXPECT_EQ(active->GetProgress().difficulty, 2);
-    EXPECT_EQ(active->GetScore().GetScore(), 0u);
 }
 
 TEST_F(SavedGamesTest, SavingWritesNothingWithoutALevelOrAPlayer)

@@ -2,13 +2,15 @@
 // running game of an edition as the registry makes it: the program goes on, the menu stays
 // open on its load page and tells why in a box until the next key, the game in progress (or
 // the title) is as it was, and the other saved game still loads from the same page. A save the
-// disk does not take is told the same way on the save page.
+// disk does not take is told the same way on the save page. Angles that play never makes load
+// brought into its range.
 #include "data/MapArchive.h"
 #include "engine/ActiveGame.h"
 #include "engine/IGame.h"
 #include "games/gravlund3d/Gravlund3DMenu.h"
 #include "games/gravlund3d/MenuLookGrv3D.h"
 #include "gui/ExtraMenu.h"
+#include "gui/GuiElementBase.h"
 #include "gui/GuiKeys.h"
 #include "platform/ByteReader.h"
 #include "platform/GameFiles.h"
@@ -377,6 +379,218 @@ TEST_F(FailedSavesAndLoadsInTheMenus, DamagedSavedGamesAreToldInThePlayersWords)
     EXPECT_EQ(std::count(logged.begin(), logged.end(), "Loading map 0 from saved game"), 1);
     for (const std::string& line : logged)
         EXPECT_EQ(line.find("from start"), std::string::npos) << line;
+}
+
+namespace {
+
+// Where the actor records of a saved game of the current version begin: the player's, then
+// the grid's and the slots' after their counts.
+std::vector<size_t> ActorRecords(const std::vector<uint8_t>& file)
+{
+    const size_t tiles = size_t{LoadU16LE(&file[40])} * LoadU16LE(&file[42]);
+    std::vector<size_t> records{48 + 4 * tiles};
+    size_t at = 85 + 4 * tiles;
+    for (int counted = 0; counted < 2; counted++) {
+        const uint16_t count = LoadU16LE(&file[at]);
+        at += 2;
+        for (uint16_t i = 0; i < count; i++, at += 37)
+            records.push_back(at);
+    }
+    return records;
+}
+
+// Gravlund 3-D's selected saved game is lit in even seconds only: frames until it lights up
+// anew, so that a second of moves shows where the selection is.
+void WhenTheSelectionLightsUp(EditionRun& run)
+{
+    const auto lit = [&run] {
+        for (const RecordingRenderer::Call* call : run.renderer.CallsNamed("RenderText"))
+            for (const GlyphItem& glyph : call->glyphs)
+                if (glyph.colour == MenuLookGrv3D::GetLabelColour(true))
+                    return true;
+        return false;
+    };
+    ASSERT_TRUE(run.RunUntil([&] { return !lit(); }, 100));
+    ASSERT_TRUE(run.RunUntil(lit, 100));
+}
+
+// Writes `bytes` as the saved game `name` of the run's game.
+void WriteSave(EditionRun& run, const std::string& name, const std::vector<uint8_t>& bytes)
+{
+    const std::filesystem::path path = run.Active().GetSavedGamesFolder() / (name + ".sav");
+    ASSERT_TRUE(WriteFileReplacing(path, bytes)) << path;
+}
+
+}
+
+// Angles that play keeps within 0 to 360, saved far outside it on the player and on every
+// other actor (one of them a shot in flight), then loaded from the load page of each edition
+// in play: each actor faces the way its angle points, within the range, and the frames after
+// the load turn the view, the radar's needle or the compass by it with nothing undefined.
+TEST_F(FailedSavesAndLoadsInTheMenus, AnglesOutsidePlayAreBroughtIntoRangeFacingTheSameWay)
+{
+    struct Case {
+        const char* name;
+        float saved;
+        float loaded;
+    };
+    const Case cases[] = {
+        {"A1", 3.4e38f, 224.0f}, {"A2", -3.4e38f, 136.0f}, {"A3", 1e30f, 120.0f}, {"A4", 720.0f, 0.0f},
+        {"A5", -90.0f, 270.0f},
+    };
+    for (const GameId id :
+         {GameId::OsselV113, GameId::OsselV124, GameId::Wyrmfallow, GameId::Thornreach, GameId::Gravlund3D}) {
+        SCOPED_TRACE(static_cast<int>(id));
+        TempFolder folder;
+        size_t savedActors = 0;
+        {
+            EditionRun first(id, folder.Path());
+            first.Active().StartLevel(0);
+            Level& level = *first.Active().GetLevel();
+            const ActorDefinitionMap& kinds = first.Game().GetActorDefinitions();
+            const auto shot = kinds.find(first.Game().GetPlayerActorDefinition().projectileId);
+            ASSERT_NE(shot, kinds.end());
+            const Actor& player = *level.GetPlayer();
+            level.AddNonBlockingActor(std::make_unique<Actor>(player.GetX(), player.GetY(), 0, shot->second));
+            ASSERT_TRUE(first.Active().SaveGame("BASE"));
+            const std::filesystem::path base = first.Active().GetSavedGamesFolder() / "BASE.sav";
+            const std::vector<uint8_t> good = ReadFileBytes(base);
+            std::filesystem::remove(base);
+            const std::vector<size_t> records = ActorRecords(good);
+            savedActors = records.size();
+            ASSERT_GE(savedActors, 3u) << "the player, the grid's actors and the shot";
+            for (const Case& c : cases) {
+                std::vector<uint8_t> bytes = good;
+                for (const size_t record : records)
+                    PutU32LE(bytes, record + 33, std::bit_cast<uint32_t>(c.saved));
+                ASSERT_NO_FATAL_FAILURE(WriteSave(first, c.name, bytes));
+            }
+        }
+
+        MenuRun run(id, folder.Path());
+        const bool gravlund3D = id == GameId::Gravlund3D;
+        if (gravlund3D)
+            ASSERT_NO_FATAL_FAILURE(StartGravlund3DGame(run));
+        else
+            ASSERT_NO_FATAL_FAILURE(run.StartNoviceGame());
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            const Level* before = run.Active().GetLevel();
+            run.Tap(GuiKeys::Escape);
+            ASSERT_TRUE(run.MenuShown());
+            // The menu opens on the page it was left on, the load page after a load.
+            if (gravlund3D) {
+                const auto& menu = dynamic_cast<Gravlund3DMenu&>(*run.Active().GetMenu());
+                if (menu.GetPages().GetCurrentPageId() != G3DLoadPage) {
+                    ASSERT_NO_FATAL_FAILURE(Choose(run, "LOAD GAME"));
+                }
+                ASSERT_NO_FATAL_FAILURE(WhenTheSelectionLightsUp(run));
+                ASSERT_NO_FATAL_FAILURE(Choose(run, c.name));
+                run.Tap(GuiKeys::LetterY);
+            } else {
+                const int32_t selected = GetElementTextColour(true, true);
+                if (dynamic_cast<ExtraMenu&>(*run.Active().GetMenu()).GetMenu().GetCurrentPageId() !=
+                    ExtraMenu::LoadPage) {
+                    ASSERT_NO_FATAL_FAILURE(run.Choose("Load Game", selected));
+                }
+                ASSERT_NO_FATAL_FAILURE(run.Choose(c.name, selected));
+            }
+            ASSERT_FALSE(run.MenuShown()) << "loaded";
+            const Level* level = run.Active().GetLevel();
+            ASSERT_NE(level, before);
+            EXPECT_EQ(run.Active().GetState(), State::Playing);
+            EXPECT_EQ(level->GetPlayer()->GetAngle(), c.loaded) << "the player";
+            size_t others = 0;
+            const auto expectLoaded = [&](const std::unique_ptr<Actor>& actor, const char* what) {
+                if (!actor)
+                    return;
+                others++;
+                EXPECT_EQ(actor->GetAngle(), c.loaded) << what;
+            };
+            for (const std::unique_ptr<Actor>& actor : level->GetBlockingActors())
+                expectLoaded(actor, "a grid actor");
+            for (const std::unique_ptr<Actor>& actor : level->GetNonBlockingActors())
+                expectLoaded(actor, "a slot actor");
+            EXPECT_EQ(others + 1, savedActors) << "every actor but the player";
+            run.Frames(3);
+        }
+    }
+}
+
+// A file that ends inside a part its version holds, the timer (in every version) or the score
+// (from 0.4), has lost it and is refused as cut short; a version 0.3 file, which ends after
+// its timer, loads. From the title's load page of Ossel and Wyrmfallow; the title goes on.
+TEST_F(FailedSavesAndLoadsInTheMenus, ASaveCutInItsTimerOrScoreIsRefused)
+{
+    const std::string noTimer = "Failed to read timer from saved game";
+    const std::string noScore = "Failed to read score from saved game";
+    struct Case {
+        const char* name;
+        const char* file;
+        bool version03;
+        size_t cut; // bytes taken from the end
+        const std::string& detail;
+    };
+    const Case cases[] = {
+        {"without a timer", "C1", false, 16, noTimer},
+        {"cut inside the timer", "C2", false, 10, noTimer},
+        {"cut inside the score", "C3", false, 2, noScore},
+        {"one byte short", "C4", false, 1, noScore},
+        {"a version 0.3 file cut inside its timer", "C5", true, 5, noTimer},
+    };
+    for (const GameId id : {GameId::OsselV124, GameId::Wyrmfallow}) {
+        SCOPED_TRACE(static_cast<int>(id));
+        TempFolder folder;
+        std::filesystem::path saves;
+        {
+            EditionRun first(id, folder.Path());
+            first.Active().StartLevel(0);
+            first.Active().GetScore() = PlayerScore(4321);
+            ASSERT_TRUE(first.Active().SaveGame("GOOD"));
+            saves = first.Active().GetSavedGamesFolder();
+            const std::vector<uint8_t> good = ReadFileBytes(saves / "GOOD.sav");
+            // Version 0.3: neither fog of war nor score.
+            const size_t tiles = size_t{LoadU16LE(&good[40])} * LoadU16LE(&good[42]);
+            std::vector<uint8_t> v03(good.begin(), good.end() - static_cast<std::ptrdiff_t>(16 + tiles));
+            v03.insert(v03.end(), good.end() - 16, good.end() - 4);
+            v03[12] = 3;
+            ASSERT_NO_FATAL_FAILURE(WriteSave(first, "V03", v03));
+            for (const Case& c : cases) {
+                std::vector<uint8_t> bytes = c.version03 ? v03 : good;
+                bytes.resize(bytes.size() - c.cut);
+                ASSERT_NO_FATAL_FAILURE(WriteSave(first, c.file, bytes));
+            }
+        }
+
+        MenuRun run(id, folder.Path());
+        auto& menu = dynamic_cast<ExtraMenu&>(*run.Active().GetMenu());
+        const int32_t selected = GetElementTextColour(true, true);
+        ASSERT_NO_FATAL_FAILURE(OpenOsselsLoadPage(run, menu));
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            const std::filesystem::path file = saves / (std::string(c.file) + ".sav");
+            const size_t count = MessageCount();
+            ASSERT_NO_FATAL_FAILURE(run.Choose(c.file, selected));
+            const std::string told = OfFile(CutShort, file);
+            EXPECT_EQ(menu.GetFailureTitle(), "Game Not Loaded");
+            EXPECT_EQ(WithoutSpaces(menu.GetFailureLines()), WithoutSpaces({told}));
+            const std::vector<std::string> logged = MessagesSince(count);
+            ASSERT_GE(logged.size(), 3u);
+            EXPECT_EQ(logged.front(), "Loading saved game " + file.string());
+            EXPECT_EQ(logged[logged.size() - 2], "WARNING: " + OfFile(c.detail, file));
+            EXPECT_EQ(logged.back(), "WARNING: " + told);
+            EXPECT_EQ(run.Active().GetState(), State::IntroTitle);
+            EXPECT_EQ(run.Active().GetLevel(), nullptr);
+            run.Tap(' '); // closes the box
+            ASSERT_EQ(menu.GetMenu().GetCurrentPageId(), ExtraMenu::LoadPage);
+        }
+
+        ASSERT_NO_FATAL_FAILURE(run.Choose("V03", selected));
+        EXPECT_FALSE(run.MenuShown());
+        ASSERT_NE(run.Active().GetLevel(), nullptr);
+        EXPECT_EQ(run.Active().GetState(), State::Playing);
+        EXPECT_EQ(run.Active().GetScore().GetScore(), 0u) << "the score stays as it was";
+    }
 }
 
 namespace {
