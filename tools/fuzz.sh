@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs every fuzz target (or those named) for a given number of seconds each, keeping a
-# corpus per target under fuzz-out/. Usage: tools/fuzz.sh SECONDS [fuzz_name ...]
+# corpus per target under fuzz-out/; a target with a seed corpus (written by the build under
+# build-fuzz/fuzz/seeds/) starts from it too. Usage: tools/fuzz.sh SECONDS [fuzz_name ...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-600}"; shift || true
@@ -13,7 +14,10 @@ if [ ${#targets[@]} -eq 0 ]; then
 fi
 for t in "${targets[@]}"; do
   mkdir -p "fuzz-out/$t"
+  # The seeds are only read: libFuzzer writes what it finds into the first folder.
+  seeds=()
+  [ -d "build-fuzz/fuzz/seeds/$t" ] && seeds=("build-fuzz/fuzz/seeds/$t")
   echo "== $t for ${seconds}s"
   HOLLOWDEEP_NO_MESSAGE_BOX=1 "build-fuzz/fuzz/$t" -max_total_time="$seconds" -rss_limit_mb=2048 \
-    -artifact_prefix="fuzz-out/$t/" "fuzz-out/$t"
+    -artifact_prefix="fuzz-out/$t/" "fuzz-out/$t" ${seeds[@]+"${seeds[@]}"}
 done

@@ -1,33 +1,25 @@
-// The running game's saved-game loader on damaged input: the input is XORed into a saved
-// game of a generated level with a player, grid and slot actors, fog of war, a running time
-// stop and a score (an empty input is the intact file; a first byte of 0xFF cuts the file by
-// the input's length, a longer input extends it), then loaded as the menu's load does into a
-// game in progress of its own (another level, inventory, score, timer, difficulty and god
-// mode) and, when the load succeeds, drawn once and saved again (in memory) before that game
-// is set up anew. A load that ends the program, or a refused one that changes any part of the
-// game in progress, is a finding.
-#include "data/MapArchive.h"
+// The running game's saved-game loader on damaged input: the input is a saved game's file,
+// loaded as the menu's load does into a game in progress of its own (another level with
+// explored tiles, inventory, score, timer, difficulty and god mode) and, when the load
+// succeeds, drawn once and saved again (in memory) before that game is set up anew. A load
+// that ends the program, or a refused one that changes any part of the game in progress, is
+// a finding. The target starts from the seed corpus of valid saved games of every edition
+// that fuzz-seeds writes at build time, so that its first few hundred inputs already reach
+// refusals inside the level part.
 #include "data/SavedGameArchive.h"
-#include "engine/ActiveGame.h"
-#include "platform/Clock.h"
-#include "platform/PlayerInput.h"
-#include "platform/Settings.h"
-#include "tests/fuzz/FuzzSupport.h"
-#include "tests/support/TempFolder.h"
-#include "tests/support/engine/FakeGameWithGraphics.h"
-#include "tests/support/engine/FakeSystem.h"
+#include "tests/fuzz/FuzzRunningGame.h"
+#include "tests/support/TestClock.h"
 
 #include <cstdio>
 #include <cstdlib>
 
 namespace {
 
-uint32_t FixedClock() { return 300000; }
-
 // What a refused load must leave as it was, each part as its saved bytes where it has them.
 struct GameInProgress {
     const Level* level = nullptr; // the same level object, not a copy
-    std::vector<uint8_t> levelBytes; // planes, actors and fog of war
+    std::vector<uint8_t> levelBytes; // planes and actors
+    std::vector<uint8_t> fogOfWar;
     std::vector<uint8_t> inventory;
     std::vector<uint8_t> timer; // actual time, time-stop start and total
     bool timerPaused = false;
@@ -42,9 +34,10 @@ struct GameInProgress {
         GameInProgress game;
         game.level = active.GetLevel();
         if (game.level) {
-            SavedGameWriter writer(game.levelBytes);
-            game.level->SavePlanesAndActors(writer);
-            game.level->SyncFogOfWar(writer);
+            SavedGameWriter level(game.levelBytes);
+            game.level->SavePlanesAndActors(level);
+            SavedGameWriter fog(game.fogOfWar);
+            game.level->SyncFogOfWar(fog);
         }
         active.GetInventory().Store(game.inventory);
         active.GetTimer().Store(game.timer);
@@ -62,6 +55,8 @@ struct GameInProgress {
     {
         if (level != before.level || levelBytes != before.levelBytes)
             return "the level";
+        if (fogOfWar != before.fogOfWar)
+            return "the fog of war";
         if (inventory != before.inventory)
             return "the inventory";
         if (timer != before.timer || timerPaused != before.timerPaused)
@@ -77,62 +72,41 @@ struct GameInProgress {
 };
 
 struct Harness {
-    FuzzRenderer renderer;
-    TempFolder config;
-    FakeSystem system{config.Path()};
-    PlayerInput input;
-    Settings settings;
-    FakeGameWithGraphics game{renderer};
-    std::unique_ptr<ActiveGame> active;
-    std::vector<uint8_t> saved;
+    TestClock clock{300000}; // still, and set before the running game is made
+    FuzzRunningGame running;
     GameInProgress inProgress;
 
     Harness()
     {
-        Clock::SetSource(&FixedClock);
-        active = std::make_unique<ActiveGame>(game, system, input, settings);
-        auto level = std::make_unique<Level>(std::move(*game.GetMapArchive()->GetLevelFromStart(1)));
-        game.SpawnActors(*level, 2);
-        const ActorDefinitionMap& kinds = game.GetActorDefinitions();
-        level->SetPlayer(std::make_unique<Actor>(2.5f, 2.5f, 0, kinds.at(FakeKind::Player)));
-        level->SetBlockingActor(3, 2, std::make_unique<Actor>(3.5f, 2.5f, 0, kinds.at(FakeKind::MeleeChaser)));
-        level->SetBlockingActor(4, 3, std::make_unique<Actor>(4.5f, 3.5f, 0, kinds.at(FakeKind::Item)));
-        level->AddNonBlockingActor(std::make_unique<Actor>(2.0f, 2.0f, 0, kinds.at(FakeKind::PlayerMissile)));
-        level->AddNonBlockingActor(std::make_unique<Actor>(3.0f, 4.0f, 0, kinds.at(FakeKind::Explosion)));
-        level->MarkTileVisible(2, 2);
-        active->SetLevel(std::move(level));
-        active->SetState(ActiveGameState::Playing);
-        active->GetInventory().AddPotion();
-        active->GetScore().AddPoints(1000);
-        active->GetTimer().StartTimeStop();
-        const std::filesystem::path path = config.Path() / "seed.sav";
-        active->SaveGameFile(path);
-        saved = ReadFileBytes(path);
         StartGameInProgress();
+        // A refused load that wiped the fog of war would not show in a game that has none.
+        if (FuzzRunningGame::ExploredTiles(*running.active->GetLevel()) == 0) {
+            std::fprintf(stderr, "The game in progress has no explored tiles\n");
+            std::abort();
+        }
     }
 
-    // A game unlike the saved one in every part a load replaces, so that a refused load that
-    // takes any of them from the file shows.
+    // A game unlike the seeds in every part a load replaces (another level, player place,
+    // fog of war, inventory, score, timer, difficulty and god mode), so that a refused load
+    // that takes any of them from the file shows.
     void StartGameInProgress()
     {
-        auto level = std::make_unique<Level>(std::move(*game.GetMapArchive()->GetLevelFromStart(0)));
-        game.SpawnActors(*level, 0);
-        level->MarkTileVisible(1, 1);
-        active->SetLevel(std::move(level));
-        active->SetState(ActiveGameState::Playing);
-        PlayerInventory& inventory = active->GetInventory();
-        inventory = PlayerInventory(game);
+        ActiveGame& active = *running.active;
+        active.SetLevel(running.MakeLevel(0, 0, 1.5f, 1.5f));
+        active.SetState(ActiveGameState::Playing);
+        PlayerInventory& inventory = active.GetInventory();
+        inventory = PlayerInventory(running.game);
         inventory.AddZapper();
         inventory.AddKey(2);
         inventory.AddScroll(5);
-        active->GetScore() = PlayerScore(4321);
-        active->GetScore().AddPoints(20);
-        GameTimer& timer = active->GetTimer();
+        active.GetScore() = PlayerScore(4321);
+        active.GetScore().AddPoints(20);
+        GameTimer& timer = active.GetTimer();
         timer = GameTimer();
         timer.Reset();
-        active->GetProgress().difficulty = 1;
-        active->GetProgress().godMode = true;
-        inProgress = GameInProgress::Of(*active);
+        active.GetProgress().difficulty = 1;
+        active.GetProgress().godMode = true;
+        inProgress = GameInProgress::Of(active);
     }
 };
 
@@ -141,15 +115,9 @@ struct Harness {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     static Harness harness;
-    std::vector<uint8_t> bytes = harness.saved;
-    if (size > bytes.size())
-        bytes.resize(size, 0);
-    else if (size > 0 && data[0] == 0xFF)
-        bytes.resize(bytes.size() - size);
-    for (size_t i = 0; i < size && i < bytes.size(); i++)
-        bytes[i] ^= data[i];
+    const std::vector<uint8_t> bytes(data, data + size);
     RunFuzzInput([&] {
-        ActiveGame& active = *harness.active;
+        ActiveGame& active = *harness.running.active;
         // A damaged saved game is refused and changes nothing; ending the program over one is
         // a finding.
         bool loaded = false;
@@ -168,11 +136,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         if (!active.GetLevel())
             std::abort();
-        active.Draw(harness.renderer);
+        active.Draw(harness.running.renderer);
         // What was drawn is forgotten: an input that leaves memory behind is leak-checked
         // again, which costs more than the load itself.
-        harness.renderer.ClearCalls();
-        harness.game.ClearRecords();
+        harness.running.renderer.ClearCalls();
+        harness.running.game.ClearRecords();
         // Saved again through the save's own writers, in memory: a file written (and synced)
         // on every load would cost more than the load itself.
         GameInProgress::Of(active);
