@@ -21,6 +21,7 @@
 #include "tools/forge/FittedShapeWriter.h"
 #include "tools/forge/LegibleText.h"
 #include "tools/forge/PagePictures.h"
+#include "tools/forge/StatusBarPictures.h"
 #include "tools/forge/command/Editions.h"
 
 #include "engine/ActiveGame.h"
@@ -72,6 +73,7 @@ class BannerText : public testing::TestWithParam<BannerCase>, protected InProces
 protected:
     // Larger than the program's usual window, so that the glyphs are large for OCR.
     BannerText() : InProcessGame(1728, 1080) {}
+    BannerText(int width, int height) : InProcessGame(width, height) {}
 
     // The edition's game object over the reference's folder and a running game of it, drawn on
     // the window.
@@ -541,7 +543,45 @@ struct TileNumber {
     const char* value;
 };
 
-class StatusBarText : public BannerText {};
+class StatusBarText : public BannerText {
+protected:
+    StatusBarText() = default;
+    StatusBarText(int width, int height) : BannerText(width, height) {}
+
+    // A new game on level 11, once its fade is over, with 12 Zappers, 34 Xterminators, 56 cure
+    // potions, 2 to 5 of keys 0 to 3 and a score of 40719 given, and the held scrolls and gems.
+    void PlayLevel11WithItems(GameReference& reference, const std::vector<uint8_t>& scrolls = {},
+                              const std::vector<uint8_t>& gems = {})
+    {
+        ASSERT_NO_FATAL_FAILURE(Start(reference));
+        active->GetProgress().difficulty = 1;
+        active->NewGame();
+        active->GetProgress().targetLevel = 11;
+        for (int frame = 0; frame < 400 && active->GetState() != ActiveGameState::Playing; frame++)
+            ASSERT_NO_FATAL_FAILURE(Frames(1));
+        ASSERT_EQ(active->GetState(), ActiveGameState::Playing);
+        PlayerInventory& inventory = active->GetInventory();
+        const auto give = [](int count, const std::function<void()>& add) {
+            for (int i = 0; i < count; i++)
+                add();
+        };
+        give(12, [&] { inventory.AddZapper(); });
+        give(34, [&] { inventory.AddXterminator(); });
+        give(56, [&] { inventory.AddPotion(); });
+        for (uint8_t key = 0; key < PlayerInventory::KeyCount; key++)
+            give(2 + key, [&] { inventory.AddKey(key); });
+        for (uint8_t scroll : scrolls)
+            inventory.AddScroll(scroll);
+        for (uint8_t gem : gems)
+            inventory.AddGem(gem);
+        active->GetScore().AddPoints(40719);
+        active->GetScore().Flush();
+        // The level fades in for a second of the clock.
+        ASSERT_NO_FATAL_FAILURE(Frames(80));
+        ASSERT_EQ(active->GetState(), ActiveGameState::Playing);
+        ASSERT_EQ(active->GetLevel()->GetPlayer()->GetHealth(), 100);
+    }
+};
 
 // The frame with everything round the number's `tiles` black. Gravlund 3-D's score tiles
 // stand on the generated panel's white, which meets the digits' strokes at the tiles' edges:
@@ -579,29 +619,7 @@ TEST_P(StatusBarText, TheStatusBarsNumbersReadAsTheValues)
     const GameId id = GetParam().id;
     TempFolder dataFolder;
     GameReference reference(id, dataFolder.Path());
-    ASSERT_NO_FATAL_FAILURE(Start(reference));
-    active->GetProgress().difficulty = 1;
-    active->NewGame();
-    active->GetProgress().targetLevel = 11;
-    for (int frame = 0; frame < 400 && active->GetState() != ActiveGameState::Playing; frame++)
-        ASSERT_NO_FATAL_FAILURE(Frames(1));
-    ASSERT_EQ(active->GetState(), ActiveGameState::Playing);
-    PlayerInventory& inventory = active->GetInventory();
-    const auto give = [](int count, const std::function<void()>& add) {
-        for (int i = 0; i < count; i++)
-            add();
-    };
-    give(12, [&] { inventory.AddZapper(); });
-    give(34, [&] { inventory.AddXterminator(); });
-    give(56, [&] { inventory.AddPotion(); });
-    for (uint8_t key = 0; key < PlayerInventory::KeyCount; key++)
-        give(2 + key, [&] { inventory.AddKey(key); });
-    active->GetScore().AddPoints(40719);
-    active->GetScore().Flush();
-    // The level fades in for a second of the clock.
-    ASSERT_NO_FATAL_FAILURE(Frames(80));
-    ASSERT_EQ(active->GetState(), ActiveGameState::Playing);
-    ASSERT_EQ(active->GetLevel()->GetPlayer()->GetHealth(), 100);
+    ASSERT_NO_FATAL_FAILURE(PlayLevel11WithItems(reference));
     const WindowImage image = Image("status");
 
     std::vector<TileNumber> numbers;
@@ -629,5 +647,52 @@ TEST_P(StatusBarText, TheStatusBarsNumbersReadAsTheValues)
         const std::string read = TextReader::Read(id == GameId::Gravlund3D ? TilesAlone(image, tiles) : image, area,
                                                   {EgaRgb(15)}, 1.0, TextReader::Characters::Digits);
         EXPECT_EQ(WordsOf(read), number.value) << number.what;
+    }
+}
+
+namespace {
+
+// At the program's usual window, as a player first sees the bar.
+class StatusBarCaptions : public StatusBarText {
+protected:
+    StatusBarCaptions() : StatusBarText(800, 600) {}
+};
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Editions, StatusBarCaptions, testing::Values(OsselCase, WyrmfallowCase, ThornreachCase),
+                         CaseName);
+
+// The generated status bar of Ossel, Wyrmfallow and Thornreach captions its counts: HEALTH,
+// ZAPPERS, XTERMS and CURES beside their numbers, KEYS between the key counts, GEMS under the
+// gems and, in Ossel, SCROLLS over the light plate on which the held scrolls' digits stand in
+// black. With every scroll and gem held, on the program's usual 800 x 600 window, each caption
+// is read whole by OCR in its light grey, and Ossel's scroll digits read as the scrolls held.
+TEST_P(StatusBarCaptions, EveryCaptionAndOsselsScrollDigitsRead)
+{
+    ASSERT_EQ(TextReader::Problem(), "");
+    const GameId id = GetParam().id;
+    TempFolder dataFolder;
+    GameReference reference(id, dataFolder.Path());
+    ASSERT_NO_FATAL_FAILURE(PlayLevel11WithItems(reference, {0, 1, 2, 3, 4, 5, 6, 7}, {0, 1, 2, 3, 4}));
+    const WindowImage image = Image("800-status-bar");
+    const StatusBarPictures::Places& places = *StatusBarPlaces(id);
+    const std::vector<StatusBarPictures::Caption> captions = StatusBarPictures::Captions(places);
+    ASSERT_EQ(captions.size(), places.scrollDigits ? 7u : 6u) << "HEALTH, the items, KEYS, GEMS and SCROLLS";
+    for (const StatusBarPictures::Caption& caption : captions) {
+        const double width = StatusBarPictures::CaptionWidth(caption.text);
+        const LogicalRect area{caption.x - 2.0, caption.y - 2.0, caption.x + width + 2, caption.y + 6.0};
+        const std::string read = TextReader::Read(image, area, {EgaRgb(StatusBarPictures::CaptionColour)});
+        EXPECT_EQ(WordsOf(read), caption.text) << "read as \"" << WordsOf(read) << '"';
+    }
+    if (!places.scrollDigits)
+        return;
+    // The digits 1 to 4 from (209, 150) and 5 to 8 from (209, 160), 8 pixels apart, in the
+    // 9-pixel font; read on the plate alone.
+    for (int row = 0; row < 2; row++) {
+        const LogicalRect area{207, 149.0 + 10 * row, 242, 159.0 + 10 * row};
+        std::string read = WordsOf(TextReader::Read(image, area, {EgaRgb(0)}, 1.0, TextReader::Characters::Digits));
+        read.erase(std::remove(read.begin(), read.end(), ' '), read.end());
+        EXPECT_EQ(read, row == 0 ? "1234" : "5678") << "scroll digits of row " << row;
     }
 }

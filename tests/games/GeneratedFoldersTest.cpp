@@ -6,12 +6,16 @@
 #include "data/Shape.h"
 #include "data/MapArchive.h"
 #include "engine/GameContent.h"
+#include "engine/IGame.h"
 #include "gui/TextPages.h"
 #include "platform/GameDetection.h"
 #include "render/Font.h"
 #include "render/Picture.h"
+#include "render/TextDrawList.h"
 #include "render/TextureAtlas.h"
 #include "tests/games/GameObjectKit.h"
+#include "tests/games/PagesTestSupport.h"
+#include "tests/support/Contrast.h"
 #include "tests/support/FatalErrorTrap.h"
 #include "tests/support/RecordingRenderer.h"
 #include "tests/support/TempFolder.h"
@@ -19,14 +23,17 @@
 #include "tools/forge/FittedGraphicsWriter.h"
 #include "tools/forge/LegibleText.h"
 #include "tools/forge/FittedMapWriter.h"
+#include "tools/forge/StatusBarPictures.h"
 #include "tools/forge/command/Editions.h"
 
 #include "games/GameEditions.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -180,6 +187,127 @@ TEST_P(GeneratedFolder, SmallPicturesFitTheirPlaces)
     EXPECT_EQ(centre[3], 255);
     for (int channel = 0; channel < 3; channel++)
         EXPECT_EQ(centre[channel], EgaPlanar::palette[15][channel]);
+}
+
+namespace {
+
+// What the texts of the status line below the bar are, centred on x 156 at y 189: the widest
+// the running game writes there.
+constexpr const char* StatusLines[] = {"*** WARRIOR ***", "*** NOVICE ***", "Damaging blows!", "Item destroyed",
+                                       "FARE THEE WELL!", "Time Stopped: 70", "Magick Missile", "Quick Turning",
+                                       "Sidestepping", "Xterminator"};
+
+} // namespace
+
+// Ossel's, Wyrmfallow's and Thornreach's status-bar picture captions the counts that the game
+// draws over it, with a full inventory (two-digit counts, every scroll and gem) and a long
+// status text: no pixel of it but black lies under any tile, text, face or gem the game draws
+// or under the status line, except the light plate under Ossel's scroll digits; each item and
+// health caption ends three pixels before its count's first tile on that count's rows, each
+// key's mark two pixels before its count; and every caption and the scroll digits stand out
+// from what is round them by a contrast of at least 4.5.
+TEST_P(GeneratedFolder, TheStatusBarsCaptionsStandClearBesideTheirCounts)
+{
+    const StatusBarPictures::Places* places = StatusBarPlaces(GetParam());
+    if (!places)
+        return; // Gravlund 3-D's bar is its own (Gravlund3DPictures)
+    RecordingRenderer renderer;
+    FatalErrorTrap trap;
+    TempFolder configFolder;
+    const std::unique_ptr<IGame> game =
+        FindGameEdition(GetParam())->CreateGame(GeneratedEditionFolder(GetParam()), configFolder.Path(), &renderer);
+    PagesTest::Contents contents{99, 99, 99, {99, 99, 99, 99}, {1, 1, 1, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 1}};
+    const auto inventory = PagesTest::MakeInventory(contents);
+    GraphicsArchive& graphics = *game->GetGraphicsArchive();
+    const Picture* bar = graphics.GetPicture(5);
+    ASSERT_NE(bar, nullptr);
+    renderer.ClearCalls();
+    game->DrawStatusBar(100, "Pass this way?      Y/N", *inventory, 0, 0.0f, 0, 0, 0);
+
+    // Everything the game draws over the bar, and the status line.
+    using Area = StatusBarPictures::Area;
+    std::vector<Area> drawn;
+    std::vector<Area> tiles;
+    for (const RecordingRenderer::Call& call : renderer.calls) {
+        if (call.name == "Render2DPicture" && call.object != bar) {
+            const auto* picture = static_cast<const Picture*>(call.object);
+            const int x = static_cast<int>(call.args.at(0));
+            const int y = static_cast<int>(call.args.at(1));
+            drawn.push_back({x, y, x + static_cast<int>(picture->GetImageWidth()),
+                             y + static_cast<int>(picture->GetImageHeight())});
+        } else if (call.name == "RenderTiles") {
+            for (const TileItem& tile : call.tiles)
+                tiles.push_back({tile.x, tile.y, tile.x + 8, tile.y + 8});
+        } else if (call.name == "RenderText") {
+            for (const GlyphItem& glyph : call.glyphs)
+                drawn.push_back({glyph.x, glyph.y, glyph.x + call.font->GetCharacterWidth(glyph.character),
+                                 glyph.y + call.font->GetHeight()});
+        }
+    }
+    ASSERT_EQ(tiles.size(), 3u + 4 * 2 + 3 * 2) << "health, keys and items in tiles";
+    drawn.insert(drawn.end(), tiles.begin(), tiles.end());
+    const Font* font = graphics.GetFont(3);
+    TextDrawList measure(font);
+    for (const char* line : StatusLines) {
+        const int width = measure.GetTextWidth(line);
+        drawn.push_back({156 - width / 2 - 1, 189, 156 + width / 2 + 1, 189 + font->GetHeight()});
+    }
+
+    const auto& texture = renderer.textures.at(bar->GetTextureId());
+    const auto colour = [&](int x, int y) {
+        const uint8_t* p = &texture.pixels[4 * (static_cast<size_t>(y - 120) * texture.width + static_cast<size_t>(x))];
+        return EgaColour{p[0], p[1], p[2]};
+    };
+    const auto black = [](EgaColour c) { return c.red == 0 && c.green == 0 && c.blue == 0; };
+    const StatusBarPictures::Area plate = StatusBarPictures::ScrollPlate(*places);
+    for (int y = 120; y < 120 + static_cast<int>(bar->GetImageHeight()); y++)
+        for (int x = 0; x < static_cast<int>(bar->GetImageWidth()); x++) {
+            if (black(colour(x, y)))
+                continue;
+            const bool onPlate = plate.Holds(x, y);
+            for (const Area& box : drawn)
+                ASSERT_TRUE(!box.Holds(x, y) || onPlate)
+                    << "(" << x << ", " << y << ") under what is drawn at (" << box.x0 << ", " << box.y0 << ")";
+        }
+
+    const auto tileAt = [&](int x, int y) {
+        return std::any_of(tiles.begin(), tiles.end(), [&](const Area& t) { return t.x0 == x && t.y0 == y; });
+    };
+    const std::vector<StatusBarPictures::Caption> captions = StatusBarPictures::Captions(*places);
+    std::set<std::string> words;
+    for (const StatusBarPictures::Caption& caption : captions)
+        words.insert(caption.text);
+    std::set<std::string> expected{"HEALTH", "ZAPPERS", "XTERMS", "CURES", "KEYS", "GEMS"};
+    if (places->scrollDigits)
+        expected.insert("SCROLLS");
+    EXPECT_EQ(words, expected);
+    const std::set<std::string> besideCounts{"HEALTH", "ZAPPERS", "XTERMS", "CURES"};
+    for (const StatusBarPictures::Caption& caption : captions) {
+        const int width = StatusBarPictures::CaptionWidth(caption.text);
+        if (besideCounts.contains(caption.text))
+            EXPECT_TRUE(tileAt(caption.x + width + 3, caption.y - 2)) << caption.text << " stands beside no count";
+        // Its ink, and the least contrast of it to what is round it.
+        const EgaColour ink = GetEgaColour(StatusBarPictures::CaptionColour);
+        size_t inked = 0;
+        double least = 21;
+        for (int y = caption.y - 1; y < caption.y + 6; y++)
+            for (int x = caption.x - 1; x < caption.x + width + 1; x++) {
+                const EgaColour c = colour(x, y);
+                if (c.red == ink.red && c.green == ink.green && c.blue == ink.blue)
+                    inked++;
+                else
+                    least = std::min(least, ContrastRatio(ink, c));
+            }
+        EXPECT_GT(inked, 4 * caption.text.size()) << caption.text << " is not drawn";
+        EXPECT_GE(least, 4.5) << caption.text;
+    }
+    for (int key = 0; key < 4; key++) {
+        const StatusBarPictures::Area mark = StatusBarPictures::KeyMark(*places, key);
+        EXPECT_TRUE(tileAt(mark.x1 + 2, mark.y0 - 1)) << "key " << key << "'s mark stands beside no count";
+    }
+    if (places->scrollDigits)
+        EXPECT_GE(ContrastRatio(0, StatusBarPictures::PlateColour), 4.5);
+    EXPECT_EQ(plate.x1 > plate.x0, places->scrollDigits);
 }
 
 TEST_P(GeneratedFolder, MapArchiveDecodesEveryLevelAsPlanned)

@@ -262,6 +262,20 @@ def offset_rows(values, per_row=10):
     return rows
 
 
+def make_room(kinds, designed, pictures, unit):
+    """Slots of about `designed` bytes (chunk: bytes) for pictures the generator draws for their
+    places on the screen that code to more bytes than a numbered picture, taken evenly from the
+    other pictures' slots, which keep room for a numbered picture of the full size. Only weights
+    are moved, so that the chunks around keep their sizes; `unit` is the bytes of a slot of
+    weight 1 between the given offsets."""
+    others = [c for c in pictures if c not in designed]
+    taken = sum(size / unit - kinds[c] for c, size in designed.items())
+    for c in others:
+        kinds[c] -= taken / len(others)
+    for c, size in designed.items():
+        kinds[c] = size / unit
+
+
 def graphics_entries(count, given, empty):
     e = [None] * count
     for k in empty:
@@ -275,6 +289,9 @@ def ossel():
     idx = (4, 29, 192, 313, 314, 315, 316, 317, 531, 534, 604, 605, 624, 313)
     empty = list(range(387, 496)) + [532, 533]
     w = graphics_kinds(627, idx)
+    # The status bar's picture, captioned where the game writes its counts (tools/forge/
+    # StatusBarPictures).
+    make_room(w, {5: 3100}, range(idx[0] + 1, idx[3]), 940.0)
     a = fill_offsets(graphics_entries(627, {0: 0, 1: 719, 2: 727, 3: 744, 4: 2006, 5: 13123, 626: 336143}, empty), w)
     b = fill_offsets(graphics_entries(627, {0: 0, 1: 719, 2: 727, 3: 744, 4: 2007, 5: 13128, 626: 335994}, empty), w)
     # the editions differ in every entry from chunk 4 on, except the empty ones
@@ -297,7 +314,11 @@ def wyrmfallow():
     given = {0: 0, 1: 709, 2: 716, 3: 732, 4: 1913, 5: 13792, 231: 188856, 232: 188870, 346: 321589, 347: 322909,
              348: 322925, 349: 324435, 350: 324467, 351: 325759, 352: 326070, 429: 333912, 532: 334012, 566: 336446,
              569: 336496, 639: 343831, 640: 343924, 656: 351200, 657: 351629, 658: 355832}
-    off = fill_offsets(graphics_entries(659, given, empty), graphics_kinds(659, idx))
+    kinds = graphics_kinds(659, idx)
+    # The status bar's picture, captioned where the game writes its counts (tools/forge/
+    # StatusBarPictures), from the pictures' slots between the given offsets of chunks 5 and 231.
+    make_room(kinds, {5: 2800}, range(idx[0] + 1, 231), 774.6)
+    off = fill_offsets(graphics_entries(659, given, empty), kinds)
     assert sum(1 for v in off if v == -1) == 104
     gfx = build_tree(weights("graphics", 21), {0: (173, 182), 1: (150, 77), 2: (154, 165), 3: (169, 178),
                                                251: (504, 505), 252: (506, 255), 253: (507, 508), 254: (0, 509)})

@@ -9,6 +9,7 @@
 #include "tools/forge/EditionFolderWriter.h"
 #include "tools/forge/Gravlund3DPictures.h"
 #include "tools/forge/PagePictures.h"
+#include "tools/forge/StatusBarPictures.h"
 
 #include <map>
 #include <stdexcept>
@@ -54,22 +55,35 @@ inline std::map<std::string, FittedGraphicsWriter::Size> TitlePictures(const std
     return {{(extension == "OSL" ? "SHP05." : "SHP8.") + extension, {296, 128}}};
 }
 
+// Where the status bar of Ossel, Wyrmfallow and Thornreach writes its counts; null for
+// Gravlund 3-D, whose bar is its own.
+inline const StatusBarPictures::Places* StatusBarPlaces(GameId id)
+{
+    if (id == GameId::OsselV113 || id == GameId::OsselV124)
+        return &StatusBarPictures::Ossel;
+    if (id == GameId::Wyrmfallow || id == GameId::Thornreach)
+        return &StatusBarPictures::Later;
+    return nullptr;
+}
+
 // The pictures of Ossel's, Wyrmfallow's and Thornreach's status bars and their ending picture,
 // made no larger than their places: the faces at (64, 134) or (80, 134) end above the health
-// number at y 177 and the status line at y 189, each gem keeps to its 8 columns at
-// (256 + 8i, 173), the last one inside the screen, its number's digits one above the other,
-// and the ending picture covers the 3-D view above the status bar.
+// number at y 177 and the status line at y 189 and leave room for the item counts' captions,
+// each gem keeps to its 8 columns at (256 + 8i, 173), the last one inside the screen, its
+// number's digits one above the other, and the ending picture covers the 3-D view above the
+// status bar.
 inline std::map<uint16_t, FittedGraphicsWriter::PlacedPicture> PlacedPictures(GameId id)
 {
-    if (id != GameId::OsselV113 && id != GameId::OsselV124 && id != GameId::Wyrmfallow && id != GameId::Thornreach)
+    const StatusBarPictures::Places* bar = StatusBarPlaces(id);
+    if (!bar)
         return {};
-    const bool ossel = id == GameId::OsselV113 || id == GameId::OsselV124;
+    const bool ossel = bar == &StatusBarPictures::Ossel;
     const std::vector<uint16_t> faces = ossel ? std::vector<uint16_t>{16, 18, 19, 20, 21}
                                               : std::vector<uint16_t>{6, 8, 9, 10, 11};
     const uint16_t firstGem = ossel ? 24 : 14;
     std::map<uint16_t, FittedGraphicsWriter::PlacedPicture> placed;
     for (uint16_t face : faces)
-        placed[face] = {{64, 40}, {}};
+        placed[face] = {StatusBarPictures::FaceRoom(*bar), {}};
     for (uint16_t gem = 0; gem < 5; gem++)
         placed[static_cast<uint16_t>(firstGem + gem)] = {{8, 18}, {}};
     placed[4] = {{320, 120}, {"THE END", "The game is won", "Press any key for the menu"}};
@@ -95,13 +109,16 @@ inline EditionFiles GetEditionFiles(const GameEdition& edition)
     files.smallPictures.placed = PlacedPictures(edition.id);
     files.stripPictures = StripPictures(graphicsName.substr(graphicsName.find('.') + 1));
     // Gravlund 3-D draws many pictures at places of their own: they are drawn for them. The
-    // others get their title pictures and the automap's backdrop walls.
+    // others get their title pictures, the automap's backdrop walls and a status bar captioned
+    // where they write its counts.
     if (edition.id == GameId::Gravlund3D) {
         Gravlund3DPictures::AddTo(files.smallPictures, edition.name);
     } else {
         files.titlePictures = TitlePictures(graphicsName.substr(graphicsName.find('.') + 1));
         PagePictures::AddBackdrops(files.smallPictures, *edition.map);
     }
+    if (const StatusBarPictures::Places* bar = StatusBarPlaces(edition.id))
+        StatusBarPictures::AddTo(files.smallPictures, *bar);
     return files;
 }
 
