@@ -346,6 +346,9 @@ void AddTo(FittedGraphicsWriter::SmallPictures& small, const std::string& editio
     // The menu's question boxes write their lines 7 pixels apart: its font's letters are the
     // compact ones, 5 rows high, in the cells of the font's usual face.
     small.compactFonts.insert(MenuFont);
+    // Its labels stand in columns 76 pixels wide and its questions in boxes from 90 pixels:
+    // narrow letters keep them inside.
+    small.narrowFonts.insert(MenuFont);
 }
 
 } // namespace Gravlund3DPictures

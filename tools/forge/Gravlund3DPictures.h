@@ -11,7 +11,8 @@
 // ending pictures that name the edition and their role. Each keeps the colour of its chunk
 // number at its top left (a frame, a band, a plate or a corner of that colour), as every
 // generated picture does. Font 4, which the menu writes every 7 or 8 pixels, has compact
-// letters 5 rows high (LegibleText::CompactGlyph).
+// letters 5 rows high (LegibleText::CompactGlyph), narrow ones (LegibleText::NarrowGlyph) so
+// that its labels end before their values and its questions inside their boxes.
 namespace Gravlund3DPictures {
 
 // Where the high-score page writes the headings of its columns, in EGA colour 4: "NAME" from
