@@ -202,7 +202,9 @@ std::vector<IndexedImage> NamedPage(uint16_t chunk, const std::string& edition, 
 
 // The menu's background: bands of its chunk's colour along the top and the bottom, the
 // edition's name under the top one, and the place of the pages, which stays black, outlined
-// in the pages' red.
+// in the pages' red. The outline runs near the screen's sides: the controls page writes the
+// keys of its actions from x 160 in the renderer's own font ("Right Ctrl or Left Mouse" to
+// x 290), and no line may cross them.
 std::vector<IndexedImage> MenuBackdrop(const std::string& edition)
 {
     IndexedImage image = IndexedImage::Filled(320, 200, 0);
@@ -210,7 +212,7 @@ std::vector<IndexedImage> MenuBackdrop(const std::string& edition)
     Fill(image, 0, 192, 320, 200, ChunkColour(MenuBackground));
     LegibleText::DrawCentred(image, edition, 160, 14, 14, true, 1);
     LegibleText::DrawCentred(image, "CONTROL PANEL", 160, 28, 12, false, 1);
-    Outline(image, 70, 40, 250, 160, 1, 4);
+    Outline(image, PagesOutline.left, PagesOutline.top, PagesOutline.right, PagesOutline.bottom, 1, 4);
     LegibleText::DrawCentred(image, "generated test picture 20", 160, 176, 8, false, 1);
     return {image};
 }

@@ -29,6 +29,16 @@ constexpr Heading Headings[] = {{"NAME", 60, false}, {"LEVEL", 192, true}, {"SCO
 // The width of a heading.
 int FontWidth(const std::string& text);
 
+// The outline the menu's background draws round the place of its pages, in EGA colour 4: the
+// pixels x = left and right - 1 from top to bottom - 1, and y = top and bottom - 1 between.
+struct Rect {
+    int left;
+    int top;
+    int right;
+    int bottom;
+};
+constexpr Rect PagesOutline{8, 40, 312, 160};
+
 // The edition's own pictures and compact font, for the generator's small pictures record.
 // `edition` is the name the title, second and ending pictures show.
 void AddTo(FittedGraphicsWriter::SmallPictures& small, const std::string& edition);
