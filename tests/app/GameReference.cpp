@@ -290,13 +290,17 @@ TextInk GameReference::InkOf(const Font& font, const std::vector<GlyphItem>& gly
 
 TextInk GameReference::Text(uint16_t fontIndex, const std::string& text, int32_t colour, int x, int y, bool centred)
 {
-    const Font* font = game->GetGraphicsArchive()->GetFont(fontIndex);
-    TextDrawList list(font);
+    return Text(*game->GetGraphicsArchive()->GetFont(fontIndex), text, colour, x, y, centred);
+}
+
+TextInk GameReference::Text(const Font& font, const std::string& text, int32_t colour, int x, int y, bool centred)
+{
+    TextDrawList list(&font);
     if (centred)
         list.AddCentredText(text, colour, static_cast<int16_t>(x), static_cast<int16_t>(y));
     else
         list.AddText(text, colour, static_cast<int16_t>(x), static_cast<int16_t>(y));
-    TextInk ink = InkOf(*font, list.GetGlyphs(), text);
+    TextInk ink = InkOf(font, list.GetGlyphs(), text);
     ink.rgb = EgaRgb(colour);
     return ink;
 }

@@ -93,6 +93,8 @@ public:
     StartViewColours StartView(uint8_t level);
     // The text as the game draws it in font `font` of its graphics archive.
     TextInk Text(uint16_t font, const std::string& text, int32_t colour, int x, int y, bool centred);
+    // The text as a list on `font` lays it out (the renderer's own fonts among them).
+    TextInk Text(const Font& font, const std::string& text, int32_t colour, int x, int y, bool centred);
     // A text of the status line as the game's status bar lays it out: the glyphs that the
     // status bar draws with the text and not without it.
     TextInk StatusBarText(const std::string& text);

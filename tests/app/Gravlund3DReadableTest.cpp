@@ -1,42 +1,60 @@
 // Gravlund 3-D's generated screens read as their words at the program's usual 800 x 600
-// window, by OCR (tesseract). The level banner, the intro's high-score page and the status bar
-// are read in the test's own process: the edition's real game object over its generated
-// folder, the running game on a fake clock drawn by the OpenGL renderer, so that screens that
-// go by themselves stay as long as the test needs them. The menu's questions, which stay until
-// the next key, are read from the real program.
+// window, by OCR (tesseract). The level banner, the intro's high-score page, the status bar,
+// the controls page, the options page's questions and the automap's statistics are read in
+// the test's own process: the edition's real game object over its generated folder, the
+// running game on a fake clock drawn by the OpenGL renderer, so that screens that go by
+// themselves stay as long as the test needs them. The menu's questions, which stay until the
+// next key, are read from the real program as well.
 #include "tests/app/GameReference.h"
 #include "tests/app/InProcessGame.h"
 #include "tests/app/PlayedGame.h"
 #include "tests/app/TextReader.h"
 
 #include "data/GraphicsArchive.h"
+#include "data/MapArchiveLayout.h"
 #include "engine/ActiveGame.h"
 #include "engine/IGame.h"
+#include "engine/Level.h"
 #include "engine/PlayerInventory.h"
 #include "engine/PlayerScore.h"
-#include "engine/Level.h"
 #include "games/GameEditions.h"
+#include "games/gravlund3d/Gravlund3DDataFiles.h"
+#include "games/gravlund3d/Gravlund3DMenu.h"
+#include "games/gravlund3d/Gravlund3DMenuContent.h"
 #include "gui/IMenu.h"
 #include "platform/ByteReader.h"
 #include "platform/Clock.h"
+#include "platform/ConsoleVariableBool.h"
+#include "platform/ConsoleVariableInt.h"
+#include "platform/ControlAction.h"
+#include "platform/KeyBindings.h"
 #include "platform/PlayerInput.h"
 #include "platform/Random.h"
 #include "platform/Settings.h"
 #include "render/Font.h"
 #include "render/RendererOpenGL.h"
+#include "render/ScreenGeometry.h"
+#include "render/TextDrawList.h"
+#include "tests/support/Contrast.h"
 #include "tests/support/TempFolder.h"
+#include "tools/forge/FittedGraphicsWriter.h"
 #include "tools/forge/Gravlund3DPictures.h"
 #include "tools/forge/LegibleText.h"
 
 #include <SDL_keycode.h>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -126,6 +144,24 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Tap(SDLK_RETURN));
         ASSERT_NO_FATAL_FAILURE(Frames(40));
         ASSERT_TRUE(active->GetMenu()->IsActive());
+    }
+
+    // The menu's main page, then the rows chosen with Enter one after the other, each that
+    // many rows down from the top.
+    void OpenMenuPage(const std::vector<int>& rows)
+    {
+        ASSERT_NO_FATAL_FAILURE(OpenMenuFromTheTitle());
+        for (const int row : rows) {
+            for (int down = 0; down < row; down++)
+                ASSERT_NO_FATAL_FAILURE(Tap(SDLK_DOWN));
+            ASSERT_NO_FATAL_FAILURE(Tap(SDLK_RETURN));
+        }
+        ASSERT_NO_FATAL_FAILURE(Frames(2));
+    }
+
+    uint16_t MenuPage() const
+    {
+        return dynamic_cast<const Gravlund3DMenu&>(*active->GetMenu()).GetPages().GetCurrentPageId();
     }
 
     // One frame `ms` after the last.
@@ -357,6 +393,205 @@ TEST_F(Gravlund3DScreen, TheStatusBarReadsAsTheScoreTheLevelAndTheHealthCaption)
     const LogicalRect caption{292.0 - width / 2 - 3, 0, 292.0 + width / 2 + 3, 9};
     const std::string health = TextReader::Read(image, caption, {EgaRgb(15)});
     EXPECT_TRUE(ReadsAs(health, "HEALTH")) << "the health gauge's caption read as \"" << WordsOf(health) << '"';
+}
+
+namespace {
+
+// A line of text: its words, where it lies and the colours of its ink.
+struct RowText {
+    std::string text;
+    LogicalRect area;
+    std::vector<uint32_t> ink;
+};
+
+// Empty when OCR reads the line as its words; a number as its digits, which stand in cells of
+// one width (OCR may see spaces between them).
+std::string Misread(const WindowImage& image, const RowText& line)
+{
+    const bool number = !line.text.empty() && std::all_of(line.text.begin(), line.text.end(), ::isdigit);
+    const std::string read = TextReader::Read(image, line.area, line.ink, 1.0,
+                                              number ? TextReader::Characters::Digits : TextReader::Characters::Any);
+    std::string digits = WordsOf(read);
+    std::erase(digits, ' ');
+    const bool same = number ? digits == line.text : ReadsAs(read, line.text);
+    return same ? "" : "\"" + line.text + "\" read as \"" + WordsOf(read) + "\"\n";
+}
+
+// The leftmost and rightmost logical columns in [from, to) that show one of the colours in
+// the rows [top, bottom); -1 and -1 when none does.
+std::pair<int, int> InkColumns(const WindowImage& image, int from, int to, int top, int bottom,
+                               const std::vector<uint32_t>& ink)
+{
+    int left = -1;
+    int right = -1;
+    for (int x = from; x < to; x++)
+        for (int y = top; y < bottom; y++)
+            if (std::any_of(ink.begin(), ink.end(),
+                            [&](uint32_t rgb) { return IsNearColour(LogicalPixel(image, x, y), rgb); })) {
+                left = left < 0 ? x : left;
+                right = x;
+            }
+    return {left, right};
+}
+
+} // namespace
+
+// The controls page's nineteen rows in the three views of its eight-row list. Every label
+// and value shows whole (each pixel of its glyphs in its colour, nothing else on their
+// cells or beside them), the label ending at least a blank column before its value, the
+// values inside the menu's outline, which runs on unbroken beside them. The settings' labels
+// and values (font 4) read as their words by OCR; of the keys (the renderer's 7-pixel font,
+// whose M, f, X and D OCR misreads) the mouse buttons' names at the ends of the longest
+// rows, which the outline cut before it moved out.
+TEST_F(Gravlund3DScreen, TheControlsPageShowsEveryRowWholeInsideItsOutline)
+{
+    using namespace Gravlund3DMenuContent;
+    ASSERT_EQ(TextReader::Problem(), "");
+    ASSERT_NO_FATAL_FAILURE(OpenMenuPage({3, 0}));
+    ASSERT_EQ(MenuPage(), ControlsPage);
+
+    struct Row {
+        std::string label;
+        std::string value;
+        const Font* font;
+        std::string lastWords = {}; // that OCR must read at the value's end
+    };
+    const Font& keyFont = *window.Renderer().GetDefaultFont(7);
+    const Font& pageFont = *game->GetGraphicsArchive()->GetFont(4);
+    const std::map<ControlAction, std::string> endings{
+        {ControlAction::Shoot, "Left Mouse"}, {ControlAction::ShootZappper, "Middle Mouse"},
+        {ControlAction::ShootXterm, "Right Mouse"}};
+    std::vector<Row> rows;
+    for (const auto& [action, label] : GetControlActionLabels())
+        if (action != ControlAction::None)
+            rows.push_back({label, settings.GetKeyBindings().DescribeBindings(action), &keyFont,
+                            endings.contains(action) ? endings.at(action) : ""});
+    for (const SettingRow& row : ControlsSettingRows) {
+        if (row.widget == SettingWidget::Int) {
+            const ConsoleVariableInt& variable = settings.GetInt(row.setting);
+            rows.push_back({variable.GetLabel(), std::to_string(variable.GetValue()), &pageFont});
+        } else {
+            const ConsoleVariableBool& variable = settings.GetBool(row.setting);
+            rows.push_back({variable.GetLabel(), variable.GetDisplayText(), &pageFont});
+        }
+    }
+    ASSERT_EQ(rows.size(), 19u);
+    for (const auto& [action, words] : endings)
+        ASSERT_TRUE(settings.GetKeyBindings().DescribeBindings(action).ends_with(words));
+
+    const Gravlund3DPictures::Rect outline = Gravlund3DPictures::PagesOutline;
+    const int valueX = 76 + ControlsValueColumn;
+    // Selected rows 0, 10 and 18: the list shows rows 0-7, 3-10 and 11-18.
+    int selected = 0;
+    for (const int down : {0, 10, 8}) {
+        for (int step = 0; step < down; step++)
+            ASSERT_NO_FATAL_FAILURE(Tap(SDLK_DOWN));
+        ASSERT_NO_FATAL_FAILURE(Frames(2));
+        selected += down;
+        const WindowImage image = ImageOf(window);
+        if (selected == 10)
+            KeepFrame(image, "Gravlund3D-800-keys");
+        const int first = std::max(0, selected - 7);
+        for (int i = 0; i < 8; i++) {
+            const int index = first + i;
+            const Row& row = rows[static_cast<size_t>(index)];
+            SCOPED_TRACE(row.label);
+            const bool lit = index == selected;
+            const int y = 63 + 8 * i;
+            const TextInk label = reference.Text(*row.font, row.label, lit ? 12 : 4, 84, y, false);
+            const TextInk value = reference.Text(*row.font, row.value, lit ? 7 : 8, valueX, y, false);
+            EXPECT_TRUE(ShowsText(image, label, 1)) << "the label";
+            EXPECT_TRUE(ShowsText(image, value, 1)) << "the value";
+            if (row.font == &pageFont)
+                EXPECT_EQ(Misread(image, {row.label, AreaOf(label), {label.rgb}}) +
+                              Misread(image, {row.value, AreaOf(value), {value.rgb}}),
+                          "");
+            if (!row.lastWords.empty()) {
+                const std::string read = TextReader::Read(image, AreaOf(value), {value.rgb});
+                EXPECT_TRUE(WordsOf(read).ends_with(WordsOf(row.lastWords))) << "read as \"" << WordsOf(read) << '"';
+            }
+            const auto [labelLeft, labelRight] = InkColumns(image, 84, outline.right - 1, y, y + 8, {label.rgb});
+            const auto [valueLeft, valueRight] = InkColumns(image, 84, outline.right - 1, y, y + 8, {value.rgb});
+            ASSERT_GE(labelLeft, 84);
+            ASSERT_GE(valueLeft, valueX);
+            EXPECT_LT(labelRight + 1, valueLeft) << "the label runs into its value";
+            EXPECT_LT(valueRight + 1, outline.right - 1) << "the value reaches the outline";
+            for (int line = y; line < y + 8; line++)
+                EXPECT_TRUE(IsNearColour(LogicalPixel(image, outline.right - 1, line), EgaRgb(4))) << "row " << line;
+        }
+    }
+}
+
+// The options page's two questions, the widest for their boxes: each line read whole by OCR.
+TEST_F(Gravlund3DScreen, TheOptionsPagesQuestionsReadInTheirBoxes)
+{
+    ASSERT_EQ(TextReader::Problem(), "");
+    ASSERT_NO_FATAL_FAILURE(OpenMenuPage({3, 6}));
+    ASSERT_EQ(MenuPage(), Gravlund3DMenuContent::OptionsPage);
+    for (const char* title : {"RESET TO CLASSIC LOOK?", "RESET TO DEFAULTS?"}) {
+        ASSERT_NO_FATAL_FAILURE(Frames(2));
+        const WindowImage image = ImageOf(window);
+        for (const auto& [words, colour, y] : {std::tuple{std::string(title), 12, 89},
+                                               std::tuple{std::string("PRESS Y TO CONFIRM"), 4, 104},
+                                               std::tuple{std::string("ESC TO BACK OUT"), 4, 111}}) {
+            const TextInk ink = reference.Text(4, words, colour, 154, y, true);
+            EXPECT_EQ(Misread(image, {words, AreaOf(ink), {ink.rgb}}), "") << title;
+        }
+        // From "RESET TO CLASSIC LOOK" up to "RESET TO DEFAULTS".
+        ASSERT_NO_FATAL_FAILURE(Tap(SDLK_ESCAPE));
+        ASSERT_NO_FATAL_FAILURE(Tap(SDLK_UP));
+        ASSERT_NO_FATAL_FAILURE(Tap(SDLK_RETURN));
+    }
+}
+
+// Level 0's automap round the start: the statistics' labels in red, from x 6 over the level's
+// west wall, read whole by OCR. Every level's west wall is a picture whose colour the labels
+// stand out on (WCAG contrast ratio at least 4.5), and the screen shows that colour left of
+// them.
+TEST_F(Gravlund3DScreen, TheAutomapStatisticsLabelsReadWholeOverAContrastingWestWall)
+{
+    ASSERT_EQ(TextReader::Problem(), "");
+    ASSERT_NO_FATAL_FAILURE(NewGameOn(0));
+    for (int frame = 0; frame < 400 && active->GetState() != ActiveGameState::Playing; frame++)
+        ASSERT_NO_FATAL_FAILURE(Frames(1));
+    ASSERT_EQ(active->GetState(), ActiveGameState::Playing);
+    ASSERT_NO_FATAL_FAILURE(Frames(70));
+    ASSERT_NO_FATAL_FAILURE(Tap(SDLK_o));
+    ASSERT_NO_FATAL_FAILURE(Frames(2));
+    ASSERT_EQ(active->GetState(), ActiveGameState::Automap);
+    const WindowImage image = ImageOf(window);
+    KeepFrame(image, "Gravlund3D-800-automap");
+
+    const auto labelColourOn = [](int32_t ground) { return ground == 4 ? 12 : 4; };
+    const int32_t labelColour = labelColourOn(active->GetLevel()->GetGroundColour());
+    const float aspect =
+        settings.GetEnum(SettingAspectRatio).GetIndex() == 0 ? kClassicAspectRatio : kFitToScreenAspectRatio;
+    const int x = 6 - window.Renderer().GetWideScreenMargin(aspect);
+    for (const auto& [label, y] : {std::pair{"MONSTERS:", 12}, std::pair{"SECRETS:", 21}, std::pair{"ITEMS:", 30}}) {
+        const TextInk ink = reference.Text(3, label, labelColour, x, y, false);
+        EXPECT_EQ(Misread(image, {label, AreaOf(ink), {ink.rgb}}), "");
+    }
+
+    const MapArchiveLayout& layout = Gravlund3DDataFiles::GetMapArchiveLayout();
+    const auto westWallColour = [&](uint8_t level) {
+        const FittedMapWriter::Plan& plan = reference.Level(level);
+        const uint16_t wall = plan.wallPlane[size_t{1} * plan.width];
+        // The automap shows a wall by its north and south face's picture.
+        return FittedGraphicsWriter::ChunkColour(layout.wallInfos.at(wall).texturesY.front());
+    };
+    for (uint8_t level = 0; level < layout.levelInfos.size(); level++) {
+        const int32_t label = labelColourOn(layout.levelInfos[level].groundColour);
+        EXPECT_GE(ContrastRatio(label, westWallColour(level)), 4.5)
+            << "level " << int{level} << ": colour " << label << " on colour " << int{westWallColour(level)};
+    }
+    std::map<uint32_t, int> counts;
+    for (double y = 12; y < 38; y++)
+        for (double column = 1; column < 5; column++)
+            counts[LogicalPixel(image, column, y)]++;
+    const auto common = std::max_element(counts.begin(), counts.end(),
+                                         [](const auto& a, const auto& b) { return a.second < b.second; });
+    EXPECT_TRUE(IsNearColour(common->first, EgaRgb(westWallColour(0))))
+        << "left of the labels: " << std::hex << common->first;
 }
 
 namespace {

@@ -11,10 +11,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -118,6 +121,63 @@ TEST(DesignedContent, ACompactFontHasCapitalsFiveRowsHigh)
     const std::vector<uint8_t> usual = small.Expand(r, 3);
     const uint16_t offset = static_cast<uint16_t>(usual[2 + 2 * 'E'] | usual[3 + 2 * 'E'] << 8);
     EXPECT_NE(usual[offset + 6], 0);
+}
+
+// A narrow font sets each letter (and '?') as wide as its ink and one blank column, its ink
+// from the cell's left: "RESET TO CLASSIC LOOK?" then fits a box 120 pixels wide. Digits,
+// space and other punctuation keep the compact font's cells, and so do A to J, W and z, their
+// ink centred; capitals stay 5 rows high.
+TEST(DesignedContent, ANarrowFontSetsLettersAsWideAsTheirInk)
+{
+    const SmallLayout small(std::map<uint16_t, int32_t>{});
+    FittedGraphicsWriter::SmallPictures own;
+    own.compactFonts.insert(4);
+    const std::vector<uint8_t> compact = small.Expand(FittedGraphicsWriter::Write(small.layout, own), 4);
+    own.narrowFonts.insert(4);
+    const std::vector<uint8_t> narrow = small.Expand(FittedGraphicsWriter::Write(small.layout, own), 4);
+    const uint16_t height = static_cast<uint16_t>(narrow[0] | narrow[1] << 8);
+    ASSERT_EQ(height, 8);
+    const auto width = [](const std::vector<uint8_t>& font, char c) {
+        return int{font[514 + static_cast<uint8_t>(c)]};
+    };
+    const auto rows = [&](const std::vector<uint8_t>& font, char c) {
+        const size_t offset = font[2 + 2 * static_cast<uint8_t>(c)] | font[3 + 2 * static_cast<uint8_t>(c)] << 8;
+        return std::vector<uint8_t>(font.begin() + static_cast<std::ptrdiff_t>(offset),
+                                    font.begin() + static_cast<std::ptrdiff_t>(offset + height));
+    };
+    const auto ink = [&](const std::vector<uint8_t>& font, char c) {
+        int left = 8;
+        int right = -1;
+        for (uint8_t row : rows(font, c))
+            for (int column = 0; column < 8; column++)
+                if (row & (0x80 >> column)) {
+                    left = std::min(left, column);
+                    right = std::max(right, column);
+                }
+        return std::pair{left, right};
+    };
+    for (const char c : std::string("KLORSTUZMNPQVXYabemnorstuvw?")) {
+        const auto [left, right] = ink(narrow, c);
+        EXPECT_EQ(left, 0) << c;
+        EXPECT_EQ(width(narrow, c), right + 2) << c;
+        EXPECT_LE(width(narrow, c), width(compact, c)) << c;
+    }
+    for (const char c : std::string("ABCDEFGHIJWz0123456789 .,:'!-/")) {
+        EXPECT_EQ(width(narrow, c), width(compact, c)) << c;
+        const auto [left, right] = ink(narrow, c);
+        if (right >= left && c != ',' && c != '.' && c != ':' && c != '\'' && c != '!')
+            EXPECT_LE(std::abs(left - (width(narrow, c) - 1 - right)), 1) << c << " is centred";
+    }
+    for (char c = 'A'; c <= 'Z'; c++) {
+        const std::vector<uint8_t> glyph = rows(narrow, c);
+        EXPECT_NE(glyph[0], 0) << c;
+        EXPECT_NE(glyph[4], 0) << c;
+        EXPECT_EQ(glyph[5] | glyph[6] | glyph[7], 0) << c;
+    }
+    int classicLook = 0;
+    for (const char c : std::string("RESET TO CLASSIC LOOK?"))
+        classicLook += width(narrow, c);
+    EXPECT_LE(classicLook, 114);
 }
 
 // The high-score table's zero (code 129) is a plain oval, as wide as the face's slashed one.

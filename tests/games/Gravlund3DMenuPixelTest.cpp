@@ -167,21 +167,28 @@ TEST_F(Gravlund3DMenuPixelTest, RadioMarkersLightOnlyTheCursorRow)
 TEST_F(Gravlund3DMenuPixelTest, SettingValuesAndNotSupportOnADisabledRow)
 {
     ConsoleVariableBool& vsync = kit.settings.GetBool(SettingVsync);
-    vsync.SetEnabled(false); // "Disabled": 64 pixels wide
+    vsync.SetEnabled(false);
     GuiElementBoolSelectionGrv3D row(&kit.input, &vsync, 104, &texts, &tiles, &lit);
     Begin();
     DrawWidget(row, 76, 62, true, true);
     DrawWidget(row, 76, 80, false, false);
     End();
     const int value = 76 + 104;
+    // "Disabled" is narrower than 64 pixels in font 4, "Not support." narrower than 88.
+    const int disabled = TextDrawList(kit.graphics->GetFont(4)).GetTextWidth("Disabled");
+    const int notSupported = TextDrawList(kit.graphics->GetFont(4)).GetTextWidth("Not support.");
+    ASSERT_LT(disabled, notSupported);
+    ASSERT_LE(disabled, 64);
+    ASSERT_LE(notSupported, 88);
     // Selected and enabled: bright red label, light grey value.
     EXPECT_GT(CountInk(84, 63, value, 71, 12), 10);
     EXPECT_GT(CountInk(value, 63, value + 64, 71, 7), 20);
     EXPECT_EQ(CountOther(value, 62, 320, 72, 7), 0);
-    // Disabled: the marker 96, red label, and "Not support." (87 pixels) in dark grey.
+    // Disabled: the marker 96, red label, and "Not support." in dark grey, past where
+    // "Disabled" would end.
     EXPECT_EQ(At(76, 80), Ega(Fill(96)));
     EXPECT_GT(CountInk(84, 81, value, 89, 4), 10);
-    EXPECT_GT(CountInk(value + 64, 81, value + 84, 89, 8), 5);
+    EXPECT_GT(CountInk(value + disabled, 81, value + notSupported, 89, 8), 5);
     EXPECT_EQ(CountOther(value, 80, 320, 90, 8), 0);
     EXPECT_EQ(CountInk(value + 88, 80, 320, 90, 8), 0);
 }
@@ -376,6 +383,60 @@ TEST_F(Gravlund3DMenuBoxPixelTest, QuestionBoxesOfTheirWidths)
         EXPECT_GT(CountInk(x0 + 1, 89, x1, 97, 12), 20);
         EXPECT_EQ(CountOther(x0 + 1, 81, x1, 101, 12), 0);
         EXPECT_GT(CountInk(x0 + 1, 104, x1, 117, 4), 40);
+    }
+}
+
+// Every question's title and lines stand inside its box: the column and row just inside the
+// border and the backdrop beside the box stay black, and only the border lies on the border.
+TEST_F(Gravlund3DMenuBoxPixelTest, QuestionTextsStayInsideTheirBoxes)
+{
+    kit.savedGames = {"ALPHA"};
+    const struct {
+        bool running;
+        std::vector<int> rows;
+        int width;
+        const char* title;
+    } boxes[] = {{true, {1, 0}, 142, "YOU'RE IN A GAME (load)"},
+                 {true, {0, 1}, 142, "YOU'RE IN A GAME (new game)"},
+                 {true, {5}, 142, "REALLY END CURRENT GAME?"},
+                 {false, {7}, 90, "REALLY QUIT?"},
+                 {false, {3, 5}, 120, "RESET TO DEFAULTS?"},
+                 {false, {3, 6}, 120, "RESET TO CLASSIC LOOK?"}};
+    for (const auto& box : boxes) {
+        SCOPED_TRACE(box.title);
+        running = box.running;
+        std::unique_ptr<Gravlund3DMenu> menu = kit.MakeMenu();
+        menu->SetActive(true);
+        DrawMenu(*menu, 10000);
+        for (const int rows : box.rows) {
+            for (int i = 0; i < rows; i++)
+                Frame(*menu, {Down});
+            Frame(*menu, {Return});
+        }
+        ASSERT_NE(menu->GetOpenConfirmation(), Gravlund3DMenu::Confirmation::None);
+        DrawMenu(*menu, 20000);
+        const int x0 = 154 - box.width / 2;
+        const int x1 = x0 + box.width - 1;
+        const Rgb black{0, 0, 0};
+        for (int y = 80; y <= 117; y++) {
+            for (const int x : {x0 - 3, x0 - 2, x0 - 1, x1 + 1, x1 + 2, x1 + 3})
+                EXPECT_EQ(At(x, y), black) << "beside the box at (" << x << ", " << y << ")";
+            EXPECT_EQ(At(x0, y), Ega(4)) << y;
+            EXPECT_EQ(At(x1, y), Ega(4)) << y;
+            if (y > 80 && y < 117) {
+                EXPECT_EQ(At(x0 + 1, y), black) << "inside the left border at " << y;
+                EXPECT_EQ(At(x1 - 1, y), black) << "inside the right border at " << y;
+            }
+        }
+        for (int x = x0 + 1; x < x1; x++) {
+            EXPECT_EQ(At(x, 80), Ega(4)) << x;
+            EXPECT_EQ(At(x, 117), Ega(4)) << x;
+            EXPECT_EQ(At(x, 81), black) << "under the top border at " << x;
+            EXPECT_EQ(At(x, 116), black) << "over the bottom border at " << x;
+        }
+        // The texts are there: the title bright red, the lines below it red.
+        EXPECT_GT(CountInk(x0 + 1, 89, x1, 97, 12), 20);
+        EXPECT_GT(CountInk(x0 + 1, 104, x1, 116, 4), 40);
     }
 }
 

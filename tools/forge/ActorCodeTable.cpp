@@ -315,7 +315,8 @@ const ActorCodeTable& ActorCodeTable::Gravlund3D()
         0,
         7,
         true,
-        true};
+        true,
+        5 /* light cyan north and south, light red west and east */};
     return table;
 }
 

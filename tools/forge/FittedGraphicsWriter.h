@@ -49,6 +49,9 @@ public:
         // Font chunks whose glyphs are compact ones (LegibleText::CompactGlyph), centred in the
         // cells of their own height's face: for lines set closer than that face's letters.
         std::set<uint16_t> compactFonts{};
+        // Compact fonts whose glyphs are narrow ones (LegibleText::NarrowGlyph), each as wide as
+        // its ink and a column: for texts set in narrow columns and boxes.
+        std::set<uint16_t> narrowFonts{};
         std::map<uint16_t, PlacedPicture> placed = {}; // pictures, by chunk
     };
     // The menu cursor picture: see-through down to the first row's place, then an arrow

@@ -234,7 +234,9 @@ std::vector<IndexedImage> NamedPage(uint16_t chunk, const std::string& edition, 
 
 // The menu's background: bands of its chunk's colour along the top and the bottom, the
 // edition's name under the top one, and the place of the pages, which stays black, outlined
-// in the pages' red.
+// in the pages' red. The outline runs near the screen's sides: the controls page writes the
+// keys of its actions from x 160 in the renderer's own font ("Right Ctrl or Left Mouse" to
+// x 290), and no line may cross them.
 std::vector<IndexedImage> MenuBackdrop(const std::string& edition)
 {
     IndexedImage image = IndexedImage::Filled(320, 200, 0);
@@ -242,7 +244,7 @@ std::vector<IndexedImage> MenuBackdrop(const std::string& edition)
     Fill(image, 0, 192, 320, 200, ChunkColour(MenuBackground));
     LegibleText::DrawCentred(image, edition, 160, 14, 14, true, 1);
     LegibleText::DrawCentred(image, "CONTROL PANEL", 160, 28, 12, false, 1);
-    Outline(image, 70, 40, 250, 160, 1, 4);
+    Outline(image, PagesOutline.left, PagesOutline.top, PagesOutline.right, PagesOutline.bottom, 1, 4);
     LegibleText::DrawCentred(image, "generated test picture 20", 160, 176, 8, false, 1);
     return {image};
 }
@@ -380,6 +382,9 @@ void AddTo(FittedGraphicsWriter::SmallPictures& small, const std::string& editio
     // The menu's question boxes write their lines 7 pixels apart: its font's letters are the
     // compact ones, 5 rows high, in the cells of the font's usual face.
     small.compactFonts.insert(MenuFont);
+    // Its labels stand in columns 76 pixels wide and its questions in boxes from 90 pixels:
+    // narrow letters keep them inside.
+    small.narrowFonts.insert(MenuFont);
 }
 
 } // namespace Gravlund3DPictures

@@ -11,7 +11,8 @@
 // and the title, second and ending pictures that name the edition and their role. Each keeps the colour of its chunk
 // number at its top left (a frame, a band, a plate or a corner of that colour), as every
 // generated picture does. Font 4, which the menu writes every 7 or 8 pixels, has compact
-// letters 5 rows high (LegibleText::CompactGlyph).
+// letters 5 rows high (LegibleText::CompactGlyph), narrow ones (LegibleText::NarrowGlyph) so
+// that its labels end before their values and its questions inside their boxes.
 namespace Gravlund3DPictures {
 
 // Where the high-score page writes the headings of its columns, in EGA colour 4: "NAME" from
@@ -27,6 +28,16 @@ struct Heading {
 constexpr Heading Headings[] = {{"NAME", 60, false}, {"LEVEL", 192, true}, {"SCORE", 264, true}};
 // The width of a heading.
 int FontWidth(const std::string& text);
+
+// The outline the menu's background draws round the place of its pages, in EGA colour 4: the
+// pixels x = left and right - 1 from top to bottom - 1, and y = top and bottom - 1 between.
+struct Rect {
+    int left;
+    int top;
+    int right;
+    int bottom;
+};
+constexpr Rect PagesOutline{8, 40, 312, 160};
 
 // The edition's own pictures and compact font, for the generator's small pictures record.
 // `edition` is the name the title, second and ending pictures show.

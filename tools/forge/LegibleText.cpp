@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iterator>
 #include <string_view>
+#include <utility>
 
 namespace LegibleText {
 
@@ -75,6 +76,22 @@ int NumberTop(const IndexedImage& image, int rows)
     return std::clamp(height / 4 - rows / 2, 1, std::max(1, height - 1 - rows));
 }
 
+// The glyph's rows drawn anew from `art`: rows from the top, space between them, '#' for ink.
+void DrawArt(Glyph& glyph, const char* art)
+{
+    std::fill(glyph.rows.begin(), glyph.rows.end(), 0);
+    for (size_t row = 0, column = 0; *art != 0; art++) {
+        if (*art == ' ') {
+            row++;
+            column = 0;
+            continue;
+        }
+        if (*art == '#')
+            glyph.rows[row] = static_cast<uint8_t>(glyph.rows[row] | (0x80 >> column));
+        column++;
+    }
+}
+
 } // namespace
 
 InkColumns InkOf(const Glyph& glyph)
@@ -107,19 +124,30 @@ Glyph CompactGlyph(uint8_t code)
     Glyph glyph = FontGlyph(code, 7);
     if (code < 'A' || code > 'Z')
         return glyph;
-    std::fill(glyph.rows.begin(), glyph.rows.end(), 0);
     const char* art = capitals[code - 'A'];
     glyph.width = static_cast<uint8_t>(std::string_view(art).find(' ') + 1);
-    for (size_t row = 0, column = 0; *art != 0; art++) {
-        if (*art == ' ') {
-            row++;
-            column = 0;
-            continue;
-        }
-        if (*art == '#')
-            glyph.rows[row] = static_cast<uint8_t>(glyph.rows[row] | (0x80 >> column));
-        column++;
-    }
+    DrawArt(glyph, art);
+    return glyph;
+}
+
+Glyph NarrowGlyph(uint8_t code)
+{
+    // Rows from the top as in CompactGlyph ('n' from the 7-pixel face's top row). M, N, P, Q,
+    // X and Y keep their 5 columns: narrower, OCR takes M for N, N for H and P for F. A, n, V
+    // and W are drawn anew because OCR, with narrow letters beside them, took them for R, m,
+    // W and H.
+    static constexpr std::pair<char, const char*> narrower[] = {
+        {'A', ".##. #..# #### #..# #..#"},      {'K', "#..# #.#. ##.. #.#. #..#"},
+        {'L', "#.. #.. #.. #.. ###"},           {'O', ".##. #..# #..# #..# .##."},
+        {'R', "###. #..# ###. #.#. #..#"},      {'S', ".### #... .##. ...# ###."},
+        {'T', "### .#. .#. .#. .#."},           {'U', "#..# #..# #..# #..# .##."},
+        {'V', "#...# #...# .#.#. .#.#. ..#.."}, {'W', "#...# #...# #.#.# #.#.# .#.#."},
+        {'Z', "#### ...# .##. #... ####"},      {'n', ".... #.#. ##.# #..# #..#"}};
+    Glyph glyph = CompactGlyph(code);
+    const auto found = std::find_if(std::begin(narrower), std::end(narrower),
+                                    [code](const auto& row) { return static_cast<uint8_t>(row.first) == code; });
+    if (found != std::end(narrower))
+        DrawArt(glyph, found->second);
     return glyph;
 }
 

@@ -35,6 +35,11 @@ Glyph FontGlyph(uint8_t code, uint16_t height);
 // wide as their ink and a column.
 Glyph CompactGlyph(uint8_t code);
 
+// The compact glyph of `code` for lines set in narrow columns: the capitals K, L, O, R, S, T,
+// U and Z drawn 4 columns wide (L and T 3), A 4 and n, V and W in shapes OCR reads beside
+// those; every other glyph the compact one, whose width it keeps (the font's cell decides).
+Glyph NarrowGlyph(uint8_t code);
+
 // Text drawn in the 10-pixel face (`large`) or the 7-pixel face, each pixel `scale` x
 // `scale`, from (x, y) at the top left of its first glyph. Clipped to the image.
 void Draw(IndexedImage& image, const std::string& text, int x, int y, uint8_t colour, bool large, int scale);
