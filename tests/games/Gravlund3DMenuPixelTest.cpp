@@ -305,6 +305,23 @@ protected:
         menu.SetSaveGameEnabled(running);
         return menu.ProcessInput(kit.input);
     }
+    // A menu drawn with the question that Return on each of `rows` (counted down from the
+    // top of each page in turn) opens, in a running game or not.
+    std::unique_ptr<Gravlund3DMenu> OpenQuestion(bool inGame, const std::vector<int>& rows)
+    {
+        running = inGame;
+        std::unique_ptr<Gravlund3DMenu> menu = kit.MakeMenu();
+        menu->SetActive(true);
+        DrawMenu(*menu, 10000);
+        for (const int down : rows) {
+            for (int i = 0; i < down; i++)
+                Frame(*menu, {Down});
+            Frame(*menu, {Return});
+        }
+        EXPECT_NE(menu->GetOpenConfirmation(), Gravlund3DMenu::Confirmation::None);
+        DrawMenu(*menu, 20000);
+        return menu;
+    }
     bool running = false;
 };
 
@@ -348,17 +365,8 @@ TEST_F(Gravlund3DMenuBoxPixelTest, QuestionBoxesOfTheirWidths)
     } boxes[] = {{false, {7}, 90}, {true, {5}, 142}, {false, {3, 5}, 120}};
     for (const auto& box : boxes) {
         SCOPED_TRACE(box.width);
-        running = box.running;
-        std::unique_ptr<Gravlund3DMenu> menu = kit.MakeMenu();
-        menu->SetActive(true);
-        DrawMenu(*menu, 10000);
-        for (const int rows : box.rows) {
-            for (int i = 0; i < rows; i++)
-                Frame(*menu, {Down});
-            Frame(*menu, {Return});
-        }
+        const std::unique_ptr<Gravlund3DMenu> menu = OpenQuestion(box.running, box.rows);
         ASSERT_NE(menu->GetOpenConfirmation(), Gravlund3DMenu::Confirmation::None);
-        DrawMenu(*menu, 20000);
         const int x0 = 154 - box.width / 2;
         const int x1 = x0 + box.width - 1;
         // The border is red; the last line's text, also red, may run over it.
@@ -404,17 +412,8 @@ TEST_F(Gravlund3DMenuBoxPixelTest, QuestionTextsStayInsideTheirBoxes)
                  {false, {3, 6}, 120, "RESET TO CLASSIC LOOK?"}};
     for (const auto& box : boxes) {
         SCOPED_TRACE(box.title);
-        running = box.running;
-        std::unique_ptr<Gravlund3DMenu> menu = kit.MakeMenu();
-        menu->SetActive(true);
-        DrawMenu(*menu, 10000);
-        for (const int rows : box.rows) {
-            for (int i = 0; i < rows; i++)
-                Frame(*menu, {Down});
-            Frame(*menu, {Return});
-        }
+        const std::unique_ptr<Gravlund3DMenu> menu = OpenQuestion(box.running, box.rows);
         ASSERT_NE(menu->GetOpenConfirmation(), Gravlund3DMenu::Confirmation::None);
-        DrawMenu(*menu, 20000);
         const int x0 = 154 - box.width / 2;
         const int x1 = x0 + box.width - 1;
         const Rgb black{0, 0, 0};
