@@ -181,6 +181,14 @@ protected:
         ASSERT_NO_FATAL_FAILURE(Frames(30));
     }
 
+    // Frames until the level's banner and fade have gone and the game plays.
+    void FramesUntilPlaying()
+    {
+        for (int frame = 0; frame < 400 && active->GetState() != ActiveGameState::Playing; frame++)
+            ASSERT_NO_FATAL_FAILURE(Frames(1));
+        ASSERT_EQ(active->GetState(), ActiveGameState::Playing);
+    }
+
     TempFolder dataFolder;
     GameReference reference;
 };
@@ -257,9 +265,7 @@ TEST_F(Gravlund3DScreen, TheNewHighScoreRowShowsItsCursorBeforeAnyKey)
     // "NEW GAME", "BEGIN EASY GAME": level 0.
     ASSERT_NO_FATAL_FAILURE(Tap(SDLK_RETURN));
     ASSERT_NO_FATAL_FAILURE(Tap(SDLK_RETURN));
-    for (int frame = 0; frame < 400 && active->GetState() != ActiveGameState::Playing; frame++)
-        ASSERT_NO_FATAL_FAILURE(Frames(1));
-    ASSERT_EQ(active->GetState(), ActiveGameState::Playing);
+    ASSERT_NO_FATAL_FAILURE(FramesUntilPlaying());
     ASSERT_NO_FATAL_FAILURE(Frames(2));
     // The warp to the last level (the cheat key held), whose goal item stands straight ahead.
     input.SetKeyState(SDLK_F10, true);
@@ -370,9 +376,7 @@ TEST_F(Gravlund3DScreen, TheStatusBarReadsAsTheScoreTheLevelAndTheHealthCaption)
 {
     ASSERT_EQ(TextReader::Problem(), "");
     ASSERT_NO_FATAL_FAILURE(NewGameOn(11));
-    for (int frame = 0; frame < 400 && active->GetState() != ActiveGameState::Playing; frame++)
-        ASSERT_NO_FATAL_FAILURE(Frames(1));
-    ASSERT_EQ(active->GetState(), ActiveGameState::Playing);
+    ASSERT_NO_FATAL_FAILURE(FramesUntilPlaying());
     active->GetInventory().AddZapper();
     active->GetInventory().AddKey(1);
     active->GetScore().AddPoints(40719);
@@ -552,9 +556,7 @@ TEST_F(Gravlund3DScreen, TheAutomapStatisticsLabelsReadWholeOverAContrastingWest
 {
     ASSERT_EQ(TextReader::Problem(), "");
     ASSERT_NO_FATAL_FAILURE(NewGameOn(0));
-    for (int frame = 0; frame < 400 && active->GetState() != ActiveGameState::Playing; frame++)
-        ASSERT_NO_FATAL_FAILURE(Frames(1));
-    ASSERT_EQ(active->GetState(), ActiveGameState::Playing);
+    ASSERT_NO_FATAL_FAILURE(FramesUntilPlaying());
     ASSERT_NO_FATAL_FAILURE(Frames(70));
     ASSERT_NO_FATAL_FAILURE(Tap(SDLK_o));
     ASSERT_NO_FATAL_FAILURE(Frames(2));
