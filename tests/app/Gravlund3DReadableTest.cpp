@@ -51,6 +51,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -479,6 +480,9 @@ TEST_F(Gravlund3DScreen, TheControlsPageShowsEveryRowWholeInsideItsOutline)
     for (const auto& [action, words] : endings)
         ASSERT_TRUE(settings.GetKeyBindings().DescribeBindings(action).ends_with(words));
 
+    // The one key text OCR does not read whole: it joins the lone W to the next word
+    // ("WOR UP"); its pixels are checked above like every other row's.
+    const std::set<std::string> unreadKeys{"W or Up"};
     const Gravlund3DPictures::Rect outline = Gravlund3DPictures::PagesOutline;
     const int valueX = 76 + ControlsValueColumn;
     // Selected rows 0, 10 and 18: the list shows rows 0-7, 3-10 and 11-18.
@@ -506,6 +510,15 @@ TEST_F(Gravlund3DScreen, TheControlsPageShowsEveryRowWholeInsideItsOutline)
                 EXPECT_EQ(Misread(image, {row.label, AreaOf(label), {label.rgb}}) +
                               Misread(image, {row.value, AreaOf(value), {value.rgb}}),
                           "");
+            if (row.font == &keyFont)
+                for (const TextInk* text : {&label, &value}) {
+                    const std::string read =
+                        TextReader::Read(image, AreaOf(*text), {text->rgb}, 1.0, TextReader::Characters::Any,
+                                         TextReader::Face::Small);
+                    if (!unreadKeys.contains(text->text)) {
+                        EXPECT_EQ(WordsOf(read), WordsOf(text->text));
+                    }
+                }
             if (!row.lastWords.empty()) {
                 const std::string read = TextReader::Read(image, AreaOf(value), {value.rgb});
                 EXPECT_TRUE(WordsOf(read).ends_with(WordsOf(row.lastWords))) << "read as \"" << WordsOf(read) << '"';
