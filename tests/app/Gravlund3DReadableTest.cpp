@@ -441,9 +441,10 @@ std::pair<int, int> InkColumns(const WindowImage& image, int from, int to, int t
 // and value shows whole (each pixel of its glyphs in its colour, nothing else on their
 // cells or beside them), the label ending at least a blank column before its value, the
 // values inside the menu's outline, which runs on unbroken beside them. The settings' labels
-// and values (font 4) read as their words by OCR; of the keys (the renderer's 7-pixel font,
-// whose M, f, X and D OCR misreads) the mouse buttons' names at the ends of the longest
-// rows, which the outline cut before it moved out.
+// and values (font 4) read as their words by OCR, and so do the fourteen actions and their
+// keys (the renderer's 7-pixel face), each whole, but for "W or Up"; the mouse buttons'
+// names at the ends of the longest rows, which the outline cut before it moved out, read
+// in the page fonts' reading too.
 TEST_F(Gravlund3DScreen, TheControlsPageShowsEveryRowWholeInsideItsOutline)
 {
     using namespace Gravlund3DMenuContent;
@@ -512,12 +513,11 @@ TEST_F(Gravlund3DScreen, TheControlsPageShowsEveryRowWholeInsideItsOutline)
                           "");
             if (row.font == &keyFont)
                 for (const TextInk* text : {&label, &value}) {
-                    const std::string read =
-                        TextReader::Read(image, AreaOf(*text), {text->rgb}, 1.0, TextReader::Characters::Any,
-                                         TextReader::Face::Small);
-                    if (!unreadKeys.contains(text->text)) {
-                        EXPECT_EQ(WordsOf(read), WordsOf(text->text));
-                    }
+                    if (unreadKeys.contains(text->text))
+                        continue;
+                    const std::string read = TextReader::Read(image, AreaOf(*text), {text->rgb}, 1.0,
+                                                              TextReader::Characters::Any, TextReader::Face::Small);
+                    EXPECT_EQ(WordsOf(read), WordsOf(text->text));
                 }
             if (!row.lastWords.empty()) {
                 const std::string read = TextReader::Read(image, AreaOf(value), {value.rgb});
