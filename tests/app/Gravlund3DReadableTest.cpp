@@ -51,6 +51,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -444,9 +445,10 @@ std::pair<int, int> InkColumns(const WindowImage& image, int from, int to, int t
 // and value shows whole (each pixel of its glyphs in its colour, nothing else on their
 // cells or beside them), the label ending at least a blank column before its value, the
 // values inside the menu's outline, which runs on unbroken beside them. The settings' labels
-// and values (font 4) read as their words by OCR; of the keys (the renderer's 7-pixel font,
-// whose M, f, X and D OCR misreads) the mouse buttons' names at the ends of the longest
-// rows, which the outline cut before it moved out.
+// and values (font 4) read as their words by OCR, and so do the fourteen actions and their
+// keys (the renderer's 7-pixel face), each whole, but for "W or Up"; the mouse buttons'
+// names at the ends of the longest rows, which the outline cut before it moved out, read
+// in the page fonts' reading too.
 TEST_F(Gravlund3DScreen, TheControlsPageShowsEveryRowWholeInsideItsOutline)
 {
     using namespace Gravlund3DMenuContent;
@@ -483,6 +485,9 @@ TEST_F(Gravlund3DScreen, TheControlsPageShowsEveryRowWholeInsideItsOutline)
     for (const auto& [action, words] : endings)
         ASSERT_TRUE(settings.GetKeyBindings().DescribeBindings(action).ends_with(words));
 
+    // The one key text OCR does not read whole: it joins the lone W to the next word
+    // ("WOR UP"); its pixels are checked above like every other row's.
+    const std::set<std::string> unreadKeys{"W or Up"};
     const Gravlund3DPictures::Rect outline = Gravlund3DPictures::PagesOutline;
     const int valueX = 76 + ControlsValueColumn;
     // Selected rows 0, 10 and 18: the list shows rows 0-7, 3-10 and 11-18.
@@ -510,6 +515,14 @@ TEST_F(Gravlund3DScreen, TheControlsPageShowsEveryRowWholeInsideItsOutline)
                 EXPECT_EQ(Misread(image, {row.label, AreaOf(label), {label.rgb}}) +
                               Misread(image, {row.value, AreaOf(value), {value.rgb}}),
                           "");
+            if (row.font == &keyFont)
+                for (const TextInk* text : {&label, &value}) {
+                    if (unreadKeys.contains(text->text))
+                        continue;
+                    const std::string read = TextReader::Read(image, AreaOf(*text), {text->rgb}, 1.0,
+                                                              TextReader::Characters::Any, TextReader::Face::Small);
+                    EXPECT_EQ(WordsOf(read), WordsOf(text->text));
+                }
             if (!row.lastWords.empty()) {
                 const std::string read = TextReader::Read(image, AreaOf(value), {value.rgb});
                 EXPECT_TRUE(WordsOf(read).ends_with(WordsOf(row.lastWords))) << "read as \"" << WordsOf(read) << '"';

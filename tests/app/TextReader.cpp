@@ -79,6 +79,103 @@ void BoxBlur(std::vector<int>& grey, int width, int height, bool across, int rea
     grey = std::move(out);
 }
 
+// Clears, in the line's `columns` x `rows` pixels, each stroke (pixels touching side by side
+// or corner to corner) that reaches the line's first or last row: the ink of the lines above
+// and below, which the room round a line of the small face takes in.
+void ClearNeighbourLines(std::vector<uint8_t>& line, int columns, int rows)
+{
+    std::vector<std::pair<int, int>> open;
+    for (int x = 0; x < columns; x++)
+        open.insert(open.end(), {{x, 0}, {x, rows - 1}});
+    while (!open.empty()) {
+        const auto [x, y] = open.back();
+        open.pop_back();
+        if (x < 0 || y < 0 || x >= columns || y >= rows || !line[static_cast<size_t>(y) * columns + x])
+            continue;
+        line[static_cast<size_t>(y) * columns + x] = 0;
+        for (int dy = -1; dy <= 1; dy++)
+            for (int dx = -1; dx <= 1; dx++)
+                open.push_back({x + dx, y + dy});
+    }
+}
+
+// The line with every blank gap between its glyphs made two columns wide and every gap
+// between its words six: the small face leaves up to four blank columns after a glyph (w, m,
+// W) and six or more between words, which tesseract takes for spaces inside words and misses
+// between them.
+std::vector<uint8_t> EvenGaps(const std::vector<uint8_t>& line, int columns, int rows, int& evenColumns)
+{
+    constexpr int WordGap = 5; // blank columns from which a gap parts words
+    std::vector<bool> inked(static_cast<size_t>(columns), false);
+    for (int y = 0; y < rows; y++)
+        for (int x = 0; x < columns; x++)
+            if (line[static_cast<size_t>(y) * columns + x])
+                inked[static_cast<size_t>(x)] = true;
+    int firstInk = 0;
+    while (firstInk < columns && !inked[static_cast<size_t>(firstInk)])
+        firstInk++;
+    int lastInk = columns - 1;
+    while (lastInk > firstInk && !inked[static_cast<size_t>(lastInk)])
+        lastInk--;
+    std::vector<int> from; // the line's column for each column kept, -1 for a blank one
+    for (int x = 0; x < columns; x++) {
+        if (x <= firstInk || x >= lastInk || inked[static_cast<size_t>(x)]) {
+            from.push_back(x);
+            continue;
+        }
+        int end = x;
+        while (!inked[static_cast<size_t>(end)])
+            end++;
+        from.insert(from.end(), end - x >= WordGap ? 6 : 2, -1);
+        x = end - 1;
+    }
+    evenColumns = static_cast<int>(from.size());
+    std::vector<uint8_t> even(static_cast<size_t>(evenColumns) * rows, 0);
+    for (int y = 0; y < rows; y++)
+        for (int x = 0; x < evenColumns; x++)
+            if (from[static_cast<size_t>(x)] >= 0)
+                even[static_cast<size_t>(y) * evenColumns + x] =
+                    line[static_cast<size_t>(y) * columns + from[static_cast<size_t>(x)]];
+    return even;
+}
+
+// The picture of a line of `columns` x `rows` pixels, each a block of `scaleX` x `scaleY`,
+// softened by a box blur, read by tesseract.
+std::string ReadPicture(const std::vector<uint8_t>& line, int columns, int rows, int scaleX, int scaleY, int blurX,
+                        int blurY, const std::string& options)
+{
+    const int width = columns * scaleX + 2 * Margin;
+    const int height = rows * scaleY + 2 * Margin;
+    std::vector<int> grey(static_cast<size_t>(width) * height, 255);
+    for (int y = 0; y < rows; y++)
+        for (int x = 0; x < columns; x++) {
+            if (!line[static_cast<size_t>(y) * columns + x])
+                continue;
+            for (int dy = 0; dy < scaleY; dy++)
+                for (int dx = 0; dx < scaleX; dx++)
+                    grey[static_cast<size_t>(Margin + y * scaleY + dy) * width + Margin + x * scaleX + dx] = 0;
+        }
+    BoxBlur(grey, width, height, true, blurX);
+    BoxBlur(grey, width, height, false, blurY);
+    std::vector<uint8_t> bytes(grey.begin(), grey.end());
+    TempFolder folder;
+    const std::filesystem::path picture = folder.Path() / "text.pgm";
+    {
+        std::ofstream out(picture, std::ios::binary);
+        out << "P5\n" << width << " " << height << "\n255\n";
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    // Page segmentation 7: a single line of text. One thread: the reading is the same, and a
+    // busy machine's cores go to the tests. A picture with ink never reads as nothing; when
+    // tesseract gives nothing, it did not run to the end, and runs again.
+    const std::string command =
+        "OMP_THREAD_LIMIT=1 tesseract '" + picture.string() + "' stdout --psm 7" + options + " 2>/dev/null";
+    std::string text;
+    for (int attempt = 0; attempt < 3 && text.find_first_not_of(" \t\r\n\f") == std::string::npos; attempt++)
+        text = RunCommand(command);
+    return text;
+}
+
 } // namespace
 
 std::string TextReader::Problem()
@@ -89,7 +186,7 @@ std::string TextReader::Problem()
 }
 
 std::string TextReader::Read(const WindowImage& image, const LogicalRect& area, const std::vector<uint32_t>& ink,
-                             double step, Characters characters)
+                             double step, Characters characters, Face face)
 {
     // Ink is found at the centre of each logical (or wide-screen) pixel, over the line and a
     // margin round it, so that frames and picture edges in the text's colour that run past
@@ -142,37 +239,20 @@ std::string TextReader::Read(const WindowImage& image, const LogicalRect& area, 
     const int scale = characters == Characters::Digits ? DigitScale : Scale;
     const int scaleY = windowPixels ? scale / 2 : scale;
     const int scaleX = windowPixels ? scale - 1 : scale;
-    const int width = lineColumns * scaleX + 2 * Margin;
-    const int height = lineRows * scaleY + 2 * Margin;
-    std::vector<int> grey(static_cast<size_t>(width) * height, 255);
+    std::vector<uint8_t> line(static_cast<size_t>(lineColumns) * lineRows);
     for (int y = 0; y < lineRows; y++)
-        for (int x = 0; x < lineColumns; x++) {
-            if (!kept[index(firstColumn + x, firstRow + y)])
-                continue;
-            for (int dy = 0; dy < scaleY; dy++)
-                for (int dx = 0; dx < scaleX; dx++)
-                    grey[static_cast<size_t>(Margin + y * scaleY + dy) * width + Margin + x * scaleX + dx] = 0;
-        }
-    BoxBlur(grey, width, height, true, Blur);
-    BoxBlur(grey, width, height, false, windowPixels ? Blur / 2 : Blur);
-    std::vector<uint8_t> bytes(grey.begin(), grey.end());
-    TempFolder folder;
-    const std::filesystem::path picture = folder.Path() / "text.pgm";
-    {
-        std::ofstream out(picture, std::ios::binary);
-        out << "P5\n" << width << " " << height << "\n255\n";
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        for (int x = 0; x < lineColumns; x++)
+            line[static_cast<size_t>(y) * lineColumns + x] = kept[index(firstColumn + x, firstRow + y)];
+    if (face == Face::Small) {
+        // The small face's glyphs are five pixels high: read smaller and a little taller than
+        // they are wide, they read as letters; at the page fonts' scale, as shapes.
+        ClearNeighbourLines(line, lineColumns, lineRows);
+        int evenColumns = 0;
+        const std::vector<uint8_t> even = EvenGaps(line, lineColumns, lineRows, evenColumns);
+        return ReadPicture(even, evenColumns, lineRows, 4, 5, 2, 2, "");
     }
-    // Page segmentation 7: a single line of text. One thread: the reading is the same, and a
-    // busy machine's cores go to the tests. A picture with ink never reads as nothing; when
-    // tesseract gives nothing, it did not run to the end, and runs again.
     const std::string only = characters == Characters::Digits ? " -c tessedit_char_whitelist=0123456789" : "";
-    const std::string command =
-        "OMP_THREAD_LIMIT=1 tesseract '" + picture.string() + "' stdout --psm 7" + only + " 2>/dev/null";
-    std::string text;
-    for (int attempt = 0; attempt < 3 && text.find_first_not_of(" \t\r\n\f") == std::string::npos; attempt++)
-        text = RunCommand(command);
-    return text;
+    return ReadPicture(line, lineColumns, lineRows, scaleX, scaleY, Blur, windowPixels ? Blur / 2 : Blur, only);
 }
 
 std::string WordsOf(const std::string& text)

@@ -17,13 +17,18 @@ struct TextReader {
     // take for letters that look alike: 0 and O, 1 and l, 5 and S).
     enum class Characters { Any, Digits };
 
+    // The face of the text: a page font, or the renderer's built-in 7-pixel face, whose
+    // glyphs are five pixels high and spaced unevenly (read with the lines above and below
+    // left out, its gaps made even and its pixels scaled less).
+    enum class Face { Page, Small };
+
     // Empty when tesseract can be run; else why not.
     static std::string Problem();
     // The text tesseract reads in `area`, where pixels near one of `ink` (0xRRGGBB) are the
     // letters. `step` is the width of one of the text's pixels in logical pixels: 0.5 on the
     // 640-wide screen, 2 for text drawn twice as large (then as high as it is wide).
     static std::string Read(const WindowImage& image, const LogicalRect& area, const std::vector<uint32_t>& ink,
-                            double step = 1.0, Characters characters = Characters::Any);
+                            double step = 1.0, Characters characters = Characters::Any, Face face = Face::Page);
 };
 
 // Upper case, every run of characters other than letters and digits one space, trimmed: the
