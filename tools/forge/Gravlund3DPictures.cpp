@@ -85,11 +85,7 @@ void FontText(IndexedImage& image, const std::string& text, int x, int y, uint8_
 {
     for (char c : text) {
         const LegibleText::Glyph glyph = LegibleText::FontGlyph(static_cast<uint8_t>(c), 9);
-        for (size_t row = 0; row < glyph.rows.size(); row++)
-            for (int column = 0; column < 8; column++)
-                if (glyph.rows[row] & (0x80 >> column))
-                    Fill(image, x + column, y + static_cast<int>(row), x + column + 1, y + static_cast<int>(row) + 1,
-                         colour);
+        LegibleText::DrawGlyph(image, glyph, x, y, colour);
         x += glyph.width;
     }
 }
@@ -98,12 +94,7 @@ void FontText(IndexedImage& image, const std::string& text, int x, int y, uint8_
 void LetterAt(IndexedImage& image, char letter, int x, int y, uint8_t colour)
 {
     const LegibleText::Glyph glyph = LegibleText::FontGlyph(static_cast<uint8_t>(letter), 7);
-    const int left = LegibleText::InkOf(glyph).left;
-    for (size_t row = 0; row < glyph.rows.size(); row++)
-        for (int column = 0; column < 8; column++)
-            if (glyph.rows[row] & (0x80 >> column))
-                Fill(image, x + column - left, y + static_cast<int>(row), x + column - left + 1,
-                     y + static_cast<int>(row) + 1, colour);
+    LegibleText::DrawGlyph(image, glyph, x - LegibleText::InkOf(glyph).left, y, colour);
 }
 
 // Capitals one pixel of space apart (words four), which fit more letters into a small

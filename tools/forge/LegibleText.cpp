@@ -198,6 +198,18 @@ Glyph FontGlyph(uint8_t code, uint16_t height)
     return glyph;
 }
 
+void DrawGlyph(IndexedImage& image, const Glyph& glyph, int x, int y, uint8_t colour)
+{
+    for (size_t row = 0; row < glyph.rows.size(); row++)
+        for (int column = 0; column < 8; column++) {
+            const int px = x + column;
+            const int py = y + static_cast<int>(row);
+            if ((glyph.rows[row] & (0x80 >> column)) && px >= 0 && py >= 0 && px < static_cast<int>(image.width) &&
+                py < static_cast<int>(image.height))
+                image.pixels[static_cast<size_t>(py) * image.width + static_cast<size_t>(px)] = colour;
+        }
+}
+
 void Draw(IndexedImage& image, const std::string& text, int x, int y, uint8_t colour, bool large, int scale)
 {
     const Face face = FaceFor(large);

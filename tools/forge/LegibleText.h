@@ -40,6 +40,9 @@ Glyph CompactGlyph(uint8_t code);
 // those; every other glyph the compact one, whose width it keeps (the font's cell decides).
 Glyph NarrowGlyph(uint8_t code);
 
+// One glyph's ink, its column 0 at x and its first row at y. Clipped to the image.
+void DrawGlyph(IndexedImage& image, const Glyph& glyph, int x, int y, uint8_t colour);
+
 // Text drawn in the 10-pixel face (`large`) or the 7-pixel face, each pixel `scale` x
 // `scale`, from (x, y) at the top left of its first glyph. Clipped to the image.
 void Draw(IndexedImage& image, const std::string& text, int x, int y, uint8_t colour, bool large, int scale);

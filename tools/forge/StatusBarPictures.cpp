@@ -99,12 +99,7 @@ IndexedImage Bar(const Places& places)
         int x = caption.x;
         for (char c : caption.text) {
             const LegibleText::Glyph glyph = CaptionGlyph(c);
-            for (size_t row = 0; row < glyph.rows.size(); row++)
-                for (int column = 0; column < 8; column++)
-                    if (glyph.rows[row] & (0x80 >> column)) {
-                        const int y = caption.y + static_cast<int>(row);
-                        Fill(image, {x + column, y, x + column + 1, y + 1}, CaptionColour);
-                    }
+            LegibleText::DrawGlyph(image, glyph, x, caption.y - BarTop, CaptionColour);
             x += glyph.width;
         }
     }
