@@ -38,7 +38,7 @@ const std::vector<LevelInfo>& LevelInfos()
         {"The Den of Zombies", 0, 2, 0, 0}, // 2
         {"The Mausoleum Grounds", 0, 2, 1, 0}, // 3
         {"The Main Floor of the Mausoleum", 8, 7, 0, 0}, // 4
-        {"The Catacombs", 4, 5, 0, 0}, // 5 (title of our own)
+        {"The Hall of Sealed Urns", 4, 5, 0, 0}, // 5 (title of our own)
         {"The Crypt of Zovodaz the Undead", 0, 8, 0, 0}, // 6
         {"The Subterranean Vault", 0, 6, 0, 0}, // 7
         {"The Ancient Aqueduct", 0, 1, 0, 0}, // 8
