@@ -21,4 +21,6 @@ struct GameProgress {
     std::string warpDigits;              // the warp prompt's digits typed, at most two
     bool fadeRequested = false;          // the next frame's changes start a fade
     uint32_t fadeStart = 0;              // SDL ms at which the running fade began; 0 none
+
+    bool operator==(const GameProgress&) const = default;
 };

@@ -71,6 +71,8 @@ public:
     // 4-connected regions of secret tiles among the inner tiles.
     static int32_t CountSecretAreas(const Level& level);
 
+    bool operator==(const LevelStatistics&) const = default;
+
 private:
     int32_t monstersTotal = 0;
     int32_t secretsTotal = 0;

@@ -45,6 +45,8 @@ public:
     // True once per press of ShootXterm, when the last Xterminator is more than 667 ms ago.
     bool IsXterminatorTriggered(uint32_t now);
 
+    bool operator==(const PlayerActions&) const = default;
+
 private:
     // Half tics since the hand last started rising or sinking.
     uint32_t HalfTicsSinceHandChange(uint32_t now) const;
