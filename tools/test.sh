@@ -17,7 +17,7 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 xvfb="xvfb-run -a -s \"-screen 0 1920x1080x24\""
 # Sanitizers want little optimisation and stack traces want only line tables: -O1 -g1 builds
 # in half the time of -O2 -g, which keeps the whole command within CI's time on two cores.
-# The benchmarks are built and run in release builds (tools/run.sh), not here.
+# The benchmarks are built and run in release builds (tools/bench.sh), not here.
 flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1" "-DCMAKE_C_FLAGS_RELWITHDEBINFO=-O1 -g1")
 
 cmake -S . -B build-test -G Ninja "${flags[@]}" -DHOLLOWDEEP_SANITIZE=address,undefined -DHOLLOWDEEP_BENCHMARKS=OFF
