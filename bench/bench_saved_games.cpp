@@ -35,7 +35,7 @@
 // with nothing else in between, so all run with warm caches; also the loop to profile a load
 // in (perf record).
 //
-// Run against a release build: build-release/bench/bench_saved_games
+// Run against a release build: tools/bench.sh bench_saved_games (it builds build/bench/).
 #include "data/MapArchive.h"
 #include "engine/ActiveGame.h"
 #include "platform/Clock.h"
