@@ -1,6 +1,7 @@
 #include "render/TextureAtlas.h"
 
 #include <cstring>
+#include <new>
 
 uint16_t NextPowerOfTwo(uint16_t n)
 {
@@ -19,8 +20,10 @@ TextureAtlas::TextureAtlas(uint32_t textureId, uint16_t imageWidth, uint16_t ima
       textureHeight(NextPowerOfTwo(static_cast<uint16_t>(spacingY * (rows - 1) + imageHeight * rows))),
       relativeImageWidth(static_cast<float>(imageWidth) / textureWidth),
       relativeImageHeight(static_cast<float>(imageHeight) / textureHeight),
-      pixels(static_cast<size_t>(textureWidth) * textureHeight * 4, 0)
+      pixels(static_cast<uint8_t*>(std::calloc(static_cast<size_t>(textureWidth) * textureHeight, 4)))
 {
+    if (!pixels)
+        throw std::bad_alloc();
 }
 
 uint16_t TextureAtlas::CellX(uint16_t index) const
@@ -60,7 +63,7 @@ void TextureAtlas::StoreImage(uint16_t index, const uint8_t* image)
         return;
     }
     const size_t rowBytes = static_cast<size_t>(imageWidth) * 4;
-    auto at = [&](size_t x, size_t y) { return pixels.data() + (y * textureWidth + x) * 4; };
+    auto at = [&](size_t x, size_t y) { return pixels.get() + (y * textureWidth + x) * 4; };
     for (size_t y = 0; y < imageHeight; ++y) {
         std::memcpy(at(cx, cy + y), image + y * rowBytes, rowBytes);
     }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
-#include <vector>
+#include <cstdlib>
+#include <memory>
 
 // The smallest power of two that is at least n (1 for 0 and 1); valid up to 32768.
 uint16_t NextPowerOfTwo(uint16_t n);
@@ -16,7 +17,7 @@ public:
     // `image` is imageWidth x imageHeight RGBA pixels. An index outside the grid is ignored.
     void StoreImage(uint16_t index, const uint8_t* image);
 
-    const uint8_t* GetImageData() const { return pixels.data(); }
+    const uint8_t* GetImageData() const { return pixels.get(); }
     float GetTextureCoordinateX(uint16_t index) const;
     float GetTextureCoordinateY(uint16_t index) const;
     float GetRelativeImageWidth() const { return relativeImageWidth; }
@@ -48,5 +49,11 @@ private:
     uint16_t bytesPerPixel = 4;
     float relativeImageWidth;
     float relativeImageHeight;
-    std::vector<uint8_t> pixels;
+    // Zeroed by calloc: the system hands out a large block already zeroed, so an atlas pays
+    // only for the pages its images fill (a 512 x 512 atlas of a few tiles touches a few of
+    // its 256), where filling it with zeros would touch them all.
+    struct FreePixels {
+        void operator()(uint8_t* p) const { std::free(p); }
+    };
+    std::unique_ptr<uint8_t[], FreePixels> pixels;
 };
