@@ -1,16 +1,19 @@
 // Gravlund 3-D's status area, scroll page and ending picture on the game's own generated
 // graphics archive: recorded calls in the classic and the wide-screen aspect, and pixels on
-// a real context.
+// a real context, the compass's among them from the generated folder's own pictures.
 #include "games/gravlund3d/Gravlund3DDataFiles.h"
 #include "games/gravlund3d/Gravlund3DPages.h"
 #include "gui/GuiKeys.h"
 #include "platform/PlayerInput.h"
 #include "render/RendererOpenGL.h"
+#include "tests/games/GameObjectKit.h"
 #include "tests/games/PagesTestSupport.h"
 #include "tests/support/FatalErrorTrap.h"
+#include "tools/forge/LegibleText.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -329,6 +332,110 @@ TEST(Gravlund3DPagesPixels, WideScreenMargins)
             EXPECT_EQ(screen.At(318 - w + 9, 145), Ega(FillColour(25))) << "margin " << margin;
             EXPECT_EQ(screen.At(318 - w + margin - 10, 145), Ega(FillColour(25))) << "margin " << margin;
         }
+    }
+}
+
+// At the program's usual 800 x 600 window, a logical row 2 or 3 of its rows, the
+// generated folder's compass at headings of four sectors: the "N" over its dial shows every
+// ink row of its glyph in light grey, under the red line of the panel's and the compass's
+// frames with background rows between, and the dial, its needle and the sector's name below
+// stand apart from it, from each other and from the frame.
+TEST(Gravlund3DPagesPixels, CompassShowsItsNorthWholeUnderTheFrameLine)
+{
+    GlTestWindow window(800, 600);
+    RendererOpenGL& gl = window.Renderer();
+    FatalErrorTrap trap;
+    GraphicsArchive archive(Gravlund3DDataFiles::GetGraphicsArchiveLayout(), GeneratedEditionFolder(GameId::Gravlund3D),
+                            &gl);
+    Gravlund3DPages pages(gl);
+    const int left = 320 - archive.GetPicture(26)->GetImageWidth(); // the panel's and the compass's
+    const int right = 320;
+    const int top = 144; // the compass's
+    const int bottom = 200;
+    const auto inventory = MakeInventory({});
+
+    struct Box {
+        int left = 1000, top = 1000, right = -1, bottom = -1; // right and bottom included
+        bool Empty() const { return right < left; }
+    };
+    std::vector<uint8_t> frame;
+    const auto at = [&](int x, int y) {
+        const auto [px, py] = window.WindowPixelOf(x + 0.5, y + 0.5);
+        return window.FramePixel(frame, px, py);
+    };
+    // The logical pixels of one colour inside the compass's frame, from row `from` to `to`.
+    const auto inkOf = [&](int32_t colour, int from, int to) {
+        Box box;
+        for (int y = from; y < to; y++)
+            for (int x = left + 2; x < right - 2; x++)
+                if (at(x, y) == Ega(colour)) {
+                    box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x),
+                           std::max(box.bottom, y)};
+                }
+        return box;
+    };
+    // The text in the 7-pixel face shows ink exactly where the face has it, every row of it.
+    const auto expectWhole = [&](const std::string& text, const Box& box, int32_t colour) {
+        IndexedImage drawn = IndexedImage::Filled(64, 16, 0);
+        LegibleText::Draw(drawn, text, 8, 4, 1, false, 1);
+        Box ink;
+        for (int y = 0; y < 16; y++)
+            for (int x = 0; x < 64; x++)
+                if (drawn.pixels[static_cast<size_t>(y) * 64 + x] != 0)
+                    ink = {std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x), std::max(ink.bottom, y)};
+        ASSERT_EQ(box.bottom - box.top, ink.bottom - ink.top) << '"' << text << "\" rows";
+        ASSERT_EQ(box.right - box.left, ink.right - ink.left) << '"' << text << "\" columns";
+        for (int y = 0; y <= ink.bottom - ink.top; y++)
+            for (int x = 0; x <= ink.right - ink.left; x++)
+                EXPECT_EQ(at(box.left + x, box.top + y) == Ega(colour),
+                          drawn.pixels[static_cast<size_t>(ink.top + y) * 64 + ink.left + x] != 0)
+                    << '"' << text << "\" at (" << x << ", " << y << ")";
+    };
+    // Logical rows from `from` to `to` show only the background between columns x0 and x1.
+    const auto clear = [&](int from, int to, int x0, int x1) {
+        for (int y = from; y < to; y++)
+            for (int x = x0; x < x1; x++)
+                if (at(x, y) != Ega(0))
+                    return false;
+        return true;
+    };
+
+    struct Case {
+        float angle;
+        int picture;
+        const char* sector;
+    };
+    for (const Case& c : {Case{0.0f, 41, "N"}, Case{90.0f, 45, "E"}, Case{202.5f, 50, "SSW"},
+                          Case{337.5f, 56, "NNW"}}) {
+        SCOPED_TRACE(c.sector);
+        Draw2DFrame(window, [&] { pages.DrawStatusBar(archive, 100, "", *inventory, 0, c.angle, 0, 0, 0); });
+        frame = window.ReadFrame();
+
+        // The frame line: the panel's last two rows and the compass's first two, whole.
+        for (int x = left; x < right; x++) {
+            for (int y : {top - 2, top - 1})
+                ASSERT_EQ(at(x, y), Ega(FillColour(26))) << "(" << x << ", " << y << ")";
+            for (int y : {top, top + 1})
+                ASSERT_EQ(at(x, y), Ega(FillColour(c.picture))) << "(" << x << ", " << y << ")";
+        }
+        const Box north = inkOf(7, top + 2, top + 28);
+        const Box dial = inkOf(8, top + 2, bottom - 2);
+        const Box needle = inkOf(14, top + 2, bottom - 2);
+        const Box name = inkOf(15, top + 2, bottom - 2);
+        ASSERT_FALSE(north.Empty() || dial.Empty() || needle.Empty() || name.Empty());
+        expectWhole("N", north, 7);
+        expectWhole(c.sector, name, 15);
+        // Two background rows at least between the frame line and the N, and between the N and
+        // the dial; the needle inside the dial; the name under it, clear of the bottom frame.
+        EXPECT_GE(north.top - (top + 2), 2) << "background rows above the N";
+        EXPECT_TRUE(clear(top + 2, north.top, north.left - 1, north.right + 2));
+        EXPECT_GE(dial.top - north.bottom - 1, 2) << "background rows between the N and the dial";
+        EXPECT_TRUE(clear(north.bottom + 1, dial.top, left + 2, right - 2));
+        EXPECT_TRUE(needle.left > dial.left && needle.right < dial.right && needle.top > dial.top &&
+                    needle.bottom < dial.bottom);
+        EXPECT_GE(name.top - dial.bottom - 1, 2) << "background rows between the dial and the name";
+        EXPECT_TRUE(clear(dial.bottom + 1, name.top, left + 2, right - 2));
+        EXPECT_GE(bottom - 2 - name.bottom - 1, 2) << "background rows under the name";
     }
 }
 

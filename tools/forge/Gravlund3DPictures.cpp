@@ -311,7 +311,10 @@ std::vector<IndexedImage> Compass(uint16_t sector)
     const uint16_t chunk = static_cast<uint16_t>(FirstCompass + sector);
     IndexedImage image = IndexedImage::Filled(56, 56, 0);
     ChunkFrame(image, chunk);
-    const double cx = 27.5, cy = 24.5, radius = 16.0;
+    // The panel's frame ends right above the compass's, the two one line: the N, whose face
+    // inks from its cell's top row, stands two background rows under that line, and the dial,
+    // centred in the picture, two rows from the N and from the name under it.
+    const double cx = 27.5, cy = 27.5, radius = 16.0;
     const auto dot = [&](double r, double angle, uint8_t colour) {
         const int x = static_cast<int>(cx + r * std::sin(angle));
         const int y = static_cast<int>(cy - r * std::cos(angle));
@@ -319,11 +322,11 @@ std::vector<IndexedImage> Compass(uint16_t sector)
     };
     for (int step = 0; step < 360; step++)
         dot(radius, step * 3.14159265358979 / 180.0, 8);
-    SmallCentred(image, "N", 28, 2, 7);
+    SmallCentred(image, "N", 28, 4, 7);
     const double heading = sector * 22.5 * 3.14159265358979 / 180.0;
     for (double r = 0; r <= radius - 2; r += 0.25)
         dot(r, heading, 14);
-    SmallCentred(image, names[sector], 28, 45, 15);
+    SmallCentred(image, names[sector], 28, 46, 15);
     return {image};
 }
 
