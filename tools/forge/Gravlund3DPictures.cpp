@@ -49,20 +49,12 @@ constexpr uint32_t GaugeHeight = 56;
 // The colour every generated picture shows inside its top-left corner: its chunk number's.
 uint8_t ChunkColour(uint16_t chunk) { return FittedGraphicsWriter::ChunkColour(chunk); }
 
-// Pixels x0 <= x < x1, y0 <= y < y1, clipped.
-void Fill(IndexedImage& image, int x0, int y0, int x1, int y1, uint8_t colour)
-{
-    for (int y = std::max(y0, 0); y < std::min(y1, static_cast<int>(image.height)); y++)
-        for (int x = std::max(x0, 0); x < std::min(x1, static_cast<int>(image.width)); x++)
-            image.pixels[static_cast<size_t>(y) * image.width + static_cast<size_t>(x)] = colour;
-}
-
 void Outline(IndexedImage& image, int x0, int y0, int x1, int y1, int thickness, uint8_t colour)
 {
-    Fill(image, x0, y0, x1, y0 + thickness, colour);
-    Fill(image, x0, y1 - thickness, x1, y1, colour);
-    Fill(image, x0, y0, x0 + thickness, y1, colour);
-    Fill(image, x1 - thickness, y0, x1, y1, colour);
+    image.Fill(x0, y0, x1, y0 + thickness, colour);
+    image.Fill(x0, y1 - thickness, x1, y1, colour);
+    image.Fill(x0, y0, x0 + thickness, y1, colour);
+    image.Fill(x1 - thickness, y0, x1, y1, colour);
 }
 
 // A frame two pixels wide round the whole picture in its chunk's colour.
@@ -72,7 +64,7 @@ void ChunkFrame(IndexedImage& image, uint16_t chunk)
 }
 
 // The chunk's colour on the top-left corner's 2 x 2 pixels only, where a frame has no room.
-void ChunkCorner(IndexedImage& image, uint16_t chunk) { Fill(image, 0, 0, 2, 2, ChunkColour(chunk)); }
+void ChunkCorner(IndexedImage& image, uint16_t chunk) { image.Fill(0, 0, 2, 2, ChunkColour(chunk)); }
 
 void SmallCentred(IndexedImage& image, const std::string& text, int x, int y, uint8_t colour)
 {
@@ -159,7 +151,7 @@ std::vector<IndexedImage> Header(const HeaderLetters& header)
         IndexedImage image = IndexedImage::Filled(64, 12, plate);
         for (const auto& [letter, x] : header.letters) {
             if (letter == 'I')
-                Fill(image, x, 4, x + 1, 9, ink); // one column: its strip is 3 pixels wide
+                image.Fill(x, 4, x + 1, 9, ink); // one column: its strip is 3 pixels wide
             else
                 LetterAt(image, letter, x, 4, ink);
         }
@@ -216,7 +208,7 @@ std::vector<IndexedImage> NamedPage(uint16_t chunk, const std::string& edition, 
     Outline(image, 8, 8, 312, 192, 1, 8);
     LegibleText::DrawCentred(image, edition, 160, 52, 14, true, 2);
     LegibleText::DrawCentred(image, "The Ruinway", 160, 82, 15, true, 1);
-    Fill(image, 60, 100, 260, 101, 4);
+    image.Fill(60, 100, 260, 101, 4);
     LegibleText::DrawCentred(image, role, 160, 112, 15, true, 1);
     LegibleText::DrawCentred(image, "picture " + std::to_string(chunk) + " of EGAGRAPH.G3D", 160, 130, 7, false, 1);
     LegibleText::DrawCentred(image, "generated test picture", 160, 170, 8, false, 1);
@@ -231,8 +223,8 @@ std::vector<IndexedImage> NamedPage(uint16_t chunk, const std::string& edition, 
 std::vector<IndexedImage> MenuBackdrop(const std::string& edition)
 {
     IndexedImage image = IndexedImage::Filled(320, 200, 0);
-    Fill(image, 0, 0, 320, 8, ChunkColour(MenuBackground));
-    Fill(image, 0, 192, 320, 200, ChunkColour(MenuBackground));
+    image.Fill(0, 0, 320, 8, ChunkColour(MenuBackground));
+    image.Fill(0, 192, 320, 200, ChunkColour(MenuBackground));
     LegibleText::DrawCentred(image, edition, 160, 14, 14, true, 1);
     LegibleText::DrawCentred(image, "CONTROL PANEL", 160, 28, 12, false, 1);
     Outline(image, PagesOutline.left, PagesOutline.top, PagesOutline.right, PagesOutline.bottom, 1, 4);
@@ -247,11 +239,11 @@ std::vector<IndexedImage> HighScorePage()
     IndexedImage image = IndexedImage::Filled(320, 200, 0);
     ChunkFrame(image, HighScorePicture);
     LegibleText::DrawCentred(image, "HIGH SCORES", 160, 14, 14, true, 2);
-    Fill(image, 48, 48, 280, 184, 15);
+    image.Fill(48, 48, 280, 184, 15);
     for (const Heading& heading : Headings)
         FontText(image, heading.text, heading.rightAligned ? heading.x - FontWidth(heading.text) : heading.x,
                  HeadingsY, HeadingsColour);
-    Fill(image, 56, HeadingsY + 9, 272, HeadingsY + 10, HeadingsColour);
+    image.Fill(56, HeadingsY + 9, 272, HeadingsY + 10, HeadingsColour);
     return {image};
 }
 
@@ -265,7 +257,7 @@ std::vector<IndexedImage> Bar()
     // status line on x 144 from row 4; item rows from x 56 and key, scroll and score rows from
     // x 192 at rows 21, 31 and 41.
     Tight(image, "LEVEL", 3, 14, 7);
-    Fill(image, 2, 18 + 1, 262, 18 + 2, 8);
+    image.Fill(2, 18 + 1, 262, 18 + 2, 8);
     const auto right = [&](const std::string& text, int end, int y) {
         Tight(image, text, end - TightWidth(text), y, 7);
     };
@@ -298,7 +290,7 @@ IndexedImage Gauge(uint16_t chunk, uint8_t fill, uint8_t marks)
     IndexedImage image = IndexedImage::Filled(GaugeWidth, GaugeHeight, fill);
     ChunkFrame(image, chunk);
     for (int y = 8; y < static_cast<int>(GaugeHeight) - 2; y += 8)
-        Fill(image, 2, y, 8, y + 1, marks);
+        image.Fill(2, y, 8, y + 1, marks);
     return image;
 }
 
@@ -318,7 +310,7 @@ std::vector<IndexedImage> Compass(uint16_t sector)
     const auto dot = [&](double r, double angle, uint8_t colour) {
         const int x = static_cast<int>(cx + r * std::sin(angle));
         const int y = static_cast<int>(cy - r * std::cos(angle));
-        Fill(image, x, y, x + 1, y + 1, colour);
+        image.Fill(x, y, x + 1, y + 1, colour);
     };
     for (int step = 0; step < 360; step++)
         dot(radius, step * 3.14159265358979 / 180.0, 8);

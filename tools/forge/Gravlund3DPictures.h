@@ -8,9 +8,9 @@
 // for those places so that a person can read the screens: the status bar and its panel with
 // captions, gauges and a compass, the menu's background, page headers and question box, the
 // level banner, the high-score table's page with its headings, Rattleball's paddles and ball,
-// and the title, second and ending pictures that name the edition and their role. Each keeps the colour of its chunk
-// number at its top left (a frame, a band, a plate or a corner of that colour), as every
-// generated picture does. Font 4, which the menu writes every 7 or 8 pixels, has compact
+// and the title, second and ending pictures that name the edition and their role. Each keeps
+// the colour of its chunk number at its top left (a frame, a band, a plate or a corner of that
+// colour), as every generated picture does. Font 4, which the menu writes every 7 or 8 pixels, has compact
 // letters 5 rows high (LegibleText::CompactGlyph), narrow ones (LegibleText::NarrowGlyph) so
 // that its labels end before their values and its questions inside their boxes.
 namespace Gravlund3DPictures {

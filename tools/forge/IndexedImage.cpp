@@ -1,5 +1,14 @@
 #include "tools/forge/IndexedImage.h"
 
+#include <algorithm>
+
+void IndexedImage::Fill(int x0, int y0, int x1, int y1, uint8_t colour)
+{
+    for (int y = std::max(y0, 0); y < std::min(y1, static_cast<int>(height)); y++)
+        for (int x = std::max(x0, 0); x < std::min(x1, static_cast<int>(width)); x++)
+            pixels[static_cast<size_t>(y) * width + static_cast<size_t>(x)] = colour;
+}
+
 uint8_t IndexedImage::PatternColour(uint32_t index, uint32_t x, uint32_t y, bool masked)
 {
     if (masked && (x + 2 * y + index) % 7 == 3)

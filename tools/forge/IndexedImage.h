@@ -14,6 +14,9 @@ struct IndexedImage {
 
     uint8_t At(uint32_t x, uint32_t y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 
+    // Pixels x0 <= x < x1, y0 <= y < y1 take `colour`, clipped to the image.
+    void Fill(int x0, int y0, int x1, int y1, uint8_t colour);
+
     // An image whose pixel (x, y) has the colour colourAt(x, y).
     template <typename F> static IndexedImage Make(uint32_t width, uint32_t height, F colourAt)
     {

@@ -64,11 +64,10 @@ Caption RightAligned(const std::string& text, int countLeft, int countY)
 
 Caption Centred(const std::string& text, int centreX, int y) { return {text, centreX - CaptionWidth(text) / 2, y}; }
 
+// An area given in screen rows, on the bar's picture.
 void Fill(IndexedImage& image, const Area& area, uint8_t colour)
 {
-    for (int y = std::max(area.y0 - BarTop, 0); y < std::min(area.y1 - BarTop, static_cast<int>(image.height)); y++)
-        for (int x = std::max(area.x0, 0); x < std::min(area.x1, static_cast<int>(image.width)); x++)
-            image.pixels[static_cast<size_t>(y) * image.width + static_cast<size_t>(x)] = colour;
+    image.Fill(area.x0, area.y0 - BarTop, area.x1, area.y1 - BarTop, colour);
 }
 
 IndexedImage Bar(const Places& places)
