@@ -511,10 +511,11 @@ TEST_F(Gravlund3DScreen, TheControlsPageShowsEveryRowWholeInsideItsOutline)
             const TextInk value = reference.Text(*row.font, row.value, lit ? 7 : 8, valueX, y, false);
             EXPECT_TRUE(ShowsText(image, label, 1)) << "the label";
             EXPECT_TRUE(ShowsText(image, value, 1)) << "the value";
-            if (row.font == &pageFont)
+            if (row.font == &pageFont) {
                 EXPECT_EQ(Misread(image, {row.label, AreaOf(label), {label.rgb}}) +
                               Misread(image, {row.value, AreaOf(value), {value.rgb}}),
                           "");
+            }
             if (row.font == &keyFont)
                 for (const TextInk* text : {&label, &value}) {
                     if (unreadKeys.contains(text->text))

@@ -165,8 +165,9 @@ TEST(DesignedContent, ANarrowFontSetsLettersAsWideAsTheirInk)
     for (const char c : std::string("ABCDEFGHIJWz0123456789 .,:'!-/")) {
         EXPECT_EQ(width(narrow, c), width(compact, c)) << c;
         const auto [left, right] = ink(narrow, c);
-        if (right >= left && c != ',' && c != '.' && c != ':' && c != '\'' && c != '!')
+        if (right >= left && c != ',' && c != '.' && c != ':' && c != '\'' && c != '!') {
             EXPECT_LE(std::abs(left - (width(narrow, c) - 1 - right)), 1) << c << " is centred";
+        }
     }
     for (char c = 'A'; c <= 'Z'; c++) {
         const std::vector<uint8_t> glyph = rows(narrow, c);

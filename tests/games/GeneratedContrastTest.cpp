@@ -200,8 +200,9 @@ TEST_P(GeneratedContrast, BackdropWallsAreStillPlainWallsWithPicturesOfTheirOwn)
         const uint16_t picture = walls[wall].texturesY[0];
         EXPECT_GE(picture, files.graphics->firstPicture);
         EXPECT_LT(picture, files.graphics->firstMaskedPicture);
-        if (colour != 0)
+        if (colour != 0) {
             EXPECT_EQ(FittedGraphicsWriter::ChunkColour(picture), colour);
+        }
         for (size_t other = 0; other < walls.size(); other++) {
             const auto& x = walls[other].texturesX;
             const auto& y = walls[other].texturesY;

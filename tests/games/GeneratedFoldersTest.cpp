@@ -284,8 +284,9 @@ TEST_P(GeneratedFolder, TheStatusBarsCaptionsStandClearBesideTheirCounts)
     const std::set<std::string> besideCounts{"HEALTH", "ZAPPERS", "XTERMS", "CURES"};
     for (const StatusBarPictures::Caption& caption : captions) {
         const int width = StatusBarPictures::CaptionWidth(caption.text);
-        if (besideCounts.contains(caption.text))
+        if (besideCounts.contains(caption.text)) {
             EXPECT_TRUE(tileAt(caption.x + width + 3, caption.y - 2)) << caption.text << " stands beside no count";
+        }
         // Its ink, and the least contrast of it to what is round it.
         const EgaColour ink = GetEgaColour(StatusBarPictures::CaptionColour);
         size_t inked = 0;
@@ -305,8 +306,9 @@ TEST_P(GeneratedFolder, TheStatusBarsCaptionsStandClearBesideTheirCounts)
         const StatusBarPictures::Area mark = StatusBarPictures::KeyMark(*places, key);
         EXPECT_TRUE(tileAt(mark.x1 + 2, mark.y0 - 1)) << "key " << key << "'s mark stands beside no count";
     }
-    if (places->scrollDigits)
+    if (places->scrollDigits) {
         EXPECT_GE(ContrastRatio(0, StatusBarPictures::PlateColour), 4.5);
+    }
     EXPECT_EQ(plate.x1 > plate.x0, places->scrollDigits);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/ByteReader.h"
 #include "render/Font.h"
 #include "render/Picture.h"
+#include "render/RendererOpenGL.h"
 #include "tests/support/RecordingRenderer.h"
 #include "tests/support/engine/FakeGame.h"
 #include "tools/forge/FittedGraphicsWriter.h"
